@@ -1,0 +1,9 @@
+#include "Block.h"
+
+Block Block::make(BlockType type)
+{
+    Block block;
+    block.id = QUuid::createUuid();
+    block.type = type;
+    return block;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BlockType.h"
+#include "ImageData.h"
+#include "TodoItem.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+// One block of a document. Optional fields tell an absent value from a present
+// one, and an absent field stays absent when the document is written back.
+struct Block {
+    QUuid id;
+    BlockType type = BlockType::textSmall;
+    QString content;
+    std::optional<ImageData> imageData;
+    std::optional<QList<TodoItem>> todos;
+    std::optional<bool> isFullWidth;
+    std::optional<QString> bannerTitle;
+
+    // A new block: random id, empty content, every optional field absent.
+    [[nodiscard]] static Block make(BlockType type);
+
+    [[nodiscard]] bool fullWidth() const { return isFullWidth.value_or(false); }
+    [[nodiscard]] bool hasImage() const { return type == BlockType::image && imageData.has_value(); }
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TovraDocument.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The store file "data.json" in the folder "Tovra" of the user's data directory.
+namespace StoreFile {
+
+// The full path of the store file, creating the folder when it is missing (a failure
+// to create it is left to the read or write that follows). Nullopt when the platform
+// reports no data directory at all.
+[[nodiscard]] std::optional<QString> dataPath();
+
+struct LoadResult {
+    enum class Status { missing, loaded, unreadable };
+    Status status = Status::missing;
+    QList<TovraDocument> documents; // filled only when loaded
+};
+
+// Reads and decodes the whole file. A missing file is not an error.
+[[nodiscard]] LoadResult load(const QString& path);
+
+// Replaces the file atomically with the bytes: a temporary file beside it, every byte
+// checked as written, flushed to disk, renamed over the old file, then the folder is
+// synced. On failure the previous file is left as it was and the platform's
+// description of the error is returned.
+[[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes);
+
+// Moves an unreadable store aside, beside itself, under a name that says what it is
+// (data.json.unreadable-<date-time>), so a later save cannot overwrite it. Returns
+// the new path, or nullopt when it could not be moved (then nothing may be saved
+// over it).
+[[nodiscard]] std::optional<QString> setAsideUnreadable(const QString& path);
+
+} // namespace StoreFile

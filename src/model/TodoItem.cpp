@@ -1,0 +1,3 @@
+#include "TodoItem.h"
+
+TodoItem TodoItem::make(const QString& text) { return TodoItem { QUuid::createUuid(), text, false }; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Block.h"
+#include "Space.h"
+#include "Timestamp.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+// One document: an ordered list of blocks in one space.
+struct TovraDocument {
+    QUuid id;
+    Space space = Space::work;
+    QList<Block> blocks;
+    Timestamp createdAt = 0;
+    std::optional<Timestamp> updatedAt;
+    std::optional<bool> isPinned;
+    std::optional<bool> isArchived;
+
+    // A fresh document: an empty heading block, then an empty body block.
+    [[nodiscard]] static TovraDocument make(Space space, Timestamp now);
+
+    // The banner title, the first heading, or "Untitled".
+    [[nodiscard]] QString title() const;
+    // "Just now", "5m ago", "Yesterday", "Mar 4", ... measured from updatedAt or createdAt.
+    [[nodiscard]] QString relativeDate(Timestamp now) const;
+    // Words over the content of every block.
+    [[nodiscard]] int wordCount() const;
+
+    [[nodiscard]] int indexOfBlock(const QUuid& blockId) const;
+};

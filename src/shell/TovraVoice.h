@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Short one-liners, picked at random, never the same line twice in a row for one key.
+namespace TovraVoice {
+
+[[nodiscard]] const QStringList& emptyNotes();
+[[nodiscard]] const QStringList& errorLines();
+
+// A line of the table; the key names the table's no-repeat memory.
+[[nodiscard]] QString pick(const QStringList& table, const QString& key);
+
+} // namespace TovraVoice

@@ -1,0 +1,284 @@
+#include "AppState.h"
+
+#include "StoreCodec.h"
+#include "StoreFile.h"
+#include "TextTrim.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const QString loadFailedText = QStringLiteral("Failed to load your documents.");
+const QString saveFailedPrefix = QStringLiteral("Save failed: ");
+
+[[noreturn]] void stopWithoutDataDirectory()
+{
+    std::fputs("Tovra: Could not locate Application Support directory.\n", stderr);
+    std::exit(1);
+}
+
+QString standardStorePath()
+{
+    const std::optional<QString> path = StoreFile::dataPath();
+    if (!path)
+        stopWithoutDataDirectory();
+    return *path;
+}
+
+QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
+{
+    QList<TovraDocument> result;
+    for (const TovraDocument& document : documents) {
+        if (document.space == space)
+            result.append(document);
+    }
+    std::stable_sort(result.begin(), result.end(),
+        [](const TovraDocument& a, const TovraDocument& b) { return a.createdAt > b.createdAt; });
+    return result;
+}
+}
+
+AppState::AppState(const QString& storePath, QObject* parent)
+    : QObject(parent)
+    , m_storePath(storePath)
+    , m_clock(timestampNow)
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(saveDebounceMs);
+    // The timer is a member: it cannot fire for a state that is gone.
+    connect(&m_saveTimer, &QTimer::timeout, this, &AppState::save);
+
+    const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
+    StoreFile::LoadResult loaded = StoreFile::load(path);
+    switch (loaded.status) {
+    case StoreFile::LoadResult::Status::missing:
+        break;
+    case StoreFile::LoadResult::Status::loaded:
+        m_documents = std::move(loaded.documents);
+        break;
+    case StoreFile::LoadResult::Status::unreadable:
+        m_lastError = loadFailedText;
+        m_unreadableStoreAtPath = true;
+        break;
+    }
+
+    for (const TovraDocument& document : std::as_const(m_documents)) {
+        if (document.space == m_currentSpace) {
+            m_openDocumentID = document.id;
+            break;
+        }
+    }
+    m_lastTitle = openDocumentTitle();
+}
+
+AppState::~AppState() = default;
+
+void AppState::setClock(Clock clock) { m_clock = std::move(clock); }
+
+Timestamp AppState::now() const { return m_clock(); }
+
+const TovraDocument* AppState::openDocument() const
+{
+    return m_openDocumentID ? documentById(*m_openDocumentID) : nullptr;
+}
+
+const TovraDocument* AppState::documentById(const QUuid& id) const
+{
+    const int index = indexOfDocument(id);
+    return index < 0 ? nullptr : &m_documents[index];
+}
+
+int AppState::indexOfDocument(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < m_documents.size(); ++i) {
+        if (m_documents[i].id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+QList<TovraDocument> AppState::currentDocuments() const { return newestFirst(m_documents, m_currentSpace); }
+
+QList<TovraDocument> AppState::sparks() const { return newestFirst(m_documents, Space::ideas); }
+
+void AppState::createDocument(Space space)
+{
+    const auto count = std::count_if(m_documents.cbegin(), m_documents.cend(),
+        [space](const TovraDocument& document) { return document.space == space; });
+    if (count >= documentLimit) {
+        setShowDocLimitNudge(true);
+        return;
+    }
+    TovraDocument document = TovraDocument::make(space, now());
+    const QUuid id = document.id;
+    m_documents.append(std::move(document));
+    Q_EMIT documentInserted(id);
+    Q_EMIT documentsChanged();
+    setOpenDocumentID(id);
+    debounceSave();
+}
+
+void AppState::updateDocument(TovraDocument document)
+{
+    const int index = indexOfDocument(document.id);
+    if (index < 0)
+        return;
+    document.updatedAt = now();
+    const QUuid id = document.id;
+    m_documents[index] = std::move(document);
+    Q_EMIT documentChanged(id);
+    Q_EMIT documentsChanged();
+    if (m_openDocumentID == id) {
+        const QString title = openDocumentTitle();
+        if (title != m_lastTitle) {
+            m_lastTitle = title;
+            Q_EMIT openDocumentTitleChanged();
+        }
+    }
+    debounceSave();
+}
+
+void AppState::permanentlyDeleteDocument(const TovraDocument& document)
+{
+    const QUuid id = document.id;
+    if (m_documents.removeIf([&id](const TovraDocument& d) { return d.id == id; }) > 0) {
+        Q_EMIT documentRemoved(id);
+        Q_EMIT documentsChanged();
+    }
+    if (m_openDocumentID == id) {
+        const QList<TovraDocument> remaining = currentDocuments();
+        setOpenDocumentID(remaining.isEmpty() ? std::nullopt : std::optional<QUuid>(remaining.first().id));
+    }
+    debounceSave();
+}
+
+void AppState::permanentlyDeleteDocumentById(const QString& id)
+{
+    TovraDocument document;
+    document.id = QUuid::fromString(id);
+    permanentlyDeleteDocument(document);
+}
+
+std::optional<TovraDocument> AppState::captureSpark(const QString& text)
+{
+    const QString trimmed = trimmedWhitespace(text);
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    TovraDocument document = TovraDocument::make(Space::ideas, now());
+    Block block = Block::make(BlockType::textSmall);
+    block.content = trimmed;
+    document.blocks = { block };
+    document.updatedAt = now();
+    m_documents.append(document);
+    Q_EMIT documentInserted(document.id);
+    Q_EMIT documentsChanged();
+    save();
+    return document;
+}
+
+QString AppState::captureSparkText(const QString& text)
+{
+    const std::optional<TovraDocument> spark = captureSpark(text);
+    return spark ? spark->id.toString(QUuid::WithoutBraces).toUpper() : QString();
+}
+
+void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
+{
+    const int index = indexOfDocument(documentId);
+    if (index < 0)
+        return;
+    QList<Block>& blocks = m_documents[index].blocks;
+    // The destination counts positions before the block is taken out.
+    const int destination = from < to ? to - 1 : to;
+    if (from < 0 || from >= blocks.size() || destination < 0 || destination >= blocks.size()
+        || from == destination)
+        return;
+    blocks.move(from, destination);
+    Q_EMIT documentChanged(documentId);
+    Q_EMIT documentsChanged();
+}
+
+void AppState::debounceSave() { m_saveTimer.start(); }
+
+void AppState::save()
+{
+    const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
+    if (m_unreadableStoreAtPath) {
+        // Whatever the user had in the unreadable file stays on disk, beside the new one.
+        if (!StoreFile::setAsideUnreadable(path)) {
+            setLastError(saveFailedPrefix + QStringLiteral("The unreadable store file could not be set aside."));
+            Q_EMIT saved(false);
+            return;
+        }
+        m_unreadableStoreAtPath = false;
+    }
+    const std::optional<QString> error = StoreFile::write(path, encodeDocuments(m_documents));
+    if (error)
+        setLastError(saveFailedPrefix + *error);
+    Q_EMIT saved(!error);
+}
+
+void AppState::flushPendingSave()
+{
+    if (!m_saveTimer.isActive())
+        return;
+    m_saveTimer.stop();
+    save();
+}
+
+QString AppState::openDocumentIDText() const
+{
+    return m_openDocumentID ? m_openDocumentID->toString(QUuid::WithoutBraces).toUpper() : QString();
+}
+
+QString AppState::openDocumentTitle() const
+{
+    const TovraDocument* document = openDocument();
+    return document ? document->title() : QString();
+}
+
+void AppState::setShowDocLimitNudge(bool show)
+{
+    if (m_showDocLimitNudge == show)
+        return;
+    m_showDocLimitNudge = show;
+    Q_EMIT showDocLimitNudgeChanged();
+}
+
+void AppState::setShowTasksPanel(bool show)
+{
+    if (m_showTasksPanel == show)
+        return;
+    m_showTasksPanel = show;
+    Q_EMIT showTasksPanelChanged();
+}
+
+void AppState::setShowAbout(bool show)
+{
+    if (m_showAbout == show)
+        return;
+    m_showAbout = show;
+    Q_EMIT showAboutChanged();
+}
+
+void AppState::setLastError(std::optional<QString> error)
+{
+    if (m_lastError == error)
+        return;
+    m_lastError = std::move(error);
+    Q_EMIT lastErrorChanged();
+}
+
+void AppState::setOpenDocumentID(std::optional<QUuid> id)
+{
+    if (m_openDocumentID == id)
+        return;
+    m_openDocumentID = id;
+    Q_EMIT openDocumentIDChanged();
+    const QString title = openDocumentTitle();
+    if (title != m_lastTitle) {
+        m_lastTitle = title;
+        Q_EMIT openDocumentTitleChanged();
+    }
+}

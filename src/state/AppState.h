@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Space.h"
+#include "TovraDocument.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+#include <functional>
+#include <optional>
+
+// The one observable application state: every document of every space, the open
+// document, the shared flags and the debounced save. It is the only place that
+// changes the document list.
+class AppState : public QObject {
+    Q_OBJECT
+    // Id of the document shown in the editor (upper-case text), or empty.
+    Q_PROPERTY(QString openDocumentID READ openDocumentIDText NOTIFY openDocumentIDChanged)
+    Q_PROPERTY(bool hasOpenDocument READ hasOpenDocument NOTIFY openDocumentIDChanged)
+    // Title of the open document, for views that show it.
+    Q_PROPERTY(QString openDocumentTitle READ openDocumentTitle NOTIFY openDocumentTitleChanged)
+    Q_PROPERTY(QString currentSpace READ currentSpaceText CONSTANT)
+    Q_PROPERTY(bool showDocLimitNudge READ showDocLimitNudge WRITE setShowDocLimitNudge NOTIFY
+            showDocLimitNudgeChanged)
+    Q_PROPERTY(bool showTasksPanel READ showTasksPanel WRITE setShowTasksPanel NOTIFY showTasksPanelChanged)
+    Q_PROPERTY(bool showAbout READ showAbout WRITE setShowAbout NOTIFY showAboutChanged)
+    // The text of the last failure, or empty; hasLastError tells them apart.
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
+    Q_PROPERTY(bool hasLastError READ hasLastError NOTIFY lastErrorChanged)
+
+public:
+    using Clock = std::function<Timestamp()>;
+
+    static constexpr int documentLimit = 5;
+    static constexpr int saveDebounceMs = 500;
+
+    // Loads the store file at storePath; an empty path asks the platform for the
+    // standard location (and stops the program when there is none).
+    explicit AppState(const QString& storePath = {}, QObject* parent = nullptr);
+    ~AppState() override;
+
+    // Tests move time by hand.
+    void setClock(Clock clock);
+    [[nodiscard]] Timestamp now() const;
+
+    [[nodiscard]] const QList<TovraDocument>& documents() const { return m_documents; }
+    [[nodiscard]] Space currentSpace() const { return m_currentSpace; }
+    [[nodiscard]] std::optional<QUuid> openDocumentID() const { return m_openDocumentID; }
+    // The first document whose id is openDocumentID, if any.
+    [[nodiscard]] const TovraDocument* openDocument() const;
+    [[nodiscard]] const TovraDocument* documentById(const QUuid& id) const;
+    [[nodiscard]] int indexOfDocument(const QUuid& id) const;
+    // Documents of the current space, newest first by createdAt (stable).
+    [[nodiscard]] QList<TovraDocument> currentDocuments() const;
+    // Documents of the ideas space, newest first by createdAt (stable).
+    [[nodiscard]] QList<TovraDocument> sparks() const;
+
+    void createDocument(Space space);
+    Q_INVOKABLE void createDocumentInCurrentSpace() { createDocument(m_currentSpace); }
+    // Replaces the record with the same id, stamps updatedAt and asks for a save.
+    // An id that is not in the list is ignored.
+    void updateDocument(TovraDocument document);
+    void permanentlyDeleteDocument(const TovraDocument& document);
+    Q_INVOKABLE void permanentlyDeleteDocumentById(const QString& id);
+    // Trims the text and stores it as a new ideas document, saved at once.
+    std::optional<TovraDocument> captureSpark(const QString& text);
+    Q_INVOKABLE QString captureSparkText(const QString& text); // the new id, or empty
+
+    // Moves a block inside a document while a drag passes over other blocks: no
+    // updatedAt, no save until the drop hands the document to updateDocument.
+    void moveBlockLive(const QUuid& documentId, int from, int to);
+
+    void debounceSave();
+    void save();
+    [[nodiscard]] bool hasPendingSave() const { return m_saveTimer.isActive(); }
+    // Writes a save that is still pending; called on quit so no typing is lost.
+    void flushPendingSave();
+
+    [[nodiscard]] QString openDocumentIDText() const;
+    [[nodiscard]] bool hasOpenDocument() const { return openDocument() != nullptr; }
+    [[nodiscard]] QString openDocumentTitle() const;
+    [[nodiscard]] QString currentSpaceText() const { return spaceString(m_currentSpace); }
+    [[nodiscard]] bool showDocLimitNudge() const { return m_showDocLimitNudge; }
+    void setShowDocLimitNudge(bool show);
+    [[nodiscard]] bool showTasksPanel() const { return m_showTasksPanel; }
+    void setShowTasksPanel(bool show);
+    [[nodiscard]] bool showAbout() const { return m_showAbout; }
+    void setShowAbout(bool show);
+    [[nodiscard]] std::optional<QString> lastError() const { return m_lastError; }
+    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
+    [[nodiscard]] bool hasLastError() const { return m_lastError.has_value(); }
+    void setLastError(std::optional<QString> error);
+    Q_INVOKABLE void clearLastError() { setLastError(std::nullopt); }
+
+    [[nodiscard]] QString storePath() const { return m_storePath; }
+
+Q_SIGNALS:
+    // Any change of the list (insert, replace, remove, live move).
+    void documentsChanged();
+    // One document's record was replaced or moved its blocks (not emitted for inserts or removals).
+    void documentChanged(const QUuid& id);
+    void documentInserted(const QUuid& id);
+    void documentRemoved(const QUuid& id);
+    void openDocumentIDChanged();
+    void openDocumentTitleChanged();
+    void showDocLimitNudgeChanged();
+    void showTasksPanelChanged();
+    void showAboutChanged();
+    void lastErrorChanged();
+    // Emitted after every write attempt; tests and benchmarks watch it.
+    void saved(bool ok);
+
+private:
+    void setOpenDocumentID(std::optional<QUuid> id);
+
+    QList<TovraDocument> m_documents;
+    Space m_currentSpace = Space::work;
+    std::optional<QUuid> m_openDocumentID;
+    bool m_showDocLimitNudge = false;
+    bool m_showTasksPanel = false;
+    bool m_showAbout = false;
+    std::optional<QString> m_lastError;
+    QTimer m_saveTimer;
+    QString m_storePath;
+    QString m_lastTitle;
+    // The store could not be read: it is set aside before the first save replaces it.
+    bool m_unreadableStoreAtPath = false;
+    Clock m_clock;
+};
