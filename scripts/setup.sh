@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tovra needs (only those missing), then configures and
+# builds it into build/. Usage: scripts/setup.sh [--with-test-tools]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
+    qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window
+    qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes
+    qml6-module-qttest
+    libsimdjson-dev libbenchmark-dev
+    fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
+)
+if [[ ${1:-} == --with-test-tools ]]; then
+    # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
+    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [[ $(id -u) == 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
