@@ -1,0 +1,93 @@
+# Shared helpers for the end-to-end tests. Source it; then call e2e_start_x.
+# Every test gets its own X server (found with -displayfd), its own temp HOME and
+# cleans up whatever it started.
+set -euo pipefail
+
+E2E_APP=${1:?usage: $0 path/to/tovra}
+E2E_TMP=$(mktemp -d /tmp/tovra-e2e.XXXXXX)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    sleep 0.2
+    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    if [[ ${E2E_KEEP:-0} == 1 ]]; then echo "kept $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A fresh X server on a free display, and optionally openbox on it.
+e2e_start_x() {
+    local size=${1:-1400x1000x24}
+    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    local i
+    for i in $(seq 100); do [[ -s $E2E_TMP/display ]] && break; sleep 0.05; done
+    [[ -s $E2E_TMP/display ]] || e2e_fail "Xvfb did not start"
+    export DISPLAY=:$(cat "$E2E_TMP/display")
+}
+
+e2e_start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+}
+
+# A fresh, empty home for the app: $E2E_HOME; the store is $E2E_STORE.
+e2e_new_home() {
+    E2E_HOME=$(mktemp -d "$E2E_TMP/home.XXXX")
+    mkdir -p "$E2E_HOME"/{.config,.cache,.local/share,run}
+    chmod 700 "$E2E_HOME/run"
+    E2E_STORE=$E2E_HOME/.local/share/Tovra/data.json
+}
+
+# Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
+e2e_start_app() {
+    HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
+        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run LANG=C.UTF-8 \
+        "$E2E_APP" >"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    E2E_PIDS+=($E2E_APP_PID)
+    local i
+    for i in $(seq 200); do
+        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | head -n1 || true)
+        [[ -n $E2E_WINDOW ]] && break
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")"
+        sleep 0.05
+    done
+    [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
+}
+
+# Waits for the app to exit by itself (after Ctrl+Q, say); fails after N seconds.
+e2e_wait_app_exit() {
+    local seconds=${1:-10} i
+    for i in $(seq $((seconds * 20))); do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" 2>/dev/null || true; return 0; }
+        sleep 0.05
+    done
+    e2e_fail "app did not quit within ${seconds}s"
+}
+
+e2e_screenshot() { import -window root "$1"; }
+
+# Prints the colour of one pixel as "R,G,B" (0-255).
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# True when the pixel "R,G,B" is within TOL of the expected "R,G,B".
+e2e_near() {
+    local IFS=,
+    local a=($1) b=($2) tol=${3:-6} i
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        ((d < 0)) && d=$((-d))
+        ((d <= tol)) || return 1
+    done
+}
+
+e2e_key() { xdotool key --clearmodifiers "$@"; }
+e2e_type() { xdotool type --delay 30 "$@"; }
