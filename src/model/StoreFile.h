@@ -29,6 +29,17 @@ struct LoadResult {
 // description of the error is returned.
 [[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes);
 
+// How long the phases of one write took, in nanoseconds: creating the temporary file
+// and writing the bytes into it; flushing the file and then the folder to disk; closing
+// and renaming it over the old file. For measurements; the app does not need it.
+struct WriteTimes {
+    qint64 writeNs = 0;
+    qint64 syncNs = 0;
+    qint64 replaceNs = 0;
+};
+// The same write, filling in the times when given.
+[[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times);
+
 // Moves an unreadable store aside, beside itself, under a name that says what it is
 // (data.json.unreadable-<date-time>), so a later save cannot overwrite it. Returns
 // the new path, or nullopt when it could not be moved (then nothing may be saved
