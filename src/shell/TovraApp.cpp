@@ -1,6 +1,7 @@
 #include "TovraApp.h"
 
 #include "AppState.h"
+#include "Icons.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
 
@@ -15,6 +16,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Icons::loadFont();
 
     m_appState = std::make_unique<AppState>();
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();

@@ -1,0 +1,106 @@
+import QtQuick
+import Tovra
+
+// The flame emblem: "flame.fill" filled with a top-to-bottom fire gradient,
+// flickering sideways and upwards at unequal periods while a soft amber glow
+// breathes behind it. The three motions start from their first phase whenever
+// the flame is shown.
+Item {
+    id: flame
+
+    // Font size of the flame symbol.
+    property real size: 48
+    // Phases of the three motions, 0 (state false) to 1 (state true).
+    property real flickerA: 0
+    property real flickerB: 0
+    property real glowBreathing: 0
+
+    readonly property real pixelSize: Math.round(size * 1.2)
+    readonly property string glyph: Icons.glyph("flame.fill")
+
+    implicitWidth: pixelSize
+    implicitHeight: pixelSize
+
+    // The glow is the glyph's own blurred shadow; two blur radii crossfade as the
+    // glow breathes, which reads as one glow swelling from radius 10 to 20.
+    component Glow: Canvas {
+        id: glow
+        property real blur: 10
+        readonly property real margin: blur * 2
+        x: -margin
+        y: -margin
+        width: flame.pixelSize + 2 * margin
+        height: flame.pixelSize + 2 * margin
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.font = flame.pixelSize + "px '" + Icons.fontFamily + "'"
+            ctx.textAlign = "center"
+            ctx.textBaseline = "top"
+            // Draw the glyph off the canvas and throw only its shadow back in.
+            const away = width + 2 * margin
+            ctx.shadowColor = FirePalette.amber
+            ctx.shadowBlur = blur
+            ctx.shadowOffsetX = away
+            ctx.fillStyle = FirePalette.amber
+            ctx.fillText(flame.glyph, width / 2 - away, margin)
+        }
+    }
+
+    Glow {
+        blur: 10
+        opacity: 0.25 * (1 - flame.glowBreathing)
+    }
+    Glow {
+        blur: 20
+        opacity: 0.6 * flame.glowBreathing
+    }
+
+    Canvas {
+        id: body
+        width: flame.pixelSize
+        height: flame.pixelSize
+        transform: Scale {
+            origin.x: body.width / 2
+            origin.y: body.height / 2
+            xScale: 0.97 + 0.06 * flame.flickerA
+            yScale: 0.95 + 0.10 * flame.flickerB
+        }
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            const fire = ctx.createLinearGradient(0, 0, 0, height)
+            fire.addColorStop(0, FirePalette.flameTip)
+            fire.addColorStop(0.5, FirePalette.amber)
+            fire.addColorStop(1, FirePalette.ember)
+            ctx.fillStyle = fire
+            ctx.font = flame.pixelSize + "px '" + Icons.fontFamily + "'"
+            ctx.textAlign = "center"
+            ctx.textBaseline = "top"
+            ctx.fillText(flame.glyph, width / 2, 0)
+        }
+    }
+
+    component Swing: SequentialAnimation {
+        id: swing
+        required property string phase
+        required property int halfPeriod
+        loops: Animation.Infinite
+        running: flame.visible
+        // Ease-in-out, forward then back: one full cycle every two half periods.
+        NumberAnimation {
+            target: flame; property: swing.phase; from: 0; to: 1; duration: swing.halfPeriod
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+        NumberAnimation {
+            target: flame; property: swing.phase; from: 1; to: 0; duration: swing.halfPeriod
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        }
+    }
+
+    Swing { phase: "flickerA"; halfPeriod: 1200 }
+    Swing { phase: "flickerB"; halfPeriod: 900 }
+    Swing { phase: "glowBreathing"; halfPeriod: 2000 }
+
+    onVisibleChanged: if (!visible) { flickerA = 0; flickerB = 0; glowBreathing = 0 }
+}
