@@ -4,13 +4,26 @@
 #include "StoreFile.h"
 #include "TextTrim.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 const QString loadFailedText = QStringLiteral("Failed to load your documents.");
 const QString saveFailedPrefix = QStringLiteral("Save failed: ");
+
+// The clock in microseconds: two sparks captured within one millisecond must still
+// sort newest first, and a store timestamp holds microseconds without loss.
+Timestamp preciseNow()
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch());
+    return double(sinceEpoch.count()) / 1e6 - referenceDateUnixOffset;
+}
 
 [[noreturn]] void stopWithoutDataDirectory()
 {
@@ -24,6 +37,18 @@ QString standardStorePath()
     if (!path)
         stopWithoutDataDirectory();
     return *path;
+}
+
+// Nullopt when the unreadable store is out of the way (set aside, or gone since the
+// load, so there is nothing left to keep); otherwise why it could not be moved.
+std::optional<QString> setAsideUnreadableStore(const QString& path)
+{
+    if (StoreFile::setAsideUnreadable(path))
+        return std::nullopt;
+    const int error = errno;
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return std::nullopt;
+    return QStringLiteral("The unreadable store file could not be set aside (%1).").arg(qt_error_string(error));
 }
 
 QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
@@ -42,7 +67,7 @@ QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space sp
 AppState::AppState(const QString& storePath, QObject* parent)
     : QObject(parent)
     , m_storePath(storePath)
-    , m_clock(timestampNow)
+    , m_clock(preciseNow)
 {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDebounceMs);
@@ -129,13 +154,8 @@ void AppState::updateDocument(TovraDocument document)
     m_documents[index] = std::move(document);
     Q_EMIT documentChanged(id);
     Q_EMIT documentsChanged();
-    if (m_openDocumentID == id) {
-        const QString title = openDocumentTitle();
-        if (title != m_lastTitle) {
-            m_lastTitle = title;
-            Q_EMIT openDocumentTitleChanged();
-        }
-    }
+    if (m_openDocumentID == id)
+        refreshOpenDocumentTitle();
     debounceSave();
 }
 
@@ -197,6 +217,9 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
     blocks.move(from, destination);
     Q_EMIT documentChanged(documentId);
     Q_EMIT documentsChanged();
+    // Moving a heading above another one changes the title.
+    if (m_openDocumentID == documentId)
+        refreshOpenDocumentTitle();
 }
 
 void AppState::debounceSave() { m_saveTimer.start(); }
@@ -205,9 +228,11 @@ void AppState::save()
 {
     const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
     if (m_unreadableStoreAtPath) {
-        // Whatever the user had in the unreadable file stays on disk, beside the new one.
-        if (!StoreFile::setAsideUnreadable(path)) {
-            setLastError(saveFailedPrefix + QStringLiteral("The unreadable store file could not be set aside."));
+        // The list is empty because the file could not be read, not because the user
+        // has nothing: whatever it holds stays on disk, beside the new file.
+        const std::optional<QString> error = setAsideUnreadableStore(path);
+        if (error) {
+            setLastError(saveFailedPrefix + *error);
             Q_EMIT saved(false);
             return;
         }
@@ -276,9 +301,14 @@ void AppState::setOpenDocumentID(std::optional<QUuid> id)
         return;
     m_openDocumentID = id;
     Q_EMIT openDocumentIDChanged();
-    const QString title = openDocumentTitle();
-    if (title != m_lastTitle) {
-        m_lastTitle = title;
-        Q_EMIT openDocumentTitleChanged();
-    }
+    refreshOpenDocumentTitle();
+}
+
+void AppState::refreshOpenDocumentTitle()
+{
+    QString title = openDocumentTitle();
+    if (title == m_lastTitle)
+        return;
+    m_lastTitle = std::move(title);
+    Q_EMIT openDocumentTitleChanged();
 }

@@ -114,6 +114,9 @@ Q_SIGNALS:
 
 private:
     void setOpenDocumentID(std::optional<QUuid> id);
+    // Notifies openDocumentTitleChanged when the open document's title differs from
+    // the one last announced.
+    void refreshOpenDocumentTitle();
 
     QList<TovraDocument> m_documents;
     Space m_currentSpace = Space::work;

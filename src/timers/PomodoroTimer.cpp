@@ -3,7 +3,7 @@
 PomodoroTimer::PomodoroTimer(QObject* parent)
     : QObject(parent)
 {
-    // The ticker is a child: it dies with the timer, so no tick outlives it.
+    // The ticker is a member: it dies with the timer, so no tick outlives it.
     m_ticker.setInterval(tickMs);
     m_ticker.setTimerType(Qt::PreciseTimer);
     connect(&m_ticker, &QTimer::timeout, this, &PomodoroTimer::tick);
@@ -49,13 +49,17 @@ void PomodoroTimer::tick()
 void PomodoroTimer::completePhase()
 {
     pause();
-    if (m_isFocusPhase) {
+    const bool focusRanOut = m_isFocusPhase;
+    if (focusRanOut)
         ++m_sessionCount;
-        Q_EMIT sessionCountChanged();
-    }
     m_isFocusPhase = !m_isFocusPhase;
+    // The phase ran down to 0, so the refill always changes the remaining time and
+    // the progress. Everything is in place before anyone hears of it.
+    m_timeRemaining = phaseLength();
+    if (focusRanOut)
+        Q_EMIT sessionCountChanged();
     Q_EMIT isFocusPhaseChanged();
-    setTimeRemaining(phaseLength());
+    Q_EMIT timeRemainingChanged();
     Q_EMIT progressChanged();
 }
 

@@ -1,0 +1,469 @@
+// The document list: what a start-up opens, creation with its limit, update, deletion,
+// the ordered views of the list and the notifications that tell views what changed.
+
+#include "StateTestSupport.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace StateTestSupport;
+
+Q_DECLARE_METATYPE(std::optional<QUuid>)
+
+class AppStateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void creation_data();
+    void creation();
+    void createDocumentOpensIt();
+    void documentLimit_data();
+    void documentLimit();
+    void limitFreedByDeletion();
+    void updateDocument_data();
+    void updateDocument();
+    void updateOfUnknownDocument();
+    void deletion_data();
+    void deletion();
+    void orderedViews();
+    void flagsNotifyOnlyOnChange_data();
+    void flagsNotifyOnlyOnChange();
+    void openDocumentTitle();
+    void liveBlockMove();
+};
+
+void AppStateTest::creation_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("expectedCount");
+    QTest::addColumn<std::optional<QUuid>>("expectedOpen");
+    QTest::addColumn<QString>("expectedError");
+
+    const TovraDocument idea = document(Space::ideas, 50);
+    const TovraDocument olderWork = document(Space::work, 100);
+    const TovraDocument newerWork = document(Space::work, 900);
+    const TovraDocument journal = document(Space::journal, 10);
+
+    QTest::newRow("no file") << false << QByteArray() << 0 << std::optional<QUuid>() << QString();
+    QTest::newRow("empty array") << true << QByteArray("[]") << 0 << std::optional<QUuid>() << QString();
+    // The first work document in file order, not the newest one.
+    QTest::newRow("first work document in file order")
+        << true << encodeDocuments({ idea, journal, newerWork, olderWork }) << 4 << std::optional(newerWork.id)
+        << QString();
+    QTest::newRow("only ideas opens nothing")
+        << true << encodeDocuments({ idea, document(Space::ideas, 60) }) << 2 << std::optional<QUuid>() << QString();
+    QTest::newRow("malformed JSON") << true << QByteArray("[{\"id\": ") << 0 << std::optional<QUuid>()
+                                    << QStringLiteral("Failed to load your documents.");
+    QTest::newRow("not an array") << true << QByteArray("{}") << 0 << std::optional<QUuid>()
+                                  << QStringLiteral("Failed to load your documents.");
+}
+
+void AppStateTest::creation()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, expectedCount);
+    QFETCH(std::optional<QUuid>, expectedOpen);
+    QFETCH(QString, expectedError);
+
+    Store store;
+    if (fileExists)
+        store.writeRaw(bytes);
+    const auto state = store.open();
+
+    QCOMPARE(state->documents().size(), expectedCount);
+    QCOMPARE(state->openDocumentID(), expectedOpen);
+    QCOMPARE(state->hasOpenDocument(), expectedOpen.has_value());
+    QCOMPARE(state->lastErrorText(), expectedError);
+    QCOMPARE(state->hasLastError(), !expectedError.isEmpty());
+    QCOMPARE(state->currentSpace(), Space::work);
+    QVERIFY(!state->showDocLimitNudge());
+    QVERIFY(!state->showTasksPanel());
+    QVERIFY(!state->showAbout());
+    QVERIFY(!state->hasPendingSave());
+    // Loading never writes, whatever it found.
+    QCOMPARE(store.exists(), fileExists);
+    if (fileExists)
+        QCOMPARE(store.bytes(), bytes);
+}
+
+void AppStateTest::createDocumentOpensIt()
+{
+    Store store;
+    const TovraDocument first = document(Space::work, 100);
+    store.write({ first });
+    const auto state = store.open();
+    store.now = 5000;
+
+    QSignalSpy inserted(state.get(), &AppState::documentInserted);
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
+    QSignalSpy opened(state.get(), &AppState::openDocumentIDChanged);
+
+    state->createDocument(Space::work);
+
+    QCOMPARE(state->documents().size(), 2);
+    const TovraDocument& made = state->documents().last();
+    QCOMPARE(made.space, Space::work);
+    QCOMPARE(made.createdAt, 5000.0);
+    QVERIFY(!made.updatedAt);
+    QCOMPARE(made.blocks.size(), 2);
+    QCOMPARE(made.blocks[0].type, BlockType::textLarge);
+    QCOMPARE(made.blocks[1].type, BlockType::textSmall);
+    QVERIFY(made.id != first.id && !made.id.isNull());
+
+    QCOMPARE(state->openDocumentID(), std::optional(made.id));
+    QCOMPARE(state->openDocumentIDText(), made.id.toString(QUuid::WithoutBraces).toUpper());
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.first().first().value<QUuid>(), made.id);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(listChanged.count(), 1);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(state->hasPendingSave());
+}
+
+void AppStateTest::documentLimit_data()
+{
+    QTest::addColumn<QList<TovraDocument>>("existing");
+    QTest::addColumn<bool>("created");
+
+    QList<TovraDocument> four;
+    for (int i = 0; i < 4; ++i)
+        four.append(document(Space::work, 100 + i));
+
+    QList<TovraDocument> fourAndSparks = four;
+    for (int i = 0; i < 6; ++i)
+        fourAndSparks.append(document(Space::ideas, 200 + i));
+    QTest::newRow("four work and six sparks") << fourAndSparks << true;
+
+    QList<TovraDocument> fourAndJournals = four;
+    for (int i = 0; i < 5; ++i)
+        fourAndJournals.append(document(Space::journal, 300 + i));
+    QTest::newRow("other spaces do not count") << fourAndJournals << true;
+
+    QList<TovraDocument> five = four;
+    five.append(document(Space::work, 104));
+    QTest::newRow("five work") << five << false;
+
+    // Archived and pinned documents count like any other.
+    QList<TovraDocument> fiveFlagged = four;
+    fiveFlagged[0].isArchived = true;
+    fiveFlagged[1].isPinned = true;
+    fiveFlagged.append(document(Space::work, 104));
+    fiveFlagged.last().isArchived = true;
+    QTest::newRow("five work, some archived or pinned") << fiveFlagged << false;
+
+    QList<TovraDocument> six = five;
+    six.append(document(Space::work, 105));
+    QTest::newRow("six work from an older store") << six << false;
+}
+
+void AppStateTest::documentLimit()
+{
+    QFETCH(QList<TovraDocument>, existing);
+    QFETCH(bool, created);
+
+    Store store;
+    store.write(existing);
+    const QByteArray before = store.bytes();
+    const auto state = store.open();
+    const std::optional<QUuid> openBefore = state->openDocumentID();
+    QSignalSpy nudge(state.get(), &AppState::showDocLimitNudgeChanged);
+    QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
+
+    state->createDocument(Space::work);
+
+    QCOMPARE(state->documents().size(), existing.size() + (created ? 1 : 0));
+    QCOMPARE(state->showDocLimitNudge(), !created);
+    QCOMPARE(nudge.count(), created ? 0 : 1);
+    QCOMPARE(listChanged.count(), created ? 1 : 0);
+    QCOMPARE(state->hasPendingSave(), created);
+    if (created) {
+        QCOMPARE(state->openDocumentID(), std::optional(state->documents().last().id));
+    } else {
+        QCOMPARE(state->openDocumentID(), openBefore);
+        // A second refusal leaves the raised flag alone.
+        state->createDocument(Space::work);
+        QCOMPARE(nudge.count(), 1);
+        QCOMPARE(store.bytes(), before);
+    }
+}
+
+void AppStateTest::limitFreedByDeletion()
+{
+    Store store;
+    QList<TovraDocument> five;
+    for (int i = 0; i < 5; ++i)
+        five.append(document(Space::work, 100 + i));
+    store.write(five);
+    const auto state = store.open();
+
+    state->createDocument(Space::work);
+    QVERIFY(state->showDocLimitNudge());
+    state->setShowDocLimitNudge(false);
+
+    state->permanentlyDeleteDocument(five[2]);
+    state->createDocument(Space::work);
+    QVERIFY(!state->showDocLimitNudge());
+    QCOMPARE(state->documents().size(), 5);
+    QCOMPARE(state->openDocumentID(), std::optional(state->documents().last().id));
+}
+
+void AppStateTest::updateDocument_data()
+{
+    QTest::addColumn<std::optional<Timestamp>>("callersUpdatedAt");
+    QTest::newRow("absent") << std::optional<Timestamp>();
+    QTest::newRow("stale") << std::optional<Timestamp>(10.0);
+    QTest::newRow("in the future") << std::optional<Timestamp>(9e9);
+}
+
+void AppStateTest::updateDocument()
+{
+    QFETCH(std::optional<Timestamp>, callersUpdatedAt);
+
+    Store store;
+    const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
+    const TovraDocument other = document(Space::work, 200, QStringLiteral("Other"));
+    store.write({ open, other });
+    const auto state = store.open();
+    store.now = 7777.25;
+
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
+    QSignalSpy inserted(state.get(), &AppState::documentInserted);
+
+    TovraDocument copy = other;
+    copy.updatedAt = callersUpdatedAt;
+    copy.blocks[1].content = QStringLiteral("new body");
+    copy.blocks.append(Block::make(BlockType::quote));
+    copy.isPinned = true;
+    state->updateDocument(copy);
+
+    QCOMPARE(state->documents().size(), 2);
+    const TovraDocument& stored = state->documents()[1];
+    QCOMPARE(stored.id, other.id);
+    QCOMPARE(stored.updatedAt, std::optional<Timestamp>(7777.25));
+    QCOMPARE(stored.blocks.size(), 3);
+    QCOMPARE(stored.blocks[1].content, QStringLiteral("new body"));
+    QCOMPARE(stored.blocks[2].type, BlockType::quote);
+    QCOMPARE(stored.isPinned, std::optional(true));
+    QCOMPARE(stored.createdAt, 200.0);
+    // The neighbour is untouched.
+    QVERIFY(!state->documents()[0].updatedAt);
+    QCOMPARE(state->documents()[0].blocks[0].content, QStringLiteral("Plan"));
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().value<QUuid>(), other.id);
+    QCOMPARE(listChanged.count(), 1);
+    QCOMPARE(inserted.count(), 0);
+    QVERIFY(state->hasPendingSave());
+}
+
+void AppStateTest::updateOfUnknownDocument()
+{
+    Store store;
+    const TovraDocument kept = document(Space::work, 100);
+    const TovraDocument gone = document(Space::work, 200);
+    store.write({ kept, gone });
+    const auto state = store.open();
+    state->permanentlyDeleteDocument(gone);
+    state->flushPendingSave();
+    const QByteArray afterDelete = store.bytes();
+
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
+    TovraDocument stale = gone;
+    stale.blocks[0].content = QStringLiteral("typed into a deleted document");
+    state->updateDocument(stale);
+    state->updateDocument(TovraDocument::make(Space::work, 5));
+
+    QCOMPARE(ids(state->documents()), QList<QUuid>({ kept.id }));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(listChanged.count(), 0);
+    QVERIFY(!state->hasPendingSave());
+    QCOMPARE(store.bytes(), afterDelete);
+}
+
+void AppStateTest::deletion_data()
+{
+    QTest::addColumn<QList<TovraDocument>>("documents"); // the first work document is open
+    QTest::addColumn<int>("deleted"); // index of the document to delete, or -1 for an unknown id
+    QTest::addColumn<int>("expectedOpen"); // index of the document open afterwards, or -1
+
+    // An old work document that opens at start, the next one in the list (updated most
+    // recently), the newest by creation time, and a spark newer than all of them.
+    QList<TovraDocument> documents { document(Space::work, 100), document(Space::work, 200),
+        document(Space::work, 300), document(Space::ideas, 999) };
+    documents[0].updatedAt = 900;
+    documents[1].updatedAt = 1000;
+
+    QTest::newRow("open document: newest of the space by createdAt") << documents << 0 << 2;
+    QTest::newRow("document that is not open") << documents << 2 << 0;
+    QTest::newRow("spark") << documents << 3 << 0;
+    QTest::newRow("unknown id") << documents << -1 << 0;
+    QTest::newRow("last work document: nothing open")
+        << QList<TovraDocument> { document(Space::ideas, 999), document(Space::work, 100) } << 1 << -1;
+}
+
+void AppStateTest::deletion()
+{
+    QFETCH(QList<TovraDocument>, documents);
+    QFETCH(int, deleted);
+    QFETCH(int, expectedOpen);
+
+    Store store;
+    store.write(documents);
+    const auto state = store.open();
+    const std::optional<QUuid> openBefore = state->openDocumentID();
+    QSignalSpy removed(state.get(), &AppState::documentRemoved);
+    QSignalSpy opened(state.get(), &AppState::openDocumentIDChanged);
+
+    const TovraDocument target = deleted >= 0 ? documents[deleted] : TovraDocument::make(Space::work, 1);
+    state->permanentlyDeleteDocument(target);
+
+    QList<QUuid> remaining = ids(documents);
+    if (deleted >= 0)
+        remaining.removeAt(deleted);
+    QCOMPARE(ids(state->documents()), remaining);
+    QCOMPARE(removed.count(), deleted >= 0 ? 1 : 0);
+    if (deleted >= 0)
+        QCOMPARE(removed.first().first().value<QUuid>(), target.id);
+    const std::optional<QUuid> expected
+        = expectedOpen >= 0 ? std::optional(documents[expectedOpen].id) : std::optional<QUuid>();
+    QCOMPARE(state->openDocumentID(), expected);
+    QCOMPARE(state->hasOpenDocument(), expected.has_value());
+    QCOMPARE(opened.count(), expected == openBefore ? 0 : 1);
+    // Asked for in every case, even when nothing was removed.
+    QVERIFY(state->hasPendingSave());
+}
+
+void AppStateTest::orderedViews()
+{
+    Store store;
+    // Equal creation times keep their list order in both views.
+    const TovraDocument a = document(Space::work, 100);
+    const TovraDocument b = document(Space::work, 200);
+    const TovraDocument c = document(Space::work, 100);
+    const TovraDocument d = document(Space::work, 200);
+    const TovraDocument s1 = document(Space::ideas, 50);
+    const TovraDocument s2 = document(Space::ideas, 70);
+    const TovraDocument s3 = document(Space::ideas, 50);
+    const TovraDocument j = document(Space::journal, 500);
+    store.write({ a, s1, b, j, c, s2, d, s3 });
+    const auto state = store.open();
+
+    QCOMPARE(ids(state->currentDocuments()), QList<QUuid>({ b.id, d.id, a.id, c.id }));
+    QCOMPARE(ids(state->sparks()), QList<QUuid>({ s2.id, s1.id, s3.id }));
+}
+
+void AppStateTest::flagsNotifyOnlyOnChange_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::newRow("showDocLimitNudge") << QByteArray("showDocLimitNudge");
+    QTest::newRow("showTasksPanel") << QByteArray("showTasksPanel");
+    QTest::newRow("showAbout") << QByteArray("showAbout");
+}
+
+void AppStateTest::flagsNotifyOnlyOnChange()
+{
+    QFETCH(QByteArray, property);
+
+    Store store;
+    const auto state = store.open();
+    const QMetaObject* meta = state->metaObject();
+    const QMetaProperty flag = meta->property(meta->indexOfProperty(property.constData()));
+    QVERIFY(flag.isValid() && flag.isWritable() && flag.hasNotifySignal());
+    QSignalSpy spy(state.get(), flag.notifySignal());
+
+    const QList<std::pair<bool, int>> steps { { false, 0 }, { true, 1 }, { true, 1 }, { false, 2 }, { false, 2 } };
+    for (const auto& [value, expectedCount] : steps) {
+        QVERIFY(flag.write(state.get(), value));
+        QCOMPARE(flag.read(state.get()).toBool(), value);
+        QCOMPARE(spy.count(), expectedCount);
+    }
+}
+
+void AppStateTest::openDocumentTitle()
+{
+    Store store;
+    const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
+    const TovraDocument other = document(Space::work, 200, QStringLiteral("Other"));
+    store.write({ open, other });
+    const auto state = store.open();
+    QCOMPARE(state->openDocumentTitle(), QStringLiteral("Plan"));
+    QSignalSpy title(state.get(), &AppState::openDocumentTitleChanged);
+    QSignalSpy error(state.get(), &AppState::lastErrorChanged);
+
+    TovraDocument copy = *state->openDocument();
+    copy.blocks[1].content = QStringLiteral("body text");
+    state->updateDocument(copy);
+    QCOMPARE(title.count(), 0);
+
+    TovraDocument renamedOther = other;
+    renamedOther.blocks[0].content = QStringLiteral("Elsewhere");
+    state->updateDocument(renamedOther);
+    QCOMPARE(title.count(), 0);
+
+    copy.blocks[0].content = QStringLiteral("Plans");
+    state->updateDocument(copy);
+    QCOMPARE(title.count(), 1);
+    QCOMPARE(state->openDocumentTitle(), QStringLiteral("Plans"));
+
+    state->createDocument(Space::work);
+    QCOMPARE(title.count(), 2);
+    QCOMPARE(state->openDocumentTitle(), QStringLiteral("Untitled"));
+
+    // The last error notifies only when its text changes, too.
+    state->setLastError(QStringLiteral("x"));
+    state->setLastError(QStringLiteral("x"));
+    state->clearLastError();
+    state->clearLastError();
+    QCOMPARE(error.count(), 2);
+}
+
+void AppStateTest::liveBlockMove()
+{
+    Store store;
+    TovraDocument open = document(Space::work, 100, QStringLiteral("First"));
+    Block second = Block::make(BlockType::textLarge);
+    second.content = QStringLiteral("Second");
+    open.blocks.append(second);
+    store.write({ open });
+    const QByteArray before = store.bytes();
+    const auto state = store.open();
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    QSignalSpy title(state.get(), &AppState::openDocumentTitleChanged);
+
+    // Heading "First", body, heading "Second": the second heading moves to the top.
+    state->moveBlockLive(open.id, 2, 0);
+
+    const TovraDocument& moved = *state->openDocument();
+    QCOMPARE(moved.blocks[0].id, second.id);
+    QCOMPARE(moved.blocks[1].id, open.blocks[0].id);
+    QCOMPARE(moved.blocks[2].id, open.blocks[1].id);
+    QVERIFY(!moved.updatedAt);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(title.count(), 1);
+    QCOMPARE(state->openDocumentTitle(), QStringLiteral("Second"));
+    QVERIFY(!state->hasPendingSave());
+    QCOMPARE(store.bytes(), before);
+
+    // Moving down counts the destination before the block is taken out.
+    state->moveBlockLive(open.id, 0, 3);
+    QCOMPARE(state->openDocument()->blocks[2].id, second.id);
+    // Out of range and no-op moves change nothing.
+    state->moveBlockLive(open.id, 0, 1);
+    state->moveBlockLive(open.id, 5, 0);
+    state->moveBlockLive(QUuid::createUuid(), 0, 2);
+    QCOMPARE(changed.count(), 2);
+}
+
+int runAppStateTests(int argc, char** argv)
+{
+    AppStateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appstate.moc"

@@ -1,0 +1,340 @@
+// Saving: the half-second debounce, saves at once, failed writes, a store that could
+// not be read at start-up, and the save still pending at quit.
+
+#include "StateTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace StateTestSupport;
+
+namespace {
+
+const QString loadFailed = QStringLiteral("Failed to load your documents.");
+
+// Lowers this process's file size limit for its lifetime, so that the next write fails
+// the way a full disk makes it fail (EFBIG instead of a signal). Root is bound by it
+// too, unlike by file modes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit lowered = m_previous;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_previous {};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+// A store holding documents the strict reader rejects as a whole: one document sits in
+// a space that does not exist. Everything else in it is the user's writing.
+QByteArray unreadableStore()
+{
+    TovraDocument kept = document(Space::work, 100, QStringLiteral("Months of notes"));
+    const QByteArray good = encodeDocuments({ kept, document(Space::work, 200) });
+    QByteArray bytes = good;
+    bytes.replace("\"space\":\"work\"", "\"space\":\"archive\"");
+    return bytes != good ? bytes : QByteArray();
+}
+
+} // namespace
+
+class SavingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void debounce();
+    void captureWhileSavePending();
+    void failedSave_data();
+    void failedSave();
+    void unreadableStoreSetAside();
+    void unreadableStoreThatCannotBeSetAside();
+    void unreadableStoreGoneBeforeSave();
+    void flushPendingSave_data();
+    void flushPendingSave();
+    void noSaveAfterStateIsGone();
+    void standardLocation();
+};
+
+void SavingTest::debounce()
+{
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({ work });
+    const QByteArray before = store.bytes();
+    const auto state = store.open();
+    QSignalSpy saved(state.get(), &AppState::saved);
+
+    TovraDocument copy = work;
+    for (int i = 1; i <= 10; ++i) {
+        if (i > 1)
+            QTest::qWait(100);
+        QCOMPARE(saved.count(), 0);
+        copy.blocks[1].content = QStringLiteral("keystroke %1").arg(i);
+        state->updateDocument(copy);
+    }
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QCOMPARE(store.bytes(), before);
+
+    QVERIFY(saved.wait(3000));
+    const qint64 delay = sinceLast.elapsed();
+    QVERIFY2(delay >= 450 && delay < 1500, qPrintable(QStringLiteral("saved after %1 ms").arg(delay)));
+    QCOMPARE(saved.first().first().toBool(), true);
+    QCOMPARE(store.documents()->first().blocks[1].content, QStringLiteral("keystroke 10"));
+
+    QTest::qWait(700);
+    QCOMPARE(saved.count(), 1);
+}
+
+void SavingTest::captureWhileSavePending()
+{
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({ work });
+    const auto state = store.open();
+    QSignalSpy saved(state.get(), &AppState::saved);
+
+    TovraDocument copy = work;
+    copy.blocks[1].content = QStringLiteral("typed");
+    state->updateDocument(copy);
+    const std::optional<TovraDocument> spark = state->captureSpark(QStringLiteral("an idea"));
+    QVERIFY(spark);
+
+    // The capture wrote the whole list of that moment, the pending edit included.
+    QCOMPARE(saved.count(), 1);
+    std::optional<QList<TovraDocument>> onDisk = store.documents();
+    QCOMPARE(ids(*onDisk), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(onDisk->first().blocks[1].content, QStringLiteral("typed"));
+
+    // The debounced save was not cancelled by the direct one.
+    QVERIFY(state->hasPendingSave());
+    QVERIFY(saved.wait(3000));
+    QCOMPARE(saved.count(), 2);
+    QCOMPARE(ids(*store.documents()), QList<QUuid>({ work.id, spark->id }));
+}
+
+void SavingTest::failedSave_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder"); // otherwise the disk is "full"
+    QTest::newRow("write cut short") << false;
+    QTest::newRow("folder not writable") << true;
+}
+
+void SavingTest::failedSave()
+{
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("file modes do not bind root");
+
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({ work });
+    const QByteArray before = store.bytes();
+    const auto state = store.open();
+    QSignalSpy saved(state.get(), &AppState::saved);
+    QSignalSpy error(state.get(), &AppState::lastErrorChanged);
+
+    std::optional<TovraDocument> spark;
+    if (readOnlyFolder) {
+        QFile::setPermissions(store.folder(), QFile::ReadOwner | QFile::ExeOwner);
+        spark = state->captureSpark(QStringLiteral("kept in memory"));
+        QFile::setPermissions(store.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else {
+        FileSizeLimit limit(16);
+        spark = state->captureSpark(QStringLiteral("kept in memory"));
+    }
+
+    QVERIFY(spark);
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().first().toBool(), false);
+    QCOMPARE(error.count(), 1);
+    const QString expectedReason = qt_error_string(readOnlyFolder ? EACCES : EFBIG);
+    QCOMPARE(state->lastErrorText(), QStringLiteral("Save failed: ") + expectedReason);
+    // The old file is whole and nothing half-written is left beside it.
+    QCOMPARE(store.bytes(), before);
+    QCOMPARE(store.entries(), QStringList({ QStringLiteral("data.json") }));
+    QCOMPARE(ids(state->documents()), QList<QUuid>({ work.id, spark->id }));
+    QVERIFY(!state->hasPendingSave());
+
+    // No retry of its own; the next change writes everything, the spark included.
+    QTest::qWait(700);
+    QCOMPARE(saved.count(), 1);
+    state->updateDocument(work);
+    QVERIFY(saved.wait(3000));
+    QCOMPARE(saved.last().first().toBool(), true);
+    QCOMPARE(ids(*store.documents()), QList<QUuid>({ work.id, spark->id }));
+}
+
+void SavingTest::unreadableStoreSetAside()
+{
+    const QByteArray original = unreadableStore();
+    QVERIFY(!original.isEmpty());
+    Store store;
+    store.writeRaw(original);
+    const auto state = store.open();
+    QCOMPARE(state->lastErrorText(), loadFailed);
+    QVERIFY(state->documents().isEmpty());
+
+    state->createDocument(Space::work);
+    state->flushPendingSave();
+
+    const QStringList entries = store.entries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0], QStringLiteral("data.json"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^data\\.json\\.unreadable-\\d{8}-\\d{6}$")).match(entries[1]).hasMatch(),
+        qPrintable(entries[1]));
+    QCOMPARE(readBytes(store.folder() + QLatin1Char('/') + entries[1]), original);
+    QCOMPARE(ids(*store.documents()), ids(state->documents()));
+    QCOMPARE(state->documents().size(), 1);
+    QCOMPARE(state->lastErrorText(), loadFailed);
+
+    // Only the file that could not be read is set aside, and only once.
+    TovraDocument copy = state->documents().first();
+    copy.blocks[0].content = QStringLiteral("Fresh start");
+    state->updateDocument(copy);
+    state->flushPendingSave();
+    QCOMPARE(store.entries(), entries);
+    QCOMPARE(store.documents()->first().blocks[0].content, QStringLiteral("Fresh start"));
+}
+
+void SavingTest::unreadableStoreThatCannotBeSetAside()
+{
+    // A name so long that the set-aside name exceeds the file system's limit, while the
+    // temporary file of a write would still fit: only the move can fail here.
+    const QByteArray original = unreadableStore();
+    Store store;
+    const QString name = QString(235, QLatin1Char('d')) + QStringLiteral(".json");
+    const QString path = store.folder() + QLatin1Char('/') + name;
+    QVERIFY(writeBytes(path, original));
+    const auto state = store.open(path);
+    QCOMPARE(state->lastErrorText(), loadFailed);
+    QSignalSpy saved(state.get(), &AppState::saved);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        state->createDocument(Space::work);
+        state->flushPendingSave();
+        QCOMPARE(saved.count(), attempt + 1);
+        QCOMPARE(saved.last().first().toBool(), false);
+        QVERIFY2(state->lastErrorText().startsWith(QStringLiteral("Save failed: ")), qPrintable(state->lastErrorText()));
+        QVERIFY2(state->lastErrorText().contains(qt_error_string(ENAMETOOLONG)), qPrintable(state->lastErrorText()));
+        // Nothing was written over the unreadable file.
+        QCOMPARE(readBytes(path), original);
+        QCOMPARE(store.entries(), QStringList({ name }));
+        state->clearLastError();
+    }
+    QCOMPARE(state->documents().size(), 2);
+}
+
+void SavingTest::unreadableStoreGoneBeforeSave()
+{
+    // The user moved the broken file away themselves: there is nothing left to keep.
+    Store store;
+    store.writeRaw(unreadableStore());
+    const auto state = store.open();
+    QVERIFY(QFile::remove(store.path()));
+
+    state->createDocument(Space::work);
+    state->flushPendingSave();
+
+    QCOMPARE(state->lastErrorText(), loadFailed);
+    QCOMPARE(store.entries(), QStringList({ QStringLiteral("data.json") }));
+    QCOMPARE(ids(*store.documents()), ids(state->documents()));
+}
+
+void SavingTest::flushPendingSave_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("waitForTimer");
+    QTest::addColumn<int>("expectedWrites");
+    QTest::newRow("save pending") << true << false << 1;
+    QTest::newRow("nothing pending") << false << false << 0;
+    QTest::newRow("pending save already written") << true << true << 1;
+}
+
+void SavingTest::flushPendingSave()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, waitForTimer);
+    QFETCH(int, expectedWrites);
+
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({ work });
+    const auto state = store.open();
+    QSignalSpy saved(state.get(), &AppState::saved);
+    TovraDocument copy = work;
+    copy.blocks[1].content = QStringLiteral("last words before quitting");
+    if (change)
+        state->updateDocument(copy);
+    if (waitForTimer)
+        QVERIFY(saved.wait(3000));
+
+    state->flushPendingSave();
+
+    QCOMPARE(saved.count(), expectedWrites);
+    QVERIFY(!state->hasPendingSave());
+    QCOMPARE(store.documents()->first().blocks[1].content, change ? copy.blocks[1].content : QString());
+    QTest::qWait(700);
+    QCOMPARE(saved.count(), expectedWrites);
+}
+
+void SavingTest::noSaveAfterStateIsGone()
+{
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({ work });
+    const QByteArray before = store.bytes();
+    auto state = store.open();
+    state->updateDocument(work);
+    state.reset();
+    QTest::qWait(700);
+    QCOMPARE(store.bytes(), before);
+}
+
+void SavingTest::standardLocation()
+{
+    const QString folder
+        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tovra");
+    const QString path = folder + QStringLiteral("/data.json");
+    QVERIFY2(!QFile::exists(path), "the test home is not fresh");
+
+    AppState state;
+    // The folder is made at load, before anything is written into it.
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(state.captureSpark(QStringLiteral("found where it belongs")));
+    QVERIFY(!state.hasLastError());
+    const std::optional<QList<TovraDocument>> onDisk = decodeDocuments(readBytes(path));
+    QVERIFY(onDisk);
+    QCOMPARE(onDisk->size(), 1);
+    QVERIFY(QFile::remove(path));
+}
+
+int runSavingTests(int argc, char** argv)
+{
+    SavingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_saving.moc"
