@@ -1,20 +1,56 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Tovra
 
-Window {
+// The one main window: frameless, the deep background up to every edge, window
+// controls and the app menu drawn at the top left over the content.
+ApplicationWindow {
     id: window
+
     width: 1100
     height: 750
     minimumWidth: 800
     minimumHeight: 500
     visible: true
-    color: Qt.rgba(0.09, 0.08, 0.07, 1)
     title: "Tovra"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: FirePalette.deepBackground
 
-    Text {
-        anchors.centerIn: parent
-        color: "white"
-        text: AppState.hasOpenDocument ? AppState.openDocumentTitle : "no document " + PomodoroTimer.displayTime + " " + FlowTimer.displayTime
+    LaunchView {
+        id: launchView
+        anchors.fill: parent
+    }
+
+    Row {
+        id: topLeftCluster
+        x: 14
+        y: 12
+        spacing: 12
+
+        WindowControls {
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        AppMenuButton {
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        // The focus timer's label joins here when the desktop has no tray.
+    }
+
+    WindowResizeEdges {
+        anchors.fill: parent
+    }
+
+    AppAlerts {}
+
+    Shortcut {
+        sequence: "Ctrl+N"
+        context: Qt.ApplicationShortcut
+        onActivated: AppActions.newDocument()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: AppActions.quit()
     }
 }

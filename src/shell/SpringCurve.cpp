@@ -10,6 +10,8 @@ constexpr double minimumResponse = 0.01;
 constexpr double sampleStep = 0.001;
 // A spring that has not come to rest by then is cut off there.
 constexpr double longestSettle = 10.0;
+// Joint i of n sits at (i / n)^spread of the settle time.
+constexpr double jointSpread = 1.3;
 }
 
 SpringCurve::SpringCurve(double response, double dampingFraction)
@@ -81,10 +83,11 @@ QList<qreal> SpringCurve::bezierCurve() const
     QList<qreal> points;
     points.reserve(segmentCount * 6);
     const double total = m_settleSeconds;
-    const double h = total / segmentCount;
+    const auto joint = [total](int i) { return total * std::pow(double(i) / segmentCount, jointSpread); };
     for (int i = 0; i < segmentCount; ++i) {
-        const double t0 = i * h;
-        const double t1 = (i + 1) * h;
+        const double t0 = joint(i);
+        const double t1 = joint(i + 1);
+        const double h = t1 - t0;
         const double y0 = position(t0);
         const double y1 = i + 1 == segmentCount ? 1.0 : position(t1);
         const double d0 = velocity(t0);

@@ -12,7 +12,9 @@ public:
     // Position error and velocity (relative to the natural frequency) below which
     // the spring counts as at rest.
     static constexpr double restEpsilon = 1e-3;
-    static constexpr int segmentCount = 32;
+    // Qt 6.4 corrupts memory when it copies a BezierSpline curve of more than ten
+    // segments (as every animation does), so the fit stays within ten.
+    static constexpr int segmentCount = 10;
 
     SpringCurve(double response, double dampingFraction);
 
@@ -26,7 +28,8 @@ public:
     [[nodiscard]] int durationMs() const;
 
     // The curve as a Qt easing curve over the settle time: cubic Hermite segments
-    // through the exact motion (value and slope at every joint), ending at 1.
+    // through the exact motion (value and slope at every joint), ending at 1. The
+    // joints crowd the start, where the spring moves fastest.
     [[nodiscard]] QEasingCurve easingCurve() const;
     // The same segments as Qt Quick's Easing.BezierSpline list:
     // c1x, c1y, c2x, c2y, endx, endy per segment.

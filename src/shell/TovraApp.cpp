@@ -1,6 +1,7 @@
 #include "TovraApp.h"
 
 #include "AppState.h"
+#include "DarkPalette.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
@@ -15,6 +16,8 @@ TovraApp::TovraApp(int& argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
+    QApplication::setDesktopFileName(QStringLiteral("tovra"));
+    QApplication::setPalette(tovraDarkPalette());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
 

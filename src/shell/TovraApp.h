@@ -8,8 +8,9 @@ class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
 
-// The composition root: the application object, the shared state and timer,
-// and the one QML engine that shows every window.
+// The composition root: the application object, then the shared state (which
+// loads the store) and the focus timer, and the one QML engine that shows the
+// main window. Every view reaches the same two objects through Services.
 class TovraApp : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +18,10 @@ public:
     ~TovraApp() override;
 
     int run();
+
+    [[nodiscard]] AppState* appState() const { return m_appState.get(); }
+    [[nodiscard]] PomodoroTimer* pomodoroTimer() const { return m_pomodoroTimer.get(); }
+    [[nodiscard]] QQmlApplicationEngine* engine() const { return m_engine.get(); }
 
 private:
     std::unique_ptr<QApplication> m_application;

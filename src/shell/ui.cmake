@@ -1,23 +1,39 @@
 # The shell's part of the QML module (paths relative to src/).
 list(APPEND TOVRA_UI_SOURCES
+    shell/AppActions.cpp shell/AppActions.h
+    shell/DarkPalette.cpp shell/DarkPalette.h
     shell/Icons.cpp shell/Icons.h
     shell/Services.cpp shell/Services.h
     shell/SpringCurve.cpp shell/SpringCurve.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
+    shell/VoiceLines.cpp shell/VoiceLines.h
 )
 list(APPEND TOVRA_QML_SINGLETONS
     shell/FirePalette.qml
+    shell/WindowState.qml
 )
 list(APPEND TOVRA_QML_FILES
     shell/FirePalette.qml
     shell/AnimatedFlame.qml
+    shell/AppAlerts.qml
+    shell/AppMenuButton.qml
     shell/Icon.qml
     shell/IconChipButton.qml
+    shell/LaunchView.qml
     shell/Main.qml
+    shell/MainView.qml
     shell/PanelCard.qml
+    shell/StartWritingButton.qml
     shell/TasksPanelToggleButton.qml
+    shell/TovraAlert.qml
     shell/TovraColorSpring.qml
+    shell/TovraMenu.qml
+    shell/TovraMenuItem.qml
     shell/TovraSpring.qml
+    shell/WindowControls.qml
+    shell/WindowDragArea.qml
+    shell/WindowResizeEdges.qml
+    shell/WindowState.qml
 )

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Tovra
+
+// The small menu button beside the window controls: "New Document", "About
+// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
+Item {
+    id: button
+    width: 22
+    height: 22
+
+    readonly property alias menu: menu
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: FirePalette.white(mouse.pressed || menu.visible ? 0.14 : mouse.containsMouse ? 0.09 : 0)
+        Behavior on color { TovraColorSpring { spring: TovraAnimation.micro } }
+    }
+    Icon {
+        anchors.centerIn: parent
+        name: "ellipsis"
+        size: 12
+        color: FirePalette.white(mouse.containsMouse || menu.visible ? 0.8 : 0.4)
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: menu.visible ? menu.close() : menu.popup(button, 0, button.height + 6)
+    }
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: "Menu"
+
+    TovraMenu {
+        id: menu
+        TovraMenuItem {
+            text: "New Document"
+            iconName: "plus"
+            shortcutText: "Ctrl+N"
+            onTriggered: AppActions.newDocument()
+        }
+        TovraMenuItem {
+            text: "About Tovra"
+            iconName: "flame.fill"
+            onTriggered: AppActions.showAbout()
+        }
+        MenuSeparator {
+            contentItem: Rectangle { implicitHeight: 1; color: FirePalette.white(0.08) }
+        }
+        TovraMenuItem {
+            text: "Quit"
+            shortcutText: "Ctrl+Q"
+            onTriggered: AppActions.quit()
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import Tovra
+
+// The main window's content: the editor of the open document, or an empty state
+// inviting the user to start writing. A different document gets a new editor,
+// so no editor state carries over from one document to the next.
+Item {
+    id: mainView
+
+    // The id the editor is built for; a change rebuilds the editor.
+    readonly property string shownDocumentID: AppState.openDocumentID
+    readonly property alias editorLoader: editorLoader
+    readonly property alias emptyStateLoader: emptyStateLoader
+
+    Rectangle {
+        anchors.fill: parent
+        color: FirePalette.deepBackground
+    }
+
+    Rectangle {
+        id: contentArea
+        anchors.fill: parent
+        color: FirePalette.editorSurface
+
+        WindowDragArea {
+            anchors.fill: parent
+        }
+
+        Loader {
+            id: editorLoader
+            anchors.fill: parent
+            active: false
+            property string documentID
+            sourceComponent: Component {
+                EditorView { documentID: editorLoader.documentID }
+            }
+            onLoaded: fadeIn.restart()
+            TovraSpring { id: fadeIn; target: editorLoader.item; property: "opacity"; from: 0; to: 1; spring: TovraAnimation.smooth }
+        }
+
+        Loader {
+            id: emptyStateLoader
+            anchors.fill: parent
+            // Built afresh each time no document is open, with a new line each time.
+            active: mainView.shownDocumentID === ""
+            sourceComponent: emptyState
+            onLoaded: emptyFadeIn.restart()
+            TovraSpring { id: emptyFadeIn; target: emptyStateLoader.item; property: "opacity"; from: 0; to: 1; spring: TovraAnimation.smooth }
+        }
+    }
+
+    onShownDocumentIDChanged: rebuildEditor()
+    Component.onCompleted: rebuildEditor()
+
+    function rebuildEditor() {
+        editorLoader.active = false
+        editorLoader.documentID = shownDocumentID
+        editorLoader.active = shownDocumentID !== ""
+    }
+
+    Component {
+        id: emptyState
+        Item {
+            id: emptyRoot
+            readonly property string line: TovraVoice.pick("emptyNotes")
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 24
+
+                AnimatedFlame {
+                    size: 48
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Text {
+                    objectName: "emptyNote"
+                    width: Math.min(implicitWidth, 320)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: emptyRoot.line
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 13
+                    font.weight: Font.Medium
+                    color: FirePalette.white(0.25)
+                }
+                StartWritingButton {
+                    objectName: "startWriting"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    onClicked: AppState.createDocumentInCurrentSpace()
+                }
+            }
+        }
+    }
+}

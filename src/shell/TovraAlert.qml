@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovra
+
+// An in-window modal alert: title, message and one button in the cancel role.
+// It is open while `shown` is true; the button, Escape or Return dismiss it,
+// and dismissing emits dismissed() so the owner clears what raised it.
+Popup {
+    id: alert
+
+    property bool shown: false
+    property string title
+    property string message
+    property string buttonText: "OK"
+
+    signal dismissed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 320
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 22
+    topPadding: 24
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+    onOpened: button.forceActiveFocus()
+    onClosed: dismissed()
+
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
+
+    background: Rectangle {
+        color: Qt.rgba(0.14, 0.13, 0.12, 1)
+        radius: 14
+        border.width: 0.5
+        border.color: FirePalette.white(0.1)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        Icon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "flame.fill"
+            size: 22
+            color: FirePalette.amber
+        }
+        Text {
+            Layout.fillWidth: true
+            text: alert.title
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: FirePalette.white(0.92)
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: alert.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 12
+            lineHeight: 1.15
+            color: FirePalette.white(0.6)
+        }
+        Button {
+            id: button
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: alert.buttonText
+            // The one button is both the cancel and the default button.
+            Keys.onReturnPressed: alert.close()
+            Keys.onEnterPressed: alert.close()
+            onClicked: alert.close()
+
+            contentItem: Text {
+                text: button.text
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: FirePalette.white(0.92)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitHeight: 30
+                radius: height / 2
+                color: button.down ? FirePalette.ember : button.hovered ? Qt.lighter(FirePalette.amber, 1.08) : FirePalette.amber
+                border.width: button.visualFocus ? 1 : 0
+                border.color: FirePalette.white(0.6)
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+
+    enter: Transition {
+        ParallelAnimation {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 140; easing.type: Easing.OutCubic }
+            NumberAnimation { property: "scale"; from: 0.96; to: 1; duration: 180; easing.type: Easing.OutCubic }
+        }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120; easing.type: Easing.OutCubic }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Window
+import Tovra
+
+// Close, minimise and maximise for the frameless main window: three quiet dots
+// that show their symbols while the pointer is over the group.
+Row {
+    id: controls
+
+    readonly property var window: Window.window
+    readonly property bool maximized: window && window.visibility === Window.Maximized
+    spacing: 8
+
+    HoverHandler { id: groupHover }
+
+    component Dot: Item {
+        id: dot
+        property string icon
+        property color tint: FirePalette.white(0.3)
+        signal activated()
+        width: 12
+        height: 12
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: mouse.containsMouse ? dot.tint : FirePalette.white(groupHover.hovered ? 0.22 : 0.14)
+            Behavior on color { TovraColorSpring { spring: TovraAnimation.micro } }
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: dot.icon
+            size: 7
+            color: FirePalette.white(0.85)
+            opacity: groupHover.hovered ? 1 : 0
+            Behavior on opacity { TovraSpring { spring: TovraAnimation.micro } }
+        }
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            anchors.margins: -3
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: dot.activated()
+        }
+    }
+
+    Dot {
+        icon: "xmark"
+        tint: Qt.rgba(0.85, 0.33, 0.28, 1)
+        Accessible.name: "Close"
+        onActivated: controls.window.close()
+    }
+    Dot {
+        icon: "minus"
+        tint: FirePalette.amber
+        Accessible.name: "Minimise"
+        onActivated: controls.window.showMinimized()
+    }
+    Dot {
+        icon: controls.maximized ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
+        tint: FirePalette.amberSoft
+        Accessible.name: controls.maximized ? "Restore" : "Maximise"
+        onActivated: WindowState.toggleMaximized(controls.window)
+    }
+}

@@ -1,0 +1,15 @@
+pragma Singleton
+import QtQuick
+import QtQuick.Window
+
+// Window commands shared by the window controls and the draggable background.
+QtObject {
+    function toggleMaximized(window) {
+        if (!window)
+            return
+        if (window.visibility === Window.Maximized || window.visibility === Window.FullScreen)
+            window.showNormal()
+        else
+            window.showMaximized()
+    }
+}
