@@ -1,0 +1,243 @@
+#include "BlockEdits.h"
+
+#include "TextTrim.h"
+
+namespace BlockEdits {
+namespace {
+constexpr QChar lineFeed = u'\n';
+
+TodoItem newTodo() { return TodoItem::make(); }
+
+Block* blockWithId(TovraDocument& document, const QUuid& blockId)
+{
+    const int index = document.indexOfBlock(blockId);
+    return index < 0 ? nullptr : &document.blocks[index];
+}
+
+TodoItem* todoWithId(Block& block, const QUuid& todoId)
+{
+    if (!block.todos)
+        return nullptr;
+    for (TodoItem& item : *block.todos) {
+        if (item.id == todoId)
+            return &item;
+    }
+    return nullptr;
+}
+}
+
+std::optional<BlockType> shortcutFor(const QString& text)
+{
+    if (text == u"# ")
+        return BlockType::textLarge;
+    if (text == u"> ")
+        return BlockType::quote;
+    if (text == u"```" || text == u"``` ")
+        return BlockType::code;
+    if (text == u"---" || text == u"--- ")
+        return BlockType::divider;
+    if (text == u"[] " || text == u"[ ] ")
+        return BlockType::sticky;
+    return std::nullopt;
+}
+
+Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType drawnType,
+    const QString& drawnContent, const QString& text, int cursorPosition)
+{
+    const int i = document.indexOfBlock(blockId);
+    if (i < 0)
+        return {};
+    // Read before writing: an unchanged text must not even copy the block list.
+    if (std::as_const(document.blocks)[i].content == text)
+        return {};
+    Block& block = document.blocks[i];
+
+    if (drawnType == BlockType::textSmall) {
+        if (const std::optional<BlockType> type = shortcutFor(text)) {
+            block.type = *type;
+            block.content.clear();
+            switch (*type) {
+            case BlockType::divider: {
+                const Block body = Block::make(BlockType::textSmall);
+                document.blocks.insert(i + 1, body);
+                return { true, Focus { body.id, 0 } };
+            }
+            case BlockType::sticky:
+                block.todos = QList<TodoItem> { newTodo() };
+                return { true, std::nullopt };
+            default:
+                return { true, Focus { blockId, 0 } };
+            }
+        }
+    }
+
+    const qsizetype lineBreak = text.indexOf(lineFeed);
+    if (lineBreak >= 0 && !drawnContent.contains(lineFeed)) {
+        const QString after = text.mid(lineBreak + 1);
+        block.content = text.left(lineBreak);
+        Block body = Block::make(BlockType::textSmall);
+        body.content = after;
+        document.blocks.insert(i + 1, body);
+        // The caret stays where it was in the text, now inside the new block.
+        const int cursor = cursorPosition < 0 ? -1
+                                              : int(std::clamp<qsizetype>(cursorPosition - (lineBreak + 1), 0, after.size()));
+        return { true, Focus { body.id, cursor } };
+    }
+
+    block.content = text;
+    return { true, std::nullopt };
+}
+
+Block appendNewBlock(TovraDocument& document, BlockType type)
+{
+    Block block = Block::make(type);
+    if (type == BlockType::sticky)
+        block.todos = QList<TodoItem> { newTodo() };
+    document.blocks.append(block);
+    return block;
+}
+
+bool canDelete(BlockType type, int index, int blockCount)
+{
+    if (type == BlockType::textLarge && index == 0)
+        return false;
+    return blockCount > 1;
+}
+
+bool deleteBlock(TovraDocument& document, const QUuid& blockId)
+{
+    if (document.blocks.size() < 2)
+        return false;
+    document.blocks.removeIf([&blockId](const Block& block) { return block.id == blockId; });
+    return true;
+}
+
+std::optional<bool> toggleFullWidth(TovraDocument& document, const QUuid& blockId)
+{
+    if (document.blocks.isEmpty())
+        return std::nullopt;
+    const int i = document.indexOfBlock(blockId);
+    if (i < 0)
+        return std::nullopt;
+    const bool wasFull = document.blocks[i].fullWidth();
+    document.blocks[i].isFullWidth = !wasFull;
+
+    if (wasFull) {
+        if (document.blocks.first().type != BlockType::textLarge)
+            document.blocks.insert(0, Block::make(BlockType::textLarge));
+        return false;
+    }
+
+    const Block& first = document.blocks.first();
+    if (first.type == BlockType::textLarge && trimmedSpacesTabs(first.content).isEmpty()) {
+        const QUuid headingId = first.id;
+        document.blocks.removeIf([&headingId](const Block& block) { return block.id == headingId; });
+    }
+    const int now = document.indexOfBlock(blockId);
+    if (now > 0)
+        document.blocks.move(now, 0);
+    return true;
+}
+
+bool setBannerTitle(TovraDocument& document, const QUuid& blockId, const QString& title)
+{
+    Block* block = blockWithId(document, blockId);
+    if (!block || (block->bannerTitle && *block->bannerTitle == title))
+        return false;
+    block->bannerTitle = title;
+    return true;
+}
+
+Outcome removeEmptyTextBlock(TovraDocument& document, const QUuid& blockId)
+{
+    const int i = document.indexOfBlock(blockId);
+    if (i <= 0 || document.blocks.size() < 2)
+        return {};
+    const Block& block = document.blocks[i];
+    const Block& previous = document.blocks[i - 1];
+    if (!isTextKind(block.type) || !block.content.isEmpty() || !isTextKind(previous.type))
+        return {};
+    const QUuid previousId = previous.id;
+    document.blocks.removeAt(i);
+    return { true, Focus { previousId, -1 } };
+}
+
+std::optional<QUuid> neighbourTextBlock(const TovraDocument& document, const QUuid& blockId, int step)
+{
+    const int i = document.indexOfBlock(blockId);
+    if (i < 0 || step == 0)
+        return std::nullopt;
+    for (qsizetype j = i + step; j >= 0 && j < document.blocks.size(); j += step) {
+        if (isTextKind(document.blocks[j].type))
+            return document.blocks[j].id;
+    }
+    return std::nullopt;
+}
+
+bool addTodo(TovraDocument& document, const QUuid& blockId)
+{
+    Block* block = blockWithId(document, blockId);
+    if (!block)
+        return false;
+    if (!block->todos)
+        block->todos = QList<TodoItem> {};
+    block->todos->append(newTodo());
+    return true;
+}
+
+bool toggleTodo(TovraDocument& document, const QUuid& blockId, const QUuid& todoId)
+{
+    Block* block = blockWithId(document, blockId);
+    TodoItem* item = block ? todoWithId(*block, todoId) : nullptr;
+    if (!item)
+        return false;
+    item->done = !item->done;
+    return true;
+}
+
+bool setTodoText(TovraDocument& document, const QUuid& blockId, const QUuid& todoId, const QString& text)
+{
+    Block* block = blockWithId(document, blockId);
+    TodoItem* item = block ? todoWithId(*block, todoId) : nullptr;
+    if (!item || item->text == text)
+        return false;
+    item->text = text;
+    return true;
+}
+
+bool deleteTodo(TovraDocument& document, const QUuid& blockId, const QUuid& todoId)
+{
+    Block* block = blockWithId(document, blockId);
+    if (!block)
+        return false;
+    if (block->todos)
+        block->todos->removeIf([&todoId](const TodoItem& item) { return item.id == todoId; });
+    return true;
+}
+
+bool setImageData(TovraDocument& document, const QUuid& blockId, const ImageData& data)
+{
+    Block* block = blockWithId(document, blockId);
+    if (!block)
+        return false;
+    block->imageData = data;
+    return true;
+}
+
+std::optional<QUuid> firstEmptyTextBlock(const TovraDocument& document)
+{
+    for (const Block& block : document.blocks) {
+        if (isTextKind(block.type) && block.content.isEmpty())
+            return block.id;
+    }
+    return std::nullopt;
+}
+
+bool firstBlockIsBanner(const TovraDocument& document)
+{
+    if (document.blocks.isEmpty())
+        return false;
+    const Block& first = document.blocks.first();
+    return first.hasImage() && first.fullWidth();
+}
+}

@@ -1,0 +1,168 @@
+#include "BlockListModel.h"
+
+#include "KeyedListDiff.h"
+
+#include <QVariantMap>
+
+namespace {
+// Copies of a block share their strings; comparing the buffers first keeps a
+// keystroke on a long document from comparing every block's text.
+bool sameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool sameOptionalText(const std::optional<QString>& a, const std::optional<QString>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    return !a || sameText(*a, *b);
+}
+
+bool sameTodos(const std::optional<QList<TodoItem>>& a, const std::optional<QList<TodoItem>>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a || a->constData() == b->constData())
+        return true;
+    if (a->size() != b->size())
+        return false;
+    for (qsizetype i = 0; i < a->size(); ++i) {
+        const TodoItem& x = a->at(i);
+        const TodoItem& y = b->at(i);
+        if (x.id != y.id || x.done != y.done || !sameText(x.text, y.text))
+            return false;
+    }
+    return true;
+}
+
+QVariantList todoList(const std::optional<QList<TodoItem>>& todos)
+{
+    QVariantList list;
+    if (!todos)
+        return list;
+    list.reserve(todos->size());
+    for (const TodoItem& item : *todos) {
+        list.append(QVariantMap {
+            { QStringLiteral("todoId"), idText(item.id) },
+            { QStringLiteral("text"), item.text },
+            { QStringLiteral("done"), item.done },
+        });
+    }
+    return list;
+}
+}
+
+QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+QUuid idFromText(const QString& text) { return QUuid::fromString(text); }
+
+BlockListModel::BlockListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QList<int> BlockListModel::changedRoles(const Block& before, const Block& after)
+{
+    QList<int> roles;
+    if (before.type != after.type)
+        roles.append(BlockTypeRole);
+    if (!sameText(before.content, after.content))
+        roles.append(ContentRole);
+    if (before.imageData.has_value() != after.imageData.has_value())
+        roles.append(HasImageDataRole);
+    if (before.imageData != after.imageData)
+        roles.append(ImageRevisionRole);
+    if (before.fullWidth() != after.fullWidth())
+        roles.append(IsFullWidthRole);
+    if (!sameText(before.bannerTitle.value_or(QString()), after.bannerTitle.value_or(QString())))
+        roles.append(BannerTitleRole);
+    if (!sameTodos(before.todos, after.todos))
+        roles.append(TodosRole);
+    return roles;
+}
+
+bool BlockListModel::sameBlock(const Block& a, const Block& b)
+{
+    return a.id == b.id && a.type == b.type && sameText(a.content, b.content) && a.imageData == b.imageData
+        && a.isFullWidth == b.isFullWidth && sameOptionalText(a.bannerTitle, b.bannerTitle)
+        && sameTodos(a.todos, b.todos);
+}
+
+void BlockListModel::setBlocks(const QList<Block>& blocks)
+{
+    struct Sink {
+        BlockListModel* model;
+        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
+        void endRemove() { model->endRemoveRows(); }
+        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
+        void endInsert() { model->endInsertRows(); }
+        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
+        void endMove() { model->endMoveRows(); }
+        void changed(int row, const Block& before, const Block& after)
+        {
+            QList<int> roles = changedRoles(before, after);
+            if (roles.contains(ImageRevisionRole))
+                ++model->m_imageRevisions[after.id];
+            if (roles.isEmpty())
+                return; // a difference no view shows (an absent flag made explicit)
+            const QModelIndex index = model->index(row);
+            Q_EMIT model->dataChanged(index, index, roles);
+        }
+    };
+    Sink sink { this };
+    applyKeyedDiff(
+        m_blocks, blocks, [](const Block& block) { return block.id; }, &BlockListModel::sameBlock, sink);
+}
+
+int BlockListModel::rowOf(const QUuid& blockId) const
+{
+    for (qsizetype i = 0; i < m_blocks.size(); ++i) {
+        if (m_blocks[i].id == blockId)
+            return int(i);
+    }
+    return -1;
+}
+
+int BlockListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_blocks.size()); }
+
+QVariant BlockListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Block& block = m_blocks[index.row()];
+    switch (role) {
+    case BlockIdRole:
+        return idText(block.id);
+    case BlockTypeRole:
+        return blockTypeString(block.type);
+    case ContentRole:
+        return block.content;
+    case HasImageDataRole:
+        return block.imageData.has_value();
+    case IsFullWidthRole:
+        return block.fullWidth();
+    case BannerTitleRole:
+        return block.bannerTitle.value_or(QString());
+    case TodosRole:
+        return todoList(block.todos);
+    case ImageRevisionRole:
+        return m_imageRevisions.value(block.id);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> BlockListModel::roleNames() const
+{
+    return {
+        { BlockIdRole, "blockId" },
+        { BlockTypeRole, "blockType" },
+        { ContentRole, "content" },
+        { HasImageDataRole, "hasImageData" },
+        { IsFullWidthRole, "isFullWidth" },
+        { BannerTitleRole, "bannerTitle" },
+        { TodosRole, "todos" },
+        { ImageRevisionRole, "imageRevision" },
+    };
+}

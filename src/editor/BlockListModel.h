@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Block.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QQmlEngine>
+#include <QUuid>
+
+// The blocks of the edited document as rows. Each new copy of the document is
+// applied as the smallest set of row inserts, removes, moves and per-role
+// dataChanged calls, so a keystroke touches one delegate and never resets the view.
+class BlockListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by EditorController")
+
+public:
+    enum Role {
+        BlockIdRole = Qt::UserRole + 1,
+        BlockTypeRole,
+        ContentRole,
+        HasImageDataRole,
+        IsFullWidthRole,
+        BannerTitleRole,
+        TodosRole,
+        // Changes whenever the block's picture bytes do, so a picture view knows to look again.
+        ImageRevisionRole,
+    };
+    Q_ENUM(Role)
+
+    explicit BlockListModel(QObject* parent = nullptr);
+
+    void setBlocks(const QList<Block>& blocks);
+    [[nodiscard]] const QList<Block>& blocks() const { return m_blocks; }
+    [[nodiscard]] int rowOf(const QUuid& blockId) const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    // The roles in which two versions of the same block differ.
+    [[nodiscard]] static QList<int> changedRoles(const Block& before, const Block& after);
+    [[nodiscard]] static bool sameBlock(const Block& a, const Block& b);
+
+private:
+    QList<Block> m_blocks;
+    QHash<QUuid, int> m_imageRevisions;
+};
+
+// Text form of ids shared with QML: 36 characters, upper case.
+[[nodiscard]] QString idText(const QUuid& id);
+[[nodiscard]] QUuid idFromText(const QString& text);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "EditorController.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+
+// Draws a block's picture from its editor's cache, clipped to a rounded
+// rectangle: fitted to the width (the item's height follows aspectRatio) or
+// cropped to fill a banner. hasPicture is false when the bytes do not decode.
+class BlockPicture : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(EditorController* editor READ editor WRITE setEditor NOTIFY editorChanged)
+    Q_PROPERTY(QString blockId READ blockId WRITE setBlockId NOTIFY blockIdChanged)
+    // Bumped whenever the block's bytes change, so the picture is looked up again.
+    Q_PROPERTY(int revision READ revision WRITE setRevision NOTIFY revisionChanged)
+    Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
+    // Width divided by height of the decoded picture; 0 without one.
+    Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY pictureChanged)
+
+public:
+    explicit BlockPicture(QQuickItem* parent = nullptr);
+
+    [[nodiscard]] EditorController* editor() const { return m_editor; }
+    void setEditor(EditorController* editor);
+    [[nodiscard]] QString blockId() const { return m_blockId; }
+    void setBlockId(const QString& blockId);
+    [[nodiscard]] int revision() const { return m_revision; }
+    void setRevision(int revision);
+    [[nodiscard]] bool crop() const { return m_crop; }
+    void setCrop(bool crop);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] bool hasPicture() const { return !m_image.isNull(); }
+    [[nodiscard]] qreal aspectRatio() const;
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void editorChanged();
+    void blockIdChanged();
+    void revisionChanged();
+    void cropChanged();
+    void radiusChanged();
+    void pictureChanged();
+
+private:
+    void lookUp();
+
+    QPointer<EditorController> m_editor;
+    QString m_blockId;
+    int m_revision = 0;
+    bool m_crop = false;
+    qreal m_radius = 0;
+    QImage m_image;
+};

@@ -1,0 +1,420 @@
+#include "EditorController.h"
+
+#include "AppState.h"
+#include "BlockDropDelegate.h"
+#include "BlockEdits.h"
+
+#include <QFile>
+#include <QTimer>
+
+EditorController::EditorController(QObject* parent)
+    : QObject(parent)
+    , m_standIn(TovraDocument::make(Space::work, timestampNow()))
+{
+}
+
+EditorController::EditorController(AppState* appState, const QUuid& documentId, QObject* parent)
+    : EditorController(parent)
+{
+    m_documentId = documentId;
+    setAppState(appState);
+}
+
+EditorController::~EditorController() = default;
+
+void EditorController::setAppState(AppState* appState)
+{
+    if (m_appState == appState)
+        return;
+    if (m_appState)
+        disconnect(m_appState, nullptr, this, nullptr);
+    m_appState = appState;
+    if (m_appState) {
+        connect(m_appState, &AppState::documentChanged, this, &EditorController::onDocumentChanged);
+        connect(m_appState, &AppState::documentInserted, this, &EditorController::onDocumentChanged);
+        connect(m_appState, &AppState::documentRemoved, this, &EditorController::onDocumentChanged);
+    }
+    Q_EMIT appStateChanged();
+    refresh();
+}
+
+QString EditorController::documentIDText() const { return m_documentId.isNull() ? QString() : idText(m_documentId); }
+
+void EditorController::setDocumentIDText(const QString& id)
+{
+    const QUuid documentId = idFromText(id);
+    if (m_documentId == documentId)
+        return;
+    m_documentId = documentId;
+    Q_EMIT documentIDChanged();
+    refresh();
+}
+
+const TovraDocument& EditorController::document() const
+{
+    if (m_appState) {
+        if (const TovraDocument* document = m_appState->documentById(m_documentId))
+            return *document;
+    }
+    return m_standIn;
+}
+
+void EditorController::onDocumentChanged(const QUuid& id)
+{
+    if (id == m_documentId)
+        refresh();
+}
+
+void EditorController::refresh()
+{
+    const TovraDocument& current = document();
+    const int countBefore = blockCount();
+    m_blocks.setBlocks(current.blocks);
+    if (blockCount() != countBefore)
+        Q_EMIT blockCountChanged();
+    const bool banner = BlockEdits::firstBlockIsBanner(current);
+    if (banner != m_firstBlockIsBanner) {
+        m_firstBlockIsBanner = banner;
+        Q_EMIT firstBlockIsBannerChanged();
+    }
+    QString title = current.title();
+    if (title != m_title) {
+        m_title = std::move(title);
+        Q_EMIT titleChanged();
+    }
+}
+
+TovraDocument EditorController::baseCopy() const
+{
+    if (m_appState) {
+        if (const TovraDocument* open = m_appState->openDocument())
+            return *open;
+    }
+    return document();
+}
+
+void EditorController::write(TovraDocument document, ChangeAnimation animation)
+{
+    if (!m_appState)
+        return;
+    setChangeAnimation(animation);
+    m_appState->updateDocument(std::move(document));
+}
+
+void EditorController::setChangeAnimation(ChangeAnimation animation)
+{
+    if (m_changeAnimation == animation)
+        return;
+    m_changeAnimation = animation;
+    Q_EMIT changeAnimationChanged();
+}
+
+// Text fields
+
+void EditorController::handleTextChange(const QString& blockId, const QString& text, int cursorPosition)
+{
+    const QUuid id = idFromText(blockId);
+    // The block as the field last drew it decides the shortcuts and the split.
+    const int row = m_blocks.rowOf(id);
+    if (row < 0)
+        return;
+    const Block& drawn = m_blocks.blocks()[row];
+    TovraDocument copy = baseCopy();
+    const BlockEdits::Outcome outcome
+        = BlockEdits::applyTextChange(copy, id, drawn.type, drawn.content, text, cursorPosition);
+    if (!outcome.write)
+        return;
+    write(std::move(copy), ChangeAnimation::None);
+    if (outcome.focus)
+        focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+}
+
+void EditorController::setBannerTitle(const QString& blockId, const QString& text)
+{
+    // Only the open document: the banner title has no stand-in to fall back on.
+    if (!m_appState || !m_appState->openDocument())
+        return;
+    TovraDocument copy = *m_appState->openDocument();
+    if (BlockEdits::setBannerTitle(copy, idFromText(blockId), text))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+bool EditorController::removeEmptyBlock(const QString& blockId)
+{
+    TovraDocument copy = baseCopy();
+    const BlockEdits::Outcome outcome = BlockEdits::removeEmptyTextBlock(copy, idFromText(blockId));
+    if (!outcome.write)
+        return false;
+    write(std::move(copy), ChangeAnimation::Smooth);
+    focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+    return true;
+}
+
+QString EditorController::neighbourTextBlock(const QString& blockId, int step) const
+{
+    const std::optional<QUuid> id = BlockEdits::neighbourTextBlock(document(), idFromText(blockId), step);
+    return id ? idText(*id) : QString();
+}
+
+void EditorController::setFocusedBlockID(const QString& id)
+{
+    if (m_focusedBlockID == id)
+        return;
+    m_focusedBlockID = id;
+    Q_EMIT focusedBlockIDChanged();
+}
+
+void EditorController::focusBlock(const QString& blockId, int cursorPosition)
+{
+    setFocusedBlockID(blockId);
+    Q_EMIT focusRequested(blockId, cursorPosition);
+}
+
+void EditorController::focusOnAppearance()
+{
+    if (const std::optional<QUuid> id = BlockEdits::firstEmptyTextBlock(document()))
+        focusBlock(idText(*id));
+}
+
+void EditorController::focusLater(const QString& blockId, int delayMs)
+{
+    // Runs even if the user clicked elsewhere meanwhile; dies with the editor.
+    QTimer::singleShot(delayMs, this, [this, blockId] { focusBlock(blockId); });
+}
+
+// Block operations
+
+void EditorController::addBlock(const QString& type)
+{
+    if (const std::optional<BlockType> blockType = blockTypeFromString(type))
+        addBlock(*blockType);
+}
+
+void EditorController::addBlock(BlockType type)
+{
+    // Always the editor's own document, never a stand-in.
+    if (!m_appState)
+        return;
+    const TovraDocument* target = m_appState->documentById(m_documentId);
+    if (!target)
+        return;
+    TovraDocument copy = *target;
+    const Block block = BlockEdits::appendNewBlock(copy, type);
+    write(std::move(copy), ChangeAnimation::Added);
+    setScrollTarget(idText(block.id));
+    if (isTextKind(type))
+        focusLater(idText(block.id), focusAfterAddMs);
+}
+
+void EditorController::deleteBlock(const QString& blockId, ChangeAnimation animation)
+{
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::deleteBlock(copy, idFromText(blockId)))
+        write(std::move(copy), animation);
+}
+
+bool EditorController::canDelete(const QString& type, int index, int blockCount)
+{
+    const std::optional<BlockType> blockType = blockTypeFromString(type);
+    return blockType && BlockEdits::canDelete(*blockType, index, blockCount);
+}
+
+void EditorController::toggleFullWidth(const QString& blockId, ChangeAnimation animation)
+{
+    TovraDocument copy = baseCopy();
+    const std::optional<bool> becameBanner = BlockEdits::toggleFullWidth(copy, idFromText(blockId));
+    if (!becameBanner)
+        return;
+    write(std::move(copy), animation);
+    if (*becameBanner)
+        focusLater(blockId, focusAfterBannerMs);
+}
+
+// Checklist cards
+
+void EditorController::addTodo(const QString& blockId)
+{
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::addTodo(copy, idFromText(blockId)))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+void EditorController::toggleTodo(const QString& blockId, const QString& todoId)
+{
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::toggleTodo(copy, idFromText(blockId), idFromText(todoId)))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+void EditorController::setTodoText(const QString& blockId, const QString& todoId, const QString& text)
+{
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::setTodoText(copy, idFromText(blockId), idFromText(todoId), text))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+void EditorController::deleteTodo(const QString& blockId, const QString& todoId)
+{
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::deleteTodo(copy, idFromText(blockId), idFromText(todoId)))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+// Pointer
+
+void EditorController::hoverEntered(const QString& blockId)
+{
+    if (m_hoveredBlockID == blockId)
+        return;
+    m_hoveredBlockID = blockId;
+    Q_EMIT hoveredBlockIDChanged();
+}
+
+void EditorController::hoverExited(const QString& blockId)
+{
+    // Leaving one block after entering the next must not hide the next one's buttons.
+    if (m_hoveredBlockID != blockId || m_hoveredBlockID.isEmpty())
+        return;
+    m_hoveredBlockID.clear();
+    Q_EMIT hoveredBlockIDChanged();
+}
+
+void EditorController::setScrollTarget(const QString& id)
+{
+    if (m_scrollTarget == id) {
+        if (id.isEmpty())
+            return;
+        // The same block again: the view must still hear of it.
+        m_scrollTarget.clear();
+        Q_EMIT scrollTargetChanged();
+    }
+    m_scrollTarget = id;
+    Q_EMIT scrollTargetChanged();
+}
+
+void EditorController::clearScrollTarget() { setScrollTarget({}); }
+
+// Drag and drop
+
+void EditorController::setDraggingBlockID(const QString& id)
+{
+    if (m_draggingBlockID == id)
+        return;
+    m_draggingBlockID = id;
+    Q_EMIT draggingBlockIDChanged();
+}
+
+void EditorController::dragStarted(const QString& blockId)
+{
+    m_dragMovedBlocks = false;
+    setDraggingBlockID(blockId);
+}
+
+void EditorController::dropEntered(const QString& targetBlockId)
+{
+    if (!m_appState || m_draggingBlockID.isEmpty())
+        return;
+    setChangeAnimation(ChangeAnimation::Dragged);
+    const BlockDropDelegate handler(*m_appState, idFromText(targetBlockId));
+    if (handler.dropEntered(idFromText(m_draggingBlockID)))
+        m_dragMovedBlocks = true;
+}
+
+bool EditorController::performDrop()
+{
+    if (!m_appState) {
+        setDraggingBlockID({});
+        return true;
+    }
+    std::optional<QUuid> dragging;
+    if (!m_draggingBlockID.isEmpty())
+        dragging = idFromText(m_draggingBlockID);
+    setChangeAnimation(ChangeAnimation::Dragged);
+    const BlockDropDelegate handler(*m_appState, {});
+    const bool performed = handler.performDrop(dragging);
+    m_dragMovedBlocks = false;
+    setDraggingBlockID({});
+    return performed;
+}
+
+void EditorController::dragEnded()
+{
+    // A drag released anywhere but on a draggable block still leaves the order the
+    // live moves made on screen; it is saved rather than lost at the next quit.
+    if (m_dragMovedBlocks && m_appState) {
+        if (const TovraDocument* open = m_appState->openDocument())
+            write(*open, ChangeAnimation::Dragged);
+    }
+    m_dragMovedBlocks = false;
+    setDraggingBlockID({});
+}
+
+// Pictures
+
+void EditorController::setShowImagePicker(bool show)
+{
+    if (m_showImagePicker == show)
+        return;
+    m_showImagePicker = show;
+    Q_EMIT showImagePickerChanged();
+}
+
+void EditorController::requestImageImport(const QString& blockId)
+{
+    if (m_imageBlockID != blockId) {
+        m_imageBlockID = blockId;
+        Q_EMIT imageBlockIDChanged();
+    }
+    setShowImagePicker(true);
+}
+
+void EditorController::importImageFile(const QUrl& file)
+{
+    if (!file.isLocalFile()) {
+        reportImageImportError(tr("Only files on this computer can be imported."));
+        return;
+    }
+    QFile input(file.toLocalFile());
+    if (!input.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        return;
+    importImageBytes(bytes);
+}
+
+void EditorController::importImageBytes(const QByteArray& bytes)
+{
+    if (m_imageBlockID.isEmpty())
+        return;
+    TovraDocument copy = baseCopy();
+    if (BlockEdits::setImageData(copy, idFromText(m_imageBlockID), ImageData::fromBytes(bytes)))
+        write(std::move(copy), ChangeAnimation::None);
+}
+
+void EditorController::reportImageImportError(const QString& message)
+{
+    if (m_imageImportError == message)
+        return;
+    m_imageImportError = message;
+    Q_EMIT imageImportErrorChanged();
+}
+
+void EditorController::clearImageImportError()
+{
+    if (!m_imageImportError)
+        return;
+    m_imageImportError.reset();
+    Q_EMIT imageImportErrorChanged();
+}
+
+QImage EditorController::cachedImage(const QString& blockId)
+{
+    const int row = m_blocks.rowOf(idFromText(blockId));
+    if (row < 0)
+        return {};
+    const Block& block = m_blocks.blocks()[row];
+    if (!block.imageData)
+        return {};
+    return m_imageCache.image(block.id, *block.imageData);
+}

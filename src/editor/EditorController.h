@@ -1,0 +1,176 @@
+#pragma once
+
+#include "AppState.h"
+#include "BlockListModel.h"
+#include "ImageCache.h"
+#include "TovraDocument.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QUrl>
+#include <optional>
+
+// The editor of one document: its view state (focus, hover, drag, scroll target,
+// image import) and every operation on its blocks. Built afresh per document, so
+// nothing carries over to another one. Ids cross to QML as upper-case text.
+class EditorController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(AppState* appState READ appState WRITE setAppState NOTIFY appStateChanged)
+    Q_PROPERTY(QString documentID READ documentIDText WRITE setDocumentIDText NOTIFY documentIDChanged)
+    Q_PROPERTY(BlockListModel* blocks READ blocks CONSTANT)
+    Q_PROPERTY(int blockCount READ blockCount NOTIFY blockCountChanged)
+    // The first block is an image with a picture shown full width: no top padding.
+    Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // The block whose text field has the keyboard focus; fields report it here.
+    Q_PROPERTY(QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
+    Q_PROPERTY(QString hoveredBlockID READ hoveredBlockID NOTIFY hoveredBlockIDChanged)
+    Q_PROPERTY(QString draggingBlockID READ draggingBlockID NOTIFY draggingBlockIDChanged)
+    // A block to scroll into view (bottom edge aligned); the view clears it once done.
+    Q_PROPERTY(QString scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
+    // How the view should animate the rows of the latest change.
+    Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
+    Q_PROPERTY(bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
+    Q_PROPERTY(QString imageBlockID READ imageBlockID NOTIFY imageBlockIDChanged)
+    Q_PROPERTY(QString imageImportError READ imageImportError NOTIFY imageImportErrorChanged)
+    Q_PROPERTY(bool hasImageImportError READ hasImageImportError NOTIFY imageImportErrorChanged)
+
+public:
+    // The animation of an operation, by the spring it uses.
+    enum class ChangeAnimation {
+        None, // typing: rows appear and go at once
+        Added, // a block from the block bar (response 0.42, damping 0.82)
+        Deleted, // the hover delete button (0.32, 0.82)
+        Smooth, // TovraAnimation.smooth (0.35, 0.82)
+        Dragged, // live reordering (0.35, 0.85)
+    };
+    Q_ENUM(ChangeAnimation)
+
+    static constexpr int focusAfterAddMs = 180;
+    static constexpr int focusAfterBannerMs = 100;
+
+    explicit EditorController(QObject* parent = nullptr);
+    EditorController(AppState* appState, const QUuid& documentId, QObject* parent = nullptr);
+    ~EditorController() override;
+
+    [[nodiscard]] AppState* appState() const { return m_appState; }
+    void setAppState(AppState* appState);
+    [[nodiscard]] QUuid documentId() const { return m_documentId; }
+    [[nodiscard]] QString documentIDText() const;
+    void setDocumentIDText(const QString& id);
+
+    // The edited document, or a fresh stand-in when it is no longer in the list.
+    [[nodiscard]] const TovraDocument& document() const;
+    [[nodiscard]] BlockListModel* blocks() { return &m_blocks; }
+    [[nodiscard]] int blockCount() const { return int(m_blocks.blocks().size()); }
+    [[nodiscard]] bool firstBlockIsBanner() const { return m_firstBlockIsBanner; }
+    [[nodiscard]] QString title() const { return m_title; }
+
+    [[nodiscard]] QString focusedBlockID() const { return m_focusedBlockID; }
+    void setFocusedBlockID(const QString& id);
+    [[nodiscard]] QString hoveredBlockID() const { return m_hoveredBlockID; }
+    [[nodiscard]] QString draggingBlockID() const { return m_draggingBlockID; }
+    [[nodiscard]] QString scrollTarget() const { return m_scrollTarget; }
+    [[nodiscard]] ChangeAnimation changeAnimation() const { return m_changeAnimation; }
+    [[nodiscard]] bool showImagePicker() const { return m_showImagePicker; }
+    void setShowImagePicker(bool show);
+    [[nodiscard]] QString imageBlockID() const { return m_imageBlockID; }
+    [[nodiscard]] QString imageImportError() const { return m_imageImportError.value_or(QString()); }
+    [[nodiscard]] bool hasImageImportError() const { return m_imageImportError.has_value(); }
+
+    // Text fields
+    Q_INVOKABLE void handleTextChange(const QString& blockId, const QString& text, int cursorPosition = -1);
+    Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
+    // Backspace in an empty text block; true when the block went and the key is used.
+    Q_INVOKABLE bool removeEmptyBlock(const QString& blockId);
+    // The nearest text block before (-1) or after (1), for Up and Down at a field's edge.
+    Q_INVOKABLE QString neighbourTextBlock(const QString& blockId, int step) const;
+    // Moves the caret into a block's field (-1: end of its text).
+    Q_INVOKABLE void focusBlock(const QString& blockId, int cursorPosition = -1);
+    // Where the caret goes when the editor appears: the first empty text block.
+    Q_INVOKABLE void focusOnAppearance();
+
+    // Block operations
+    Q_INVOKABLE void addBlock(const QString& type);
+    void addBlock(BlockType type);
+    Q_INVOKABLE void deleteBlock(const QString& blockId, ChangeAnimation animation = ChangeAnimation::None);
+    Q_INVOKABLE static bool canDelete(const QString& type, int index, int blockCount);
+    Q_INVOKABLE void toggleFullWidth(const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
+
+    // Checklist cards
+    Q_INVOKABLE void addTodo(const QString& blockId);
+    Q_INVOKABLE void toggleTodo(const QString& blockId, const QString& todoId);
+    Q_INVOKABLE void setTodoText(const QString& blockId, const QString& todoId, const QString& text);
+    Q_INVOKABLE void deleteTodo(const QString& blockId, const QString& todoId);
+
+    // Pointer
+    Q_INVOKABLE void hoverEntered(const QString& blockId);
+    Q_INVOKABLE void hoverExited(const QString& blockId);
+    Q_INVOKABLE void clearScrollTarget();
+
+    // Drag and drop of dividers, pictures and checklist cards
+    Q_INVOKABLE void dragStarted(const QString& blockId);
+    Q_INVOKABLE void dropEntered(const QString& targetBlockId);
+    Q_INVOKABLE bool performDrop();
+    // The platform says the drag is over, wherever it ended.
+    Q_INVOKABLE void dragEnded();
+
+    // Pictures
+    Q_INVOKABLE void requestImageImport(const QString& blockId);
+    // Reads the chosen file; a file that cannot be read ends the import silently.
+    Q_INVOKABLE void importImageFile(const QUrl& file);
+    void importImageBytes(const QByteArray& bytes);
+    Q_INVOKABLE void reportImageImportError(const QString& message);
+    Q_INVOKABLE void clearImageImportError();
+    // The decoded picture of a block as last drawn, from this editor's cache.
+    [[nodiscard]] QImage cachedImage(const QString& blockId);
+    [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
+
+Q_SIGNALS:
+    void appStateChanged();
+    void documentIDChanged();
+    void blockCountChanged();
+    void firstBlockIsBannerChanged();
+    void titleChanged();
+    void focusedBlockIDChanged();
+    // The caret should move into this block's field now, even if it is already
+    // the focused block (its field may have been rebuilt).
+    void focusRequested(const QString& blockId, int cursorPosition);
+    void hoveredBlockIDChanged();
+    void draggingBlockIDChanged();
+    void scrollTargetChanged();
+    void changeAnimationChanged();
+    void showImagePickerChanged();
+    void imageBlockIDChanged();
+    void imageImportErrorChanged();
+
+private:
+    void refresh();
+    void onDocumentChanged(const QUuid& id);
+    // The copy an edit starts from: the open document, else the editor's own.
+    [[nodiscard]] TovraDocument baseCopy() const;
+    void write(TovraDocument document, ChangeAnimation animation);
+    void setChangeAnimation(ChangeAnimation animation);
+    void setDraggingBlockID(const QString& id);
+    void setScrollTarget(const QString& id);
+    void focusLater(const QString& blockId, int delayMs);
+
+    QPointer<AppState> m_appState;
+    QUuid m_documentId;
+    TovraDocument m_standIn;
+    BlockListModel m_blocks;
+    bool m_firstBlockIsBanner = false;
+    QString m_title;
+    QString m_focusedBlockID;
+    QString m_hoveredBlockID;
+    QString m_draggingBlockID;
+    bool m_dragMovedBlocks = false;
+    QString m_scrollTarget;
+    ChangeAnimation m_changeAnimation = ChangeAnimation::None;
+    bool m_showImagePicker = false;
+    QString m_imageBlockID;
+    std::optional<QString> m_imageImportError;
+    ImageCache m_imageCache;
+};

@@ -1,0 +1,108 @@
+#include "TodoListModel.h"
+
+#include "BlockListModel.h"
+#include "KeyedListDiff.h"
+
+#include <QVariantMap>
+
+TodoListModel::TodoListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QVariantList TodoListModel::todos() const
+{
+    QVariantList list;
+    list.reserve(m_items.size());
+    for (const TodoItem& item : m_items) {
+        list.append(QVariantMap {
+            { QStringLiteral("todoId"), idText(item.id) },
+            { QStringLiteral("text"), item.text },
+            { QStringLiteral("done"), item.done },
+        });
+    }
+    return list;
+}
+
+void TodoListModel::setTodos(const QVariantList& todos)
+{
+    QList<TodoItem> items;
+    items.reserve(todos.size());
+    for (const QVariant& value : todos) {
+        const QVariantMap map = value.toMap();
+        TodoItem item;
+        item.id = idFromText(map.value(QStringLiteral("todoId")).toString());
+        item.text = map.value(QStringLiteral("text")).toString();
+        item.done = map.value(QStringLiteral("done")).toBool();
+        items.append(item);
+    }
+    setItems(items);
+}
+
+void TodoListModel::setItems(const QList<TodoItem>& items)
+{
+    struct Sink {
+        TodoListModel* model;
+        bool any = false;
+        void beginRemove(int first, int last)
+        {
+            model->beginRemoveRows({}, first, last);
+            any = true;
+        }
+        void endRemove() { model->endRemoveRows(); }
+        void beginInsert(int first, int last)
+        {
+            model->beginInsertRows({}, first, last);
+            any = true;
+        }
+        void endInsert() { model->endInsertRows(); }
+        void beginMove(int from, int destination)
+        {
+            model->beginMoveRows({}, from, from, {}, destination);
+            any = true;
+        }
+        void endMove() { model->endMoveRows(); }
+        void changed(int row, const TodoItem& before, const TodoItem& after)
+        {
+            QList<int> roles;
+            if (before.text != after.text)
+                roles.append(TextRole);
+            if (before.done != after.done)
+                roles.append(DoneRole);
+            const QModelIndex index = model->index(row);
+            Q_EMIT model->dataChanged(index, index, roles);
+            any = true;
+        }
+    };
+    Sink sink { this };
+    applyKeyedDiff(
+        m_items, items, [](const TodoItem& item) { return item.id; },
+        [](const TodoItem& a, const TodoItem& b) { return a.id == b.id && a.done == b.done && a.text == b.text; },
+        sink);
+    if (sink.any)
+        Q_EMIT todosChanged();
+}
+
+int TodoListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_items.size()); }
+
+QVariant TodoListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const TodoItem& item = m_items[index.row()];
+    switch (role) {
+    case TodoIdRole:
+        return idText(item.id);
+    case TextRole:
+        return item.text;
+    case DoneRole:
+        return item.done;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TodoListModel::roleNames() const
+{
+    return { { TodoIdRole, "todoId" }, { TextRole, "text" }, { DoneRole, "done" } };
+}

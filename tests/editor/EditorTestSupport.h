@@ -1,0 +1,89 @@
+#pragma once
+
+#include "AppState.h"
+#include "EditorController.h"
+#include "TovraDocument.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A state on a temporary store holding one open work document with the given
+// blocks, and an editor on it. The state's clock moves only when a test says so.
+struct EditorFixture {
+    QTemporaryDir dir;
+    Timestamp clock = 1000;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<EditorController> editor;
+    QUuid documentId;
+
+    explicit EditorFixture(const QList<Block>& blocks = {})
+    {
+        state = std::make_unique<AppState>(dir.filePath(QStringLiteral("data.json")));
+        state->setClock([this] { return clock; });
+        state->createDocument(Space::work);
+        documentId = state->openDocument()->id;
+        if (!blocks.isEmpty()) {
+            TovraDocument document = *state->openDocument();
+            document.blocks = blocks;
+            state->updateDocument(document);
+        }
+        editor = std::make_unique<EditorController>(state.get(), documentId);
+    }
+
+    [[nodiscard]] const TovraDocument& document() const { return *state->documentById(documentId); }
+    [[nodiscard]] const Block& block(int index) const { return document().blocks.at(index); }
+    [[nodiscard]] QString id(int index) const { return idText(block(index).id); }
+
+    [[nodiscard]] QList<BlockType> types() const
+    {
+        QList<BlockType> result;
+        for (const Block& b : document().blocks)
+            result.append(b.type);
+        return result;
+    }
+    [[nodiscard]] QStringList contents() const
+    {
+        QStringList result;
+        for (const Block& b : document().blocks)
+            result.append(b.content);
+        return result;
+    }
+};
+
+inline Block makeBlock(BlockType type, const QString& content = {})
+{
+    Block block = Block::make(type);
+    block.content = content;
+    return block;
+}
+
+inline Block makeImage(bool withData, std::optional<bool> fullWidth = std::nullopt)
+{
+    Block block = Block::make(BlockType::image);
+    if (withData)
+        block.imageData = ImageData::fromBytes(QByteArrayLiteral("not really a picture"));
+    block.isFullWidth = fullWidth;
+    return block;
+}
+
+// Block types by their stored names, for compact tables: "textLarge,textSmall".
+inline QList<BlockType> typeList(const QString& names)
+{
+    QList<BlockType> result;
+    for (const QString& name : names.split(u',', Qt::SkipEmptyParts))
+        result.append(*blockTypeFromString(name.trimmed()));
+    return result;
+}
+
+inline QList<Block> blocksOf(const QString& names)
+{
+    QList<Block> result;
+    for (BlockType type : typeList(names))
+        result.append(makeBlock(type));
+    return result;
+}
+
+Q_DECLARE_METATYPE(BlockType)
+Q_DECLARE_METATYPE(Block)

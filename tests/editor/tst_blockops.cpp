@@ -1,0 +1,252 @@
+#include "EditorTestSupport.h"
+
+#include <QSignalSpy>
+
+// Adding, deleting and the banner: where blocks go, what the hover button may
+// delete, every rule of switching an image to and from a banner, and the caret.
+class BlockOperationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addBlock_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("takesTheCaret");
+        for (const char* type : { "textLarge", "textSmall", "quote", "code" })
+            QTest::newRow(type) << type << true;
+        for (const char* type : { "divider", "image", "sticky" })
+            QTest::newRow(type) << type << false;
+    }
+
+    void addBlock()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, takesTheCaret);
+        EditorFixture f({ makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall) });
+        f.editor->setFocusedBlockID(f.id(0));
+        QSignalSpy scroll(f.editor.get(), &EditorController::scrollTargetChanged);
+
+        f.editor->addBlock(type);
+
+        QCOMPARE(f.document().blocks.size(), 3);
+        const Block& added = f.block(2);
+        QCOMPARE(blockTypeString(added.type), type);
+        QCOMPARE(added.content, QString());
+        QCOMPARE(added.todos.has_value(), type == u"sticky");
+        if (added.todos) {
+            QCOMPARE(added.todos->size(), 1);
+            QCOMPARE(added.todos->first().text, QString());
+            QVERIFY(!added.todos->first().done);
+        }
+        QVERIFY(!added.imageData && !added.isFullWidth && !added.bannerTitle);
+        QCOMPARE(f.editor->scrollTarget(), f.id(2));
+        QCOMPARE(f.editor->changeAnimation(), EditorController::ChangeAnimation::Added);
+
+        // The caret moves a moment later, and only into a text block.
+        QCOMPARE(f.editor->focusedBlockID(), f.id(0));
+        QTest::qWait(EditorController::focusAfterAddMs + 60);
+        QCOMPARE(f.editor->focusedBlockID(), takesTheCaret ? f.id(2) : f.id(0));
+
+        // The same target again is announced again once the view has cleared it.
+        f.editor->clearScrollTarget();
+        QCOMPARE(f.editor->scrollTarget(), QString());
+        scroll.clear();
+        f.editor->addBlock(type);
+        QCOMPARE(scroll.count(), 1);
+    }
+
+    void addBlockGoesLastWhateverHasTheCaret()
+    {
+        EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall,textSmall")));
+        f.editor->focusBlock(f.id(0));
+        f.editor->addBlock(QStringLiteral("image"));
+        f.editor->addBlock(QStringLiteral("image"));
+        QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,textSmall,image,image")));
+        QVERIFY(f.block(3).id != f.block(4).id);
+    }
+
+    void canDelete_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("allowed");
+
+        QTest::newRow("heading on top of many") << "textLarge" << 0 << 8 << false;
+        QTest::newRow("heading further down") << "textLarge" << 3 << 4 << true;
+        QTest::newRow("body on top") << "textSmall" << 0 << 2 << true;
+        QTest::newRow("image") << "image" << 1 << 2 << true;
+        QTest::newRow("the only block") << "textSmall" << 0 << 1 << false;
+        QTest::newRow("the only divider") << "divider" << 0 << 1 << false;
+    }
+
+    void canDelete()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, index);
+        QFETCH(int, count);
+        QFETCH(bool, allowed);
+        QCOMPARE(EditorController::canDelete(type, index, count), allowed);
+    }
+
+    void deleteBlock()
+    {
+        EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall,divider")));
+        f.editor->focusBlock(f.id(1));
+        const QString focused = f.editor->focusedBlockID();
+        // The menu may delete the heading on top; the focus stays as it was.
+        f.editor->deleteBlock(f.id(0), EditorController::ChangeAnimation::Smooth);
+        QCOMPARE(f.types(), typeList(QStringLiteral("textSmall,divider")));
+        QCOMPARE(f.editor->focusedBlockID(), focused);
+        QCOMPARE(f.editor->changeAnimation(), EditorController::ChangeAnimation::Smooth);
+
+        f.editor->deleteBlock(f.id(1), EditorController::ChangeAnimation::Deleted);
+        QCOMPARE(f.types(), typeList(QStringLiteral("textSmall")));
+
+        // The last block stays.
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+        f.editor->deleteBlock(f.id(0));
+        QCOMPARE(f.document().blocks.size(), 1);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void deletingAMissingBlockStillStampsTheDocument()
+    {
+        EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall")));
+        f.clock += 10;
+        f.editor->deleteBlock(idText(QUuid::createUuid()));
+        QCOMPARE(f.document().blocks.size(), 2);
+        QCOMPARE(f.document().updatedAt, std::optional<Timestamp>(f.clock));
+    }
+
+    void toggleFullWidth_data()
+    {
+        QTest::addColumn<QList<Block>>("blocks");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QString>("expectedTypes");
+        QTest::addColumn<int>("expectedImageIndex");
+
+        const Block emptyHeading = makeBlock(BlockType::textLarge);
+        const Block titled = makeBlock(BlockType::textLarge, QStringLiteral("Title"));
+        const Block body = makeBlock(BlockType::textSmall);
+        const Block inlineImage = makeImage(true);
+        const Block banner = makeImage(true, true);
+
+        QTest::newRow("fresh document: the empty heading gives way")
+            << QList<Block> { emptyHeading, body, inlineImage } << 2 << "image,textSmall" << 0;
+        QTest::newRow("heading with text stays below")
+            << QList<Block> { titled, body, inlineImage } << 2 << "image,textLarge,textSmall" << 0;
+        QTest::newRow("spaces and tabs count as empty")
+            << QList<Block> { makeBlock(BlockType::textLarge, QStringLiteral(" \t\u00a0")), inlineImage } << 1
+            << "image" << 0;
+        QTest::newRow("a line break is not trimmed")
+            << QList<Block> { makeBlock(BlockType::textLarge, QStringLiteral("\n")), inlineImage } << 1
+            << "image,textLarge" << 0;
+        QTest::newRow("an empty body on top stays")
+            << QList<Block> { body, inlineImage } << 1 << "image,textSmall" << 0;
+        QTest::newRow("off at the top adds a heading")
+            << QList<Block> { banner, body } << 0 << "textLarge,image,textSmall" << 1;
+        QTest::newRow("off after a heading adds nothing")
+            << QList<Block> { titled, banner } << 1 << "textLarge,image" << 1;
+    }
+
+    void toggleFullWidth()
+    {
+        QFETCH(QList<Block>, blocks);
+        QFETCH(int, image);
+        QFETCH(QString, expectedTypes);
+        QFETCH(int, expectedImageIndex);
+
+        EditorFixture f(blocks);
+        const QString imageId = f.id(image);
+        const bool wasFull = f.block(image).fullWidth();
+
+        f.editor->toggleFullWidth(imageId);
+
+        QCOMPARE(f.types(), typeList(expectedTypes));
+        QCOMPARE(f.id(expectedImageIndex), imageId);
+        QCOMPARE(f.block(expectedImageIndex).isFullWidth, std::optional<bool>(!wasFull));
+        QCOMPARE(f.editor->firstBlockIsBanner(), !wasFull);
+        if (expectedTypes.startsWith(u"textLarge") && blocks.first().type != BlockType::textLarge)
+            QCOMPARE(f.block(0).content, QString());
+
+        // A new banner gets the caret in its title field a moment later.
+        QTest::qWait(EditorController::focusAfterBannerMs + 60);
+        QCOMPARE(f.editor->focusedBlockID() == imageId, !wasFull);
+    }
+
+    void bannerTitleSurvivesSwitchingOffAndOn()
+    {
+        EditorFixture f({ makeBlock(BlockType::textLarge), makeImage(true) });
+        const QString image = f.id(1);
+        f.editor->toggleFullWidth(image);
+        f.editor->setBannerTitle(image, QStringLiteral("  Trip\nNorth "));
+        QCOMPARE(f.document().title(), QStringLiteral("  Trip\nNorth "));
+        f.editor->toggleFullWidth(image);
+        f.editor->toggleFullWidth(image);
+        QCOMPARE(f.block(0).bannerTitle, std::optional<QString>(QStringLiteral("  Trip\nNorth ")));
+    }
+
+    void bannerTitleWritesOnlyChanges()
+    {
+        EditorFixture f({ makeImage(true, true), makeBlock(BlockType::textSmall) });
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+        f.editor->setBannerTitle(f.id(0), QString()); // absent becomes empty: a change
+        f.editor->setBannerTitle(f.id(0), QString());
+        f.editor->setBannerTitle(idText(QUuid::createUuid()), QStringLiteral("x"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(f.block(0).bannerTitle, std::optional<QString>(QString()));
+    }
+
+    void bannerTitleNeedsAnOpenDocument()
+    {
+        EditorFixture f({ makeImage(true, true), makeBlock(BlockType::textSmall) });
+        const QString image = f.id(0);
+        const TovraDocument kept = f.document();
+        f.state->permanentlyDeleteDocument(kept);
+        QVERIFY(!f.state->openDocument());
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+        f.editor->setBannerTitle(image, QStringLiteral("x"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void bannerNeedsAPictureForTheLayout()
+    {
+        EditorFixture f({ makeImage(false, true), makeBlock(BlockType::textSmall) });
+        QVERIFY(!f.editor->firstBlockIsBanner());
+    }
+
+    void hoverLeavesTheNextBlockAlone()
+    {
+        EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall")));
+        QSignalSpy hovered(f.editor.get(), &EditorController::hoveredBlockIDChanged);
+        f.editor->hoverEntered(f.id(0));
+        f.editor->hoverEntered(f.id(0));
+        f.editor->hoverEntered(f.id(1)); // entered the next before leaving the first
+        f.editor->hoverExited(f.id(0));
+        QCOMPARE(f.editor->hoveredBlockID(), f.id(1));
+        f.editor->hoverExited(f.id(1));
+        QCOMPARE(f.editor->hoveredBlockID(), QString());
+        QCOMPARE(hovered.count(), 3);
+    }
+
+    void titleFollowsTheDocument()
+    {
+        EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall")));
+        QSignalSpy title(f.editor.get(), &EditorController::titleChanged);
+        QCOMPARE(f.editor->title(), QStringLiteral("Untitled"));
+        f.editor->handleTextChange(f.id(0), QStringLiteral("D"));
+        f.editor->handleTextChange(f.id(1), QStringLiteral("body"));
+        f.editor->handleTextChange(f.id(0), QStringLiteral("Da"));
+        QCOMPARE(f.editor->title(), QStringLiteral("Da"));
+        QCOMPARE(title.count(), 2);
+    }
+};
+
+int runBlockOperationTests(int argc, char** argv)
+{
+    BlockOperationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_blockops.moc"

@@ -1,0 +1,175 @@
+#include "EditorTestSupport.h"
+
+#include "ImageCache.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+
+// Pictures: the bytes stored exactly as read, decoded once per editor, bytes
+// that are no picture (or a hostile one) refused without a crash.
+class ImageTest : public QObject {
+    Q_OBJECT
+
+    static QByteArray png(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static quint32 crc32(const QByteArray& data)
+    {
+        quint32 crc = 0xffffffffu;
+        for (char c : data) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    }
+
+    static QByteArray chunk(const char* type, const QByteArray& payload)
+    {
+        QByteArray body = QByteArray(type) + payload;
+        QByteArray out;
+        const quint32 length = quint32(payload.size());
+        const quint32 crc = crc32(body);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char((length >> shift) & 0xff));
+        out.append(body);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char((crc >> shift) & 0xff));
+        return out;
+    }
+
+    // A small PNG whose header claims 30,000 × 30,000 pixels.
+    static QByteArray hostilePng()
+    {
+        QByteArray header;
+        for (quint32 side : { 30000u, 30000u })
+            for (int shift = 24; shift >= 0; shift -= 8)
+                header.append(char((side >> shift) & 0xff));
+        header.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
+        QByteArray rows = qCompress(QByteArray(64 * 1024, '\0')).mid(4); // zlib stream of zeros
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows)
+            + chunk("IEND", {});
+    }
+
+private Q_SLOTS:
+    void decodedOncePerEditor()
+    {
+        Block image = Block::make(BlockType::image);
+        image.imageData = ImageData::fromBytes(png(40, 20));
+        EditorFixture f({ makeBlock(BlockType::textLarge), image });
+        const QString id = f.id(1);
+        const QImage first = f.editor->cachedImage(id);
+        QCOMPARE(first.size(), QSize(40, 20));
+        QCOMPARE(f.editor->cachedImage(id).cacheKey(), first.cacheKey());
+        QCOMPARE(f.editor->imageCache().decodeCount(), 1);
+
+        // Another editor on the same document decodes for itself.
+        EditorController other(f.state.get(), f.documentId);
+        QVERIFY(!other.cachedImage(id).isNull());
+        QCOMPARE(other.imageCache().decodeCount(), 1);
+    }
+
+    void bytesThatAreNoPictureAreTriedAgain()
+    {
+        EditorFixture f({ makeBlock(BlockType::textLarge), makeImage(true) });
+        const QString id = f.id(1);
+        QVERIFY(f.editor->cachedImage(id).isNull());
+        QVERIFY(f.editor->cachedImage(id).isNull());
+        QCOMPARE(f.editor->imageCache().decodeCount(), 2);
+
+        // A new import into the same block shows the picture.
+        f.editor->requestImageImport(id);
+        f.editor->importImageBytes(png(8, 8));
+        QCOMPARE(f.editor->cachedImage(id).size(), QSize(8, 8));
+    }
+
+    void hostilePictureIsRefusedQuickly()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(ImageCache::decode(hostilePng()).isNull());
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(ImageCache::decode(QByteArray()).isNull());
+        QVERIFY(ImageCache::decode(QByteArray("\x89PNG\r\n\x1a\n", 8)).isNull());
+    }
+
+    void largePictureIsDecodedSmaller()
+    {
+        const QImage image = ImageCache::decode(png(ImageCache::maxDecodedSide * 2, 100));
+        QCOMPARE(image.width(), ImageCache::maxDecodedSide);
+        QCOMPARE(image.height(), 50);
+    }
+
+    void importStoresTheFileByteForByte()
+    {
+        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        const QString id = f.id(1);
+        const QString path = f.dir.filePath(QStringLiteral("picture.png"));
+        QByteArray bytes = png(3, 5);
+        bytes.append("trailing bytes stay", 19);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        f.editor->requestImageImport(id);
+        QVERIFY(f.editor->showImagePicker());
+        QCOMPARE(f.editor->imageBlockID(), id);
+        f.editor->setShowImagePicker(false);
+        f.editor->importImageFile(QUrl::fromLocalFile(path));
+        QCOMPARE(f.block(1).imageData->bytes(), bytes);
+        QCOMPARE(f.editor->imageBlockID(), id); // kept after the import
+        QVERIFY(!f.editor->hasImageImportError());
+    }
+
+    void failedImportsStoreNothing()
+    {
+        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        const QString id = f.id(1);
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+
+        // No target yet.
+        f.editor->importImageBytes(png(2, 2));
+        // A file that cannot be read ends the import silently.
+        f.editor->requestImageImport(id);
+        f.editor->importImageFile(QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("missing.png"))));
+        QVERIFY(!f.editor->hasImageImportError());
+        // The target went while the chooser was open.
+        f.editor->deleteBlock(id);
+        changed.clear();
+        f.editor->importImageBytes(png(2, 2));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!f.block(0).imageData);
+    }
+
+    void chooserErrorShowsTheAlertUntilDismissed()
+    {
+        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        f.editor->requestImageImport(f.id(1));
+        f.editor->importImageFile(QUrl(QStringLiteral("https://example.org/a.png")));
+        QVERIFY(f.editor->hasImageImportError());
+        QVERIFY(!f.editor->imageImportError().isEmpty());
+        QVERIFY(!f.block(1).imageData);
+        f.editor->clearImageImportError();
+        QVERIFY(!f.editor->hasImageImportError());
+    }
+};
+
+int runImageTests(int argc, char** argv)
+{
+    ImageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_images.moc"
