@@ -1,7 +1,300 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tovra
 
-// The focus panel: timer ring and controls, spark capture, recent sparks.
+// The focus panel: the timer's ring, time, phase and controls; a field that
+// captures a spark; and the four newest sparks. The timer and the sparks belong
+// to the shared PomodoroTimer and AppState; what is typed here and the last
+// capture's highlight live as long as the panel.
 Item {
+    id: view
+
+    readonly property alias capture: capture
+    readonly property alias sparks: sparks
+    readonly property bool captureFocused: field.activeFocus
+
     implicitWidth: 300
-    implicitHeight: 400
+    implicitHeight: sections.implicitHeight
+
+    // Called each time the panel is shown: the field takes the keys shortly after.
+    function panelShown() {
+        focusTimer.interval = 150
+        focusTimer.restart()
+    }
+
+    function submit() {
+        if (!capture.submit())
+            return
+        focusTimer.interval = 50
+        focusTimer.restart()
+    }
+
+    SparkCapture {
+        id: capture
+        appState: AppState
+    }
+    SparksModel {
+        id: sparks
+        appState: AppState
+        lastCapturedID: capture.lastCapturedID
+    }
+
+    Timer {
+        id: focusTimer
+        onTriggered: field.forceActiveFocus()
+    }
+
+    // Background: deep, warmed by a faint amber rising from the bottom edge.
+    Rectangle {
+        anchors.fill: parent
+        color: FirePalette.deepBackground
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.5; color: FirePalette.withOpacity(FirePalette.amber, 0) }
+            GradientStop { position: 1.0; color: FirePalette.withOpacity(FirePalette.amber, 0.06) }
+        }
+    }
+
+    component SectionLabel: Text {
+        font.pixelSize: 9
+        font.bold: true
+        font.letterSpacing: 1.4
+        color: FirePalette.white(0.45)
+    }
+
+    ColumnLayout {
+        id: sections
+        width: parent.width
+        spacing: 0
+
+        // Timer.
+        ColumnLayout {
+            spacing: 12
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 22
+            Layout.bottomMargin: 18
+
+            FocusRing {
+                objectName: "focusRing"
+                progress: PomodoroTimer.progress
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            RollingTime {
+                objectName: "focusTime"
+                text: PomodoroTimer.displayTime
+                font.family: "monospace"
+                font.pixelSize: 38
+                font.weight: Font.Light
+                font.letterSpacing: -0.5
+                color: FirePalette.white(0.92)
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            Row {
+                objectName: "phaseRow"
+                spacing: 8
+                Layout.alignment: Qt.AlignHCenter
+
+                Text {
+                    objectName: "phaseLabel"
+                    text: PomodoroTimer.isFocusPhase ? "FOCUS" : "BREAK"
+                    font.pixelSize: 9
+                    font.bold: true
+                    font.letterSpacing: 2
+                    color: FirePalette.withOpacity(FirePalette.amber, 0.7)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    visible: PomodoroTimer.sessionCount >= 1
+                    width: 2
+                    height: 2
+                    radius: 1
+                    color: FirePalette.white(0.15)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Row {
+                    visible: PomodoroTimer.sessionCount >= 1
+                    spacing: 4
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    Repeater {
+                        objectName: "sessionDots"
+                        model: Math.min(PomodoroTimer.sessionCount, 4)
+                        Rectangle {
+                            width: 4
+                            height: 4
+                            radius: 2
+                            color: FirePalette.withOpacity(FirePalette.amber, 0.55)
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    Text {
+                        objectName: "extraSessions"
+                        visible: PomodoroTimer.sessionCount >= 5
+                        text: "+" + (PomodoroTimer.sessionCount - 4)
+                        font.pixelSize: 9
+                        font.weight: Font.Medium
+                        color: FirePalette.white(0.4)
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+
+            Row {
+                spacing: 10
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 4
+
+                FocusControlButton {
+                    objectName: "playPauseButton"
+                    iconName: PomodoroTimer.isRunning ? "pause.fill" : "play.fill"
+                    Accessible.name: PomodoroTimer.isRunning ? "Pause" : "Start"
+                    onClicked: PomodoroTimer.isRunning ? PomodoroTimer.pause() : PomodoroTimer.start()
+                }
+                FocusControlButton {
+                    objectName: "resetButton"
+                    iconName: "arrow.counterclockwise"
+                    Accessible.name: "Reset"
+                    onClicked: PomodoroTimer.reset()
+                }
+            }
+        }
+
+        FocusPanelDivider { Layout.fillWidth: true }
+
+        // Capture.
+        ColumnLayout {
+            spacing: 8
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            Layout.topMargin: 14
+            Layout.bottomMargin: 14
+
+            Row {
+                spacing: 6
+                Icon {
+                    name: "sparkles"
+                    size: 9
+                    color: FirePalette.withOpacity(FirePalette.amber, 0.7)
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                SectionLabel {
+                    text: "CAPTURE A SPARK"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+
+            Rectangle {
+                objectName: "captureBox"
+                Layout.fillWidth: true
+                implicitHeight: 42
+                radius: 10
+                color: FirePalette.white(view.captureFocused ? 0.05 : 0.025)
+                border.width: 0.5
+                border.color: view.captureFocused ? FirePalette.withOpacity(FirePalette.amber, 0.35)
+                                                  : FirePalette.white(0.06)
+                antialiasing: true
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    anchors.topMargin: 10
+                    anchors.bottomMargin: 10
+                    spacing: 8
+
+                    TextField {
+                        id: field
+                        objectName: "captureField"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        padding: 0
+                        background: null
+                        placeholderText: "What's the thought?"
+                        placeholderTextColor: FirePalette.white(0.3)
+                        font.pixelSize: 13
+                        color: FirePalette.white(0.92)
+                        selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.45)
+                        selectedTextColor: "white"
+                        verticalAlignment: TextInput.AlignVCenter
+                        onTextEdited: capture.quickNote = text
+                        onAccepted: view.submit()
+                    }
+                    SparkSubmitButton {
+                        objectName: "submitButton"
+                        enabled: capture.canSubmit
+                        Layout.alignment: Qt.AlignVCenter
+                        onClicked: view.submit()
+                    }
+                }
+            }
+        }
+
+        // The field shows what the capture holds, but is only written when the
+        // two differ (after a capture clears it), never while the user types.
+        Connections {
+            target: capture
+            function onQuickNoteChanged() {
+                if (field.text !== capture.quickNote)
+                    field.text = capture.quickNote
+            }
+        }
+
+        FocusPanelDivider { Layout.fillWidth: true }
+
+        // Recent sparks.
+        ColumnLayout {
+            spacing: 8
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            Layout.topMargin: 14
+            Layout.bottomMargin: 18
+
+            RowLayout {
+                spacing: 6
+                SectionLabel { text: "RECENT" }
+                Item { Layout.fillWidth: true }
+                Text {
+                    objectName: "sparkTotal"
+                    visible: sparks.totalCount > 0
+                    text: sparks.totalCount
+                    font.pixelSize: 9
+                    font.weight: Font.DemiBold
+                    color: FirePalette.white(0.3)
+                }
+            }
+
+            Text {
+                objectName: "sparksHint"
+                visible: sparks.count === 0
+                text: "Sparks you capture appear here."
+                font.pixelSize: 11
+                color: FirePalette.white(0.3)
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                Layout.bottomMargin: 10
+            }
+
+            Column {
+                objectName: "sparkCards"
+                visible: sparks.count > 0
+                spacing: 6
+                Layout.fillWidth: true
+
+                Repeater {
+                    model: sparks
+                    SparkCard {
+                        width: parent.width
+                        onCopyRequested: (documentId) => sparks.copyText(documentId)
+                        onDeleteRequested: (documentId) => sparks.deleteSpark(documentId)
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,0 +1,22 @@
+import QtQuick
+
+// A time such as "25:00" whose characters roll one by one as they change,
+// each in a cell of fixed width so the text never shifts sideways.
+Row {
+    id: time
+
+    property string text
+    property font font
+    property color color: "white"
+
+    // The cells are made once per length of text; the digits change in place.
+    Repeater {
+        model: time.text.length
+        RollingDigit {
+            required property int index
+            character: time.text.charAt(index)
+            font: time.font
+            color: time.color
+        }
+    }
+}

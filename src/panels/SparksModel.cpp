@@ -1,0 +1,204 @@
+#include "SparksModel.h"
+
+#include "AppState.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace {
+QString idText(const QUuid& id) { return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper(); }
+
+QString cardText(const TovraDocument& document)
+{
+    return document.blocks.isEmpty() ? QString() : document.blocks.first().content;
+}
+}
+
+SparksModel::SparksModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void SparksModel::setAppState(AppState* appState)
+{
+    if (m_appState == appState)
+        return;
+    if (m_appState)
+        disconnect(m_appState, nullptr, this, nullptr);
+    m_appState = appState;
+    if (m_appState) {
+        // Only the ideas space matters; edits of other documents (every keystroke
+        // in the editor) are skipped before any work is done.
+        connect(m_appState, &AppState::documentInserted, this, &SparksModel::onDocumentChanged);
+        connect(m_appState, &AppState::documentChanged, this, &SparksModel::onDocumentChanged);
+        connect(m_appState, &AppState::documentRemoved, this, &SparksModel::refresh);
+    }
+    refresh();
+    Q_EMIT appStateChanged();
+}
+
+QString SparksModel::lastCapturedID() const { return idText(m_lastCapturedID); }
+
+void SparksModel::setLastCapturedID(const QString& id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    if (uuid == m_lastCapturedID)
+        return;
+    const int before = rowOf(m_lastCapturedID);
+    m_lastCapturedID = uuid;
+    const int after = rowOf(m_lastCapturedID);
+    for (const int row : { before, after }) {
+        if (row >= 0)
+            Q_EMIT dataChanged(index(row), index(row), { IsNewRole });
+    }
+    Q_EMIT lastCapturedIDChanged();
+}
+
+int SparksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+QVariant SparksModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case DocumentIdRole:
+        return idText(row.id);
+    case Qt::DisplayRole:
+    case TextRole:
+        return row.text;
+    case IsNewRole:
+        return !m_lastCapturedID.isNull() && row.id == m_lastCapturedID;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SparksModel::roleNames() const
+{
+    return { { DocumentIdRole, "documentId" }, { TextRole, "text" }, { IsNewRole, "isNew" } };
+}
+
+void SparksModel::copyText(const QString& documentId) const
+{
+    const int row = rowOf(QUuid::fromString(documentId));
+    if (row < 0)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(m_rows[row].text);
+}
+
+void SparksModel::deleteSpark(const QString& documentId)
+{
+    if (!m_appState)
+        return;
+    if (const TovraDocument* document = m_appState->documentById(QUuid::fromString(documentId)))
+        m_appState->permanentlyDeleteDocument(*document);
+}
+
+void SparksModel::onDocumentChanged(const QUuid& id)
+{
+    const TovraDocument* document = m_appState ? m_appState->documentById(id) : nullptr;
+    // A shown document that left the ideas space must leave the list too.
+    if ((document && document->space == Space::ideas) || rowOf(id) >= 0)
+        refresh();
+}
+
+void SparksModel::refresh()
+{
+    QList<Row> next;
+    int total = 0;
+    if (m_appState) {
+        // The newest few without sorting them all: the same order as
+        // AppState::sparks(), newest first, ties in list order.
+        const QList<TovraDocument>& documents = m_appState->documents();
+        QList<qsizetype> newest;
+        const auto newer = [&documents](qsizetype a, qsizetype b) {
+            if (documents[a].createdAt != documents[b].createdAt)
+                return documents[a].createdAt > documents[b].createdAt;
+            return a < b;
+        };
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            if (documents[i].space != Space::ideas)
+                continue;
+            ++total;
+            newest.insert(std::upper_bound(newest.begin(), newest.end(), i, newer), i);
+            if (newest.size() > shownLimit)
+                newest.removeLast();
+        }
+        for (const qsizetype i : std::as_const(newest))
+            next.append({ documents[i].id, cardText(documents[i]) });
+    }
+    applyRows(next);
+    setTotalCount(total);
+}
+
+void SparksModel::applyRows(const QList<Row>& next)
+{
+    const int countBefore = count();
+    const auto inNext = [&next](const QUuid& id) {
+        return std::any_of(next.cbegin(), next.cend(), [&id](const Row& row) { return row.id == id; });
+    };
+    for (int row = count() - 1; row >= 0; --row) {
+        if (!inNext(m_rows[row].id)) {
+            beginRemoveRows({}, row, row);
+            m_rows.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    const auto indexInNext = [&next](const QUuid& id) {
+        for (int i = 0; i < next.size(); ++i) {
+            if (next[i].id == id)
+                return i;
+        }
+        return -1;
+    };
+    for (int i = 0; i < next.size(); ++i) {
+        if (i < count() && m_rows[i].id != next[i].id) {
+            if (i + 1 < count() && m_rows[i + 1].id == next[i].id) {
+                // This row fell behind the others: one move takes it down to its place.
+                const int to = indexInNext(m_rows[i].id);
+                beginMoveRows({}, i, i, {}, to + 1);
+                m_rows.move(i, to);
+                endMoveRows();
+            } else if (const int from = rowOf(next[i].id); from >= 0) {
+                beginMoveRows({}, from, from, {}, i);
+                m_rows.move(from, i);
+                endMoveRows();
+            }
+        }
+        if (i < count() && m_rows[i].id == next[i].id) {
+            if (m_rows[i].text != next[i].text) {
+                m_rows[i].text = next[i].text;
+                Q_EMIT dataChanged(index(i), index(i), { Qt::DisplayRole, TextRole });
+            }
+            continue;
+        }
+        beginInsertRows({}, i, i);
+        m_rows.insert(i, next[i]);
+        endInsertRows();
+    }
+    if (count() != countBefore)
+        Q_EMIT countChanged();
+}
+
+int SparksModel::rowOf(const QUuid& id) const
+{
+    if (id.isNull())
+        return -1;
+    for (int row = 0; row < count(); ++row) {
+        if (m_rows[row].id == id)
+            return row;
+    }
+    return -1;
+}
+
+void SparksModel::setTotalCount(int count)
+{
+    if (m_totalCount == count)
+        return;
+    m_totalCount = count;
+    Q_EMIT totalCountChanged();
+}

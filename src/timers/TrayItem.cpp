@@ -1,0 +1,236 @@
+#include "TrayItem.h"
+
+#include "FocusPanelPlacement.h"
+#include "PomodoroTimer.h"
+#include "TrayFlameOpacity.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+namespace {
+TrayItem* s_instance = nullptr;
+
+const QString appName = QStringLiteral("Tovra");
+const QUrl panelUrl(QStringLiteral("qrc:/Tovra/FocusPanelWindow.qml"));
+
+// Tray panels are dark or light and say nothing of their text colour; the
+// accent reads on both.
+const QColor flameColour = QColor::fromRgbF(0.88f, 0.45f, 0.22f);
+
+// The menu in the application's own dark look rather than the desktop's light default.
+QPalette menuPalette()
+{
+    QPalette palette;
+    const QColor background = QColor::fromRgbF(0.12f, 0.11f, 0.10f);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 255, 235));
+    palette.setColor(QPalette::Text, QColor(255, 255, 255, 235));
+    palette.setColor(QPalette::ButtonText, QColor(255, 255, 255, 235));
+    palette.setColor(QPalette::Highlight, flameColour);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(255, 255, 255, 90));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(255, 255, 255, 90));
+    return palette;
+}
+}
+
+TrayItem::TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent)
+    : QObject(parent)
+    , m_timer(timer)
+    , m_engine(engine)
+    , m_icons(flameColour)
+{
+    if (!s_instance)
+        s_instance = this;
+
+    m_breathTimer.setInterval(1000 / breathRedrawsPerSecond);
+    connect(&m_breathTimer, &QTimer::timeout, this, &TrayItem::updateIcon);
+
+    if (!m_timer || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+
+    m_tray = std::make_unique<QSystemTrayIcon>();
+    buildMenu();
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) { onTrayActivated(reason); });
+    connect(m_timer, &PomodoroTimer::isRunningChanged, this, &TrayItem::onRunningChanged);
+    connect(m_timer, &PomodoroTimer::timeRemainingChanged, this, &TrayItem::updateToolTip);
+    onRunningChanged();
+    m_tray->show();
+    m_isTrayAvailable = true;
+}
+
+TrayItem::~TrayItem()
+{
+    // The panel was made by the engine; it goes before the engine does.
+    delete m_panel.data();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+TrayItem* TrayItem::instance() { return s_instance; }
+
+TrayItem* TrayItem::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (s_instance) {
+        QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+        return s_instance;
+    }
+    // Without the application (a view test), an item with no tray icon that still
+    // opens the panel; the engine owns it.
+    return new TrayItem(nullptr, engine);
+}
+
+bool TrayItem::isPanelOpen() const { return m_panel && m_panel->isVisible(); }
+
+void TrayItem::buildMenu()
+{
+    m_menu = std::make_unique<QMenu>();
+    m_menu->setPalette(menuPalette());
+    QAction* newDocument = m_menu->addAction(QStringLiteral("New Document"));
+    newDocument->setShortcut(QKeySequence::New);
+    connect(newDocument, &QAction::triggered, this, &TrayItem::newDocumentRequested);
+    QAction* about = m_menu->addAction(QStringLiteral("About Tovra"));
+    connect(about, &QAction::triggered, this, &TrayItem::aboutRequested);
+    m_menu->addSeparator();
+    QAction* quit = m_menu->addAction(QStringLiteral("Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &TrayItem::quitRequested);
+    m_tray->setContextMenu(m_menu.get());
+}
+
+void TrayItem::onRunningChanged()
+{
+    if (m_timer && m_timer->isRunning()) {
+        // Every start begins a fresh breath, dim first.
+        m_runningSince.start();
+        m_breathTimer.start();
+    } else {
+        m_breathTimer.stop();
+    }
+    updateIcon();
+    updateToolTip();
+}
+
+void TrayItem::updateIcon()
+{
+    if (!m_tray)
+        return;
+    const bool running = m_timer && m_timer->isRunning();
+    const double seconds = running ? double(m_runningSince.elapsed()) / 1000.0 : 0.0;
+    const double opacity = TrayFlameOpacity::opacity(running, seconds);
+    const int level = FlameIconCache::levelFor(opacity);
+    if (level == m_shownLevel)
+        return;
+    m_shownLevel = level;
+    m_tray->setIcon(m_icons.iconFor(opacity));
+}
+
+void TrayItem::updateToolTip()
+{
+    if (!m_tray)
+        return;
+    const bool running = m_timer && m_timer->isRunning();
+    const QString tip = running ? appName + QStringLiteral(" — ") + m_timer->displayTime() : appName;
+    if (m_tray->toolTip() != tip)
+        m_tray->setToolTip(tip);
+}
+
+void TrayItem::onTrayActivated(int reason)
+{
+    if (reason != QSystemTrayIcon::Trigger)
+        return;
+    QRect anchor = m_tray->geometry();
+    // A tray that does not tell where its icons are (StatusNotifier): open at the pointer.
+    if (!anchor.isValid())
+        anchor = QRect(QCursor::pos(), QSize(1, 1));
+    togglePanelAt(anchor);
+}
+
+void TrayItem::togglePanelAt(const QRect& anchor)
+{
+    if (isPanelOpen()) {
+        closePanel();
+        return;
+    }
+    if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < reopenGuardMs) {
+        m_closedByFocusLoss.invalidate();
+        return;
+    }
+    if (!ensurePanel())
+        return;
+    m_anchor = anchor;
+    placePanel();
+    m_panel->show();
+    m_panel->raise();
+    m_panel->requestActivate();
+}
+
+void TrayItem::togglePanelBelow(QQuickItem* anchor)
+{
+    if (!anchor)
+        return;
+    const QPointF topLeft = anchor->mapToGlobal(QPointF(0, 0));
+    togglePanelAt(QRect(topLeft.toPoint(), anchor->size().toSize()));
+}
+
+void TrayItem::closePanel()
+{
+    if (m_panel)
+        m_panel->hide();
+}
+
+bool TrayItem::ensurePanel()
+{
+    if (m_panel)
+        return true;
+    QQmlEngine* engine = m_engine ? m_engine.data() : qmlEngine(this);
+    if (!engine)
+        return false;
+    QQmlComponent component(engine, panelUrl);
+    QObject* object = component.create();
+    m_panel = qobject_cast<QQuickWindow*>(object);
+    if (!m_panel) {
+        qWarning().noquote() << component.errorString();
+        delete object;
+        return false;
+    }
+    QJSEngine::setObjectOwnership(m_panel, QJSEngine::CppOwnership);
+    connect(m_panel, &QWindow::visibleChanged, this, &TrayItem::isPanelOpenChanged);
+    connect(m_panel, &QWindow::activeChanged, this, &TrayItem::onPanelActiveChanged);
+    // The sparks list grows the panel; keep it inside the screen.
+    connect(m_panel, &QWindow::heightChanged, this, [this] {
+        if (isPanelOpen())
+            placePanel();
+    });
+    return true;
+}
+
+void TrayItem::placePanel()
+{
+    QScreen* screen = QGuiApplication::screenAt(m_anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_panel->setPosition(FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), screen->availableGeometry()));
+}
+
+void TrayItem::onPanelActiveChanged()
+{
+    if (m_panel->isActive() || !m_panel->isVisible())
+        return;
+    m_closedByFocusLoss.start();
+    m_panel->hide();
+}

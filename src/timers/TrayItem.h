@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FlameIconCache.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRect>
+#include <QTimer>
+#include <memory>
+
+class PomodoroTimer;
+class QMenu;
+
+
+class QSystemTrayIcon;
+
+// The timer's place outside the main window: a tray icon with the flame (resting
+// while the focus timer is stopped, breathing while it runs, the time in its
+// tooltip) and a menu, and the focus panel, a small frameless window that opens
+// beside the icon. Where the desktop has no tray, the main window shows the same
+// label and opens the same panel through togglePanelBelow().
+class TrayItem : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // A tray icon is shown; the main window then leaves its own label out.
+    Q_PROPERTY(bool isTrayAvailable READ isTrayAvailable NOTIFY isTrayAvailableChanged)
+    Q_PROPERTY(bool isPanelOpen READ isPanelOpen NOTIFY isPanelOpenChanged)
+
+public:
+    // Redraws of the breathing flame, per second.
+    static constexpr int breathRedrawsPerSecond = 10;
+    // A click that takes the focus away from the open panel closes it; when that
+    // click lands on the icon or label, it must not open the panel again at once.
+    static constexpr int reopenGuardMs = 300;
+
+    // The timer may be null (a test without a tray): then no icon is shown.
+    TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent = nullptr);
+    ~TrayItem() override;
+
+    // The instance the application made; QML reaches it as the singleton TrayItem.
+    [[nodiscard]] static TrayItem* instance();
+    static TrayItem* create(QQmlEngine* engine, QJSEngine*);
+
+    [[nodiscard]] bool isTrayAvailable() const { return m_isTrayAvailable; }
+    [[nodiscard]] bool isPanelOpen() const;
+    [[nodiscard]] QQuickWindow* panelWindow() const { return m_panel; }
+    [[nodiscard]] QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
+
+    // Opens the panel beside a rectangle in screen coordinates, or closes it.
+    void togglePanelAt(const QRect& anchor);
+    Q_INVOKABLE void togglePanelBelow(QQuickItem* anchor);
+    Q_INVOKABLE void closePanel();
+
+Q_SIGNALS:
+    void isTrayAvailableChanged();
+    void isPanelOpenChanged();
+    void newDocumentRequested();
+    void aboutRequested();
+    void quitRequested();
+
+private:
+    void buildMenu();
+    void onRunningChanged();
+    void updateIcon();
+    void updateToolTip();
+    void onTrayActivated(int reason);
+    [[nodiscard]] bool ensurePanel();
+    void placePanel();
+    void onPanelActiveChanged();
+
+    QPointer<PomodoroTimer> m_timer;
+    QPointer<QQmlEngine> m_engine;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+    std::unique_ptr<QMenu> m_menu;
+    FlameIconCache m_icons;
+    int m_shownLevel = -1;
+    QTimer m_breathTimer;
+    QElapsedTimer m_runningSince;
+    QPointer<QQuickWindow> m_panel;
+    QRect m_anchor;
+    QElapsedTimer m_closedByFocusLoss;
+    bool m_isTrayAvailable = false;
+};

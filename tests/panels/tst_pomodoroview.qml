@@ -1,0 +1,173 @@
+import QtQuick
+import QtTest
+import Tovra
+
+// The focus panel as the user meets it: capturing sparks, the list of recent
+// ones, the phase row and the play/pause control.
+Item {
+    id: root
+    width: 300
+    height: 640
+
+    PomodoroView {
+        id: view
+        width: 300
+    }
+
+    TestCase {
+        name: "PomodoroView"
+        when: windowShown
+
+        function find(name) {
+            const item = findChild(view, name)
+            verify(item, "no item " + name)
+            return item
+        }
+
+        function cards() {
+            const column = find("sparkCards")
+            const list = []
+            for (let i = 0; i < column.children.length; ++i) {
+                const child = column.children[i]
+                if (child.documentId !== undefined)
+                    list.push(child)
+            }
+            return list
+        }
+
+        function init() {
+            panelTest.removeAllSparks()
+            PomodoroTimer.reset()
+            const field = find("captureField")
+            field.clear()
+            view.capture.quickNote = ""
+        }
+
+        function typeIntoField(text) {
+            const field = find("captureField")
+            field.forceActiveFocus()
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function test_opening_focuses_the_field_after_a_moment() {
+            const field = find("captureField")
+            root.forceActiveFocus()
+            view.panelShown()
+            verify(!field.activeFocus)
+            tryVerify(() => field.activeFocus, 1000)
+        }
+
+        function test_blank_note_does_nothing_data() {
+            return [
+                { tag: "empty", note: "" },
+                { tag: "spaces", note: "   " },
+            ]
+        }
+
+        function test_blank_note_does_nothing(data) {
+            typeIntoField(data.note)
+            const submit = find("submitButton")
+            verify(!submit.enabled)
+            compare(submit.opacity, 0.3)
+            mouseClick(submit)
+            keyClick(Qt.Key_Return)
+            compare(panelTest.sparkTexts(), [])
+            compare(find("captureField").text, data.note)
+            verify(find("sparksHint").visible)
+        }
+
+        function test_capture_clears_refocuses_and_highlights_data() {
+            return [
+                { tag: "return", useButton: false },
+                { tag: "submit button", useButton: true },
+            ]
+        }
+
+        function test_capture_clears_refocuses_and_highlights(data) {
+            panelTest.captureSparks(2)
+            typeIntoField("  idea  ")
+            const field = find("captureField")
+            const submit = find("submitButton")
+            verify(submit.enabled)
+            compare(submit.opacity, 1)
+            if (data.useButton) {
+                // A click elsewhere (as on a button that takes the focus) leaves the
+                // field; the capture hands the focus back.
+                root.forceActiveFocus()
+                verify(!field.activeFocus)
+                mouseClick(submit)
+            } else
+                keyClick(Qt.Key_Return)
+
+            compare(panelTest.sparkTexts()[0], "idea")
+            compare(field.text, "")
+            tryVerify(() => field.activeFocus, 1000)
+            const shown = cards()
+            compare(shown.length, 3)
+            compare(shown[0].text, "idea")
+            compare(shown[0].documentId, panelTest.newestSparkId())
+            verify(shown[0].isNew)
+            verify(!shown[1].isNew)
+            compare(find("sparkTotal").text, "3")
+
+            // The highlight moves with the next capture.
+            typeIntoField("next")
+            keyClick(Qt.Key_Return)
+            const after = cards()
+            verify(after[0].isNew)
+            compare(after[0].text, "next")
+            verify(!after[1].isNew)
+        }
+
+        function test_list_shows_four_and_counts_all() {
+            verify(find("sparksHint").visible)
+            verify(!find("sparkTotal").visible)
+            panelTest.captureSparks(6)
+            verify(!find("sparksHint").visible)
+            compare(cards().length, 4)
+            compare(cards()[0].text, "spark 6")
+            verify(find("sparkTotal").visible)
+            compare(find("sparkTotal").text, "6")
+        }
+
+        function test_phase_row_dots_and_overflow() {
+            const dots = find("sessionDots")
+            const extra = find("extraSessions")
+            compare(dots.count, 0)
+            compare(find("phaseLabel").text, "FOCUS")
+
+            panelTest.completeFocusPhases(1)
+            compare(find("phaseLabel").text, "BREAK")
+            compare(dots.count, 1)
+
+            panelTest.completeFocusPhases(3)
+            compare(dots.count, 4)
+            verify(!extra.visible)
+
+            panelTest.completeFocusPhases(3)
+            compare(dots.count, 4)
+            verify(extra.visible)
+            compare(extra.text, "+3")
+        }
+
+        function test_play_pause_switches_icon_and_timer() {
+            const button = find("playPauseButton")
+            compare(button.iconName, "play.fill")
+            mouseClick(button)
+            verify(PomodoroTimer.isRunning)
+            compare(button.iconName, "pause.fill")
+            const ring = find("focusRing")
+            const before = ring.progress
+            panelTest.tick()
+            verify(ring.progress > before)
+            mouseClick(button)
+            verify(!PomodoroTimer.isRunning)
+            compare(button.iconName, "play.fill")
+
+            mouseClick(find("resetButton"))
+            compare(ring.progress, 0)
+            compare(PomodoroTimer.displayTime, PomodoroTimer.isFocusPhase ? "25:00" : "05:00")
+        }
+    }
+}
