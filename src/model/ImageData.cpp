@@ -1,9 +1,54 @@
 #include "ImageData.h"
 
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr bool isBase64Char(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
+constexpr std::array<bool, 256> base64Chars = [] {
+    std::array<bool, 256> table {};
+    for (int c = 0; c < 256; ++c)
+        table[c] = isBase64Char(static_cast<unsigned char>(c));
+    return table;
+}();
+
+// True when every byte is in the Base64 alphabet (padding excluded). Pictures run to
+// megabytes and are checked at every load, so 64 bytes are tested at a time.
+bool allBase64Chars(const unsigned char* data, qsizetype size)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const auto inRange = [zero](__m128i v, char first, char span) {
+        // (v - first) <= span, unsigned: the saturating subtraction leaves zero.
+        const __m128i offset = _mm_sub_epi8(v, _mm_set1_epi8(first));
+        return _mm_cmpeq_epi8(_mm_subs_epu8(offset, _mm_set1_epi8(span)), zero);
+    };
+    for (; i + 64 <= size; i += 64) {
+        __m128i valid = _mm_set1_epi8(-1);
+        for (int part = 0; part < 4; ++part) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16 * part));
+            __m128i ok = _mm_or_si128(inRange(v, 'A', 25), inRange(v, 'a', 25));
+            ok = _mm_or_si128(ok, inRange(v, '0', 9));
+            ok = _mm_or_si128(ok, _mm_cmpeq_epi8(v, _mm_set1_epi8('+')));
+            ok = _mm_or_si128(ok, _mm_cmpeq_epi8(v, _mm_set1_epi8('/')));
+            valid = _mm_and_si128(valid, ok);
+        }
+        if (_mm_movemask_epi8(valid) != 0xFFFF)
+            return false;
+    }
+#endif
+    bool valid = true;
+    for (; i < size; ++i)
+        valid &= base64Chars[data[i]];
+    return valid;
 }
 }
 
@@ -17,11 +62,7 @@ bool isValidBase64(const char* data, qsizetype size)
         if (data[size - 2] == '=')
             --body;
     }
-    for (qsizetype i = 0; i < body; ++i) {
-        if (!isBase64Char(static_cast<unsigned char>(data[i])))
-            return false;
-    }
-    return true;
+    return allBase64Chars(reinterpret_cast<const unsigned char*>(data), body);
 }
 
 ImageData ImageData::fromBytes(const QByteArray& bytes) { return ImageData(bytes.toBase64()); }

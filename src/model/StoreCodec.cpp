@@ -8,23 +8,65 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <sys/mman.h>
 
 // Reading uses simdjson's DOM parser: it validates the whole text (RFC 8259 grammar,
 // UTF-8, no raw control characters in strings, nothing after the top-level value,
 // nesting no deeper than 1024) before a single record is built, so values under
 // unknown keys are checked as strictly as the rest. Writing streams UTF-8 straight
-// into one buffer sized up front; pictures are copied as the Base64 text they hold.
+// into one buffer sized up front; pictures are copied as the Base64 text they hold,
+// or, for the store file, referenced in place and written out beside the text.
 
 namespace {
+
+// Touching tens of megabytes of fresh memory 4 KB page by page costs more than
+// copying them; where the kernel offers transparent huge pages on request, a large
+// buffer asks for them before its first write. A no-op elsewhere.
+void adviseHugePages(void* data, qsizetype size)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr quintptr hugePage = quintptr(2) << 20;
+    if (!data || size < qsizetype(2 * hugePage))
+        return;
+    const quintptr begin = (quintptr(data) + hugePage - 1) & ~(hugePage - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(hugePage - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 
 // ---------------------------------------------------------------------------
 // Writing
 
+// For each ASCII character, 0 when it is written as it is, else the letter of its
+// escape: the short forms, or 'u' for \u00XX.
+constexpr std::array<char, 128> asciiEscapes = [] {
+    std::array<char, 128> table {};
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = 'u';
+    table['\b'] = 'b';
+    table['\f'] = 'f';
+    table['\n'] = 'n';
+    table['\r'] = 'r';
+    table['\t'] = 't';
+    table['"'] = '"';
+    table['\\'] = '\\';
+    return table;
+}();
+
+// Writes the text into one buffer. Pictures are copied into it too, or, when the
+// writer references pictures, only noted with their place so that the text can be
+// written out in pieces around them.
 class JsonWriter {
 public:
-    explicit JsonWriter(qsizetype expected)
+    JsonWriter(qsizetype expected, bool referencePictures)
+        : m_referencePictures(referencePictures)
     {
         m_buffer.resize(std::max<qsizetype>(expected, 64));
+        adviseHugePages(m_buffer.data(), m_buffer.size());
         m_pos = m_buffer.data();
         m_end = m_pos + m_buffer.size();
     }
@@ -46,7 +88,8 @@ public:
             literal("false");
     }
 
-    // Shortest text that reads back as the same double; integers carry no ".0".
+    // The shortest text that reads back as the same double. Whole numbers that a
+    // double holds exactly are written as plain integers ("700000000", not "7e+08").
     // JSON has no NaN or infinity: NaN is written as 0 and the infinities as the
     // largest finite values, so the file stays readable.
     void number(double value)
@@ -56,24 +99,39 @@ public:
         else if (std::isinf(value))
             value = value > 0 ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
         reserve(32);
-        const auto result = std::to_chars(m_pos, m_end, value);
-        m_pos = result.ptr;
+        if (value == 0 && std::signbit(value)) {
+            literal("-0.0"); // "-0" would read back as the integer 0
+            return;
+        }
+        constexpr double exactIntegers = 9007199254740992.0; // 2^53
+        if (std::trunc(value) == value && std::fabs(value) < exactIntegers)
+            m_pos = std::to_chars(m_pos, m_end, static_cast<long long>(value)).ptr;
+        else
+            m_pos = std::to_chars(m_pos, m_end, value).ptr;
     }
 
     // Upper-case hexadecimal digits in groups 8-4-4-4-12, in quotes.
     void uuid(const QUuid& id)
     {
         static constexpr char digits[] = "0123456789ABCDEF";
-        const QByteArray bytes = id.toRfc4122();
         reserve(38);
+        const auto hex = [this](quint64 value, int count) {
+            for (int shift = 4 * (count - 1); shift >= 0; shift -= 4)
+                *m_pos++ = digits[(value >> shift) & 0xF];
+        };
         *m_pos++ = '"';
-        for (int i = 0; i < 16; ++i) {
-            if (i == 4 || i == 6 || i == 8 || i == 10)
-                *m_pos++ = '-';
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            *m_pos++ = digits[byte >> 4];
-            *m_pos++ = digits[byte & 0xF];
-        }
+        hex(id.data1, 8);
+        *m_pos++ = '-';
+        hex(id.data2, 4);
+        *m_pos++ = '-';
+        hex(id.data3, 4);
+        *m_pos++ = '-';
+        hex(quint64(id.data4[0]) << 8 | id.data4[1], 4);
+        *m_pos++ = '-';
+        quint64 node = 0;
+        for (int i = 2; i < 8; ++i)
+            node = node << 8 | id.data4[i];
+        hex(node, 12);
         *m_pos++ = '"';
     }
 
@@ -85,69 +143,84 @@ public:
         const qsizetype size = text.size();
         reserve(2);
         *m_pos++ = '"';
-        for (qsizetype i = 0; i < size; ++i) {
-            // The longest form of one code unit (or pair) is the six bytes of \u00XX.
-            reserve(6);
-            const char16_t c = units[i];
-            if (c < 0x80) {
-                if (c >= 0x20 && c != u'"' && c != u'\\') {
-                    *m_pos++ = char(c);
-                    continue;
-                }
-                *m_pos++ = '\\';
-                switch (c) {
-                case u'"':
-                    *m_pos++ = '"';
-                    break;
-                case u'\\':
-                    *m_pos++ = '\\';
-                    break;
-                case u'\b':
-                    *m_pos++ = 'b';
-                    break;
-                case u'\f':
-                    *m_pos++ = 'f';
-                    break;
-                case u'\n':
-                    *m_pos++ = 'n';
-                    break;
-                case u'\r':
-                    *m_pos++ = 'r';
-                    break;
-                case u'\t':
-                    *m_pos++ = 't';
-                    break;
-                default:
+        qsizetype i = 0;
+        while (i < size) {
+            // Room for a chunk at the longest form of a code unit: the six bytes of
+            // \u00XX. A surrogate pair may run one unit past the chunk (4 bytes for 2).
+            const qsizetype chunkEnd = std::min(size, i + 4096);
+            reserve(size_t(6 * (chunkEnd - i + 1)));
+            char* out = m_pos;
+            for (; i < chunkEnd; ++i) {
+                const char16_t c = units[i];
+                if (c < 0x80) {
+                    if (!asciiEscapes[c]) {
+                        *out++ = char(c);
+                        continue;
+                    }
+                    *out++ = '\\';
+                    const char escape = asciiEscapes[c];
+                    if (escape != 'u') {
+                        *out++ = escape;
+                        continue;
+                    }
                     static constexpr char digits[] = "0123456789abcdef";
-                    *m_pos++ = 'u';
-                    *m_pos++ = '0';
-                    *m_pos++ = '0';
-                    *m_pos++ = digits[c >> 4];
-                    *m_pos++ = digits[c & 0xF];
+                    *out++ = 'u';
+                    *out++ = '0';
+                    *out++ = '0';
+                    *out++ = digits[c >> 4];
+                    *out++ = digits[c & 0xF];
+                } else if (c < 0x800) {
+                    *out++ = char(0xC0 | (c >> 6));
+                    *out++ = char(0x80 | (c & 0x3F));
+                } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+                    const char32_t code = QChar::surrogateToUcs4(c, units[++i]);
+                    *out++ = char(0xF0 | (code >> 18));
+                    *out++ = char(0x80 | ((code >> 12) & 0x3F));
+                    *out++ = char(0x80 | ((code >> 6) & 0x3F));
+                    *out++ = char(0x80 | (code & 0x3F));
+                } else {
+                    const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+                    *out++ = char(0xE0 | (unit >> 12));
+                    *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+                    *out++ = char(0x80 | (unit & 0x3F));
                 }
-            } else if (c < 0x800) {
-                *m_pos++ = char(0xC0 | (c >> 6));
-                *m_pos++ = char(0x80 | (c & 0x3F));
-            } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
-                const char32_t code = QChar::surrogateToUcs4(c, units[++i]);
-                *m_pos++ = char(0xF0 | (code >> 18));
-                *m_pos++ = char(0x80 | ((code >> 12) & 0x3F));
-                *m_pos++ = char(0x80 | ((code >> 6) & 0x3F));
-                *m_pos++ = char(0x80 | (code & 0x3F));
-            } else {
-                const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
-                *m_pos++ = char(0xE0 | (unit >> 12));
-                *m_pos++ = char(0x80 | ((unit >> 6) & 0x3F));
-                *m_pos++ = char(0x80 | (unit & 0x3F));
             }
+            m_pos = out;
         }
+        reserve(1);
         *m_pos++ = '"';
+    }
+
+    // Base64 text, which needs no escaping.
+    void picture(const QByteArray& base64)
+    {
+        if (!m_referencePictures) {
+            raw(base64.constData(), size_t(base64.size()));
+            return;
+        }
+        m_pictures.append({ m_pos - m_buffer.data(), base64 });
     }
 
     QByteArray finish()
     {
         m_buffer.resize(m_pos - m_buffer.data());
         return std::move(m_buffer);
+    }
+
+    EncodedDocuments finishInPieces()
+    {
+        EncodedDocuments result;
+        result.text = finish();
+        result.pieces.reserve(2 * m_pictures.size() + 1);
+        qsizetype start = 0;
+        for (const auto& [offset, base64] : std::as_const(m_pictures)) {
+            result.pieces.append(QByteArrayView(result.text).sliced(start, offset - start));
+            result.pieces.append(base64);
+            result.pictures.append(base64);
+            start = offset;
+        }
+        result.pieces.append(QByteArrayView(result.text).sliced(start));
+        return result;
     }
 
 private:
@@ -161,19 +234,28 @@ private:
     {
         const qsizetype used = m_pos - m_buffer.data();
         m_buffer.resize(std::max(m_buffer.size() * 2, used + qsizetype(size)));
+        adviseHugePages(m_buffer.data() + used, m_buffer.size() - used);
         m_pos = m_buffer.data() + used;
         m_end = m_buffer.data() + m_buffer.size();
     }
 
+    struct PictureAt {
+        qsizetype offset; // in the text
+        QByteArray base64;
+    };
+
     QByteArray m_buffer;
     char* m_pos = nullptr;
     char* m_end = nullptr;
+    bool m_referencePictures = false;
+    QList<PictureAt> m_pictures;
 };
 
 // Enough room for the usual case, so the buffer is allocated once: every picture's
-// Base64 text, three bytes per UTF-16 unit of text and a generous allowance for keys,
-// ids and numbers. A text full of escapes makes the writer grow the buffer.
-qsizetype expectedSize(const QList<TovraDocument>& documents)
+// Base64 text (when it is copied), three bytes per UTF-16 unit of text and a generous
+// allowance for keys, ids and numbers. A text full of escapes makes the writer grow
+// the buffer.
+qsizetype expectedSize(const QList<TovraDocument>& documents, bool withPictures)
 {
     qsizetype size = 2;
     for (const TovraDocument& document : documents) {
@@ -181,7 +263,7 @@ qsizetype expectedSize(const QList<TovraDocument>& documents)
         for (const Block& block : document.blocks) {
             size += 160 + 3 * block.content.size();
             if (block.imageData)
-                size += 16 + block.imageData->base64().size();
+                size += 16 + (withPictures ? block.imageData->base64().size() : 0);
             if (block.bannerTitle)
                 size += 20 + 3 * block.bannerTitle->size();
             if (block.todos) {
@@ -215,9 +297,8 @@ void writeBlock(JsonWriter& out, const Block& block)
     out.string(block.content);
     if (block.imageData) {
         // Valid Base64 by construction, and nothing in its alphabet needs escaping.
-        const QByteArray& base64 = block.imageData->base64();
         out.literal(",\"imageData\":\"");
-        out.raw(base64.constData(), size_t(base64.size()));
+        out.picture(block.imageData->base64());
         out.literal("\"");
     }
     if (block.todos) {
@@ -279,38 +360,35 @@ void writeDocument(JsonWriter& out, const TovraDocument& document)
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// The value of each hexadecimal digit of either case; 0xFF for every other byte.
+constexpr std::array<unsigned char, 256> hexDigits = [] {
+    std::array<unsigned char, 256> table {};
+    table.fill(0xFF);
+    for (int i = 0; i < 10; ++i)
+        table['0' + i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['a' + i] = static_cast<unsigned char>(10 + i);
+        table['A' + i] = static_cast<unsigned char>(10 + i);
+    }
+    return table;
+}();
 
 // Exactly 36 characters: hexadecimal digits of either case in groups 8-4-4-4-12.
 std::optional<QUuid> parseUuid(std::string_view text)
 {
-    if (text.size() != 36)
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
         return std::nullopt;
+    static constexpr std::array<unsigned char, 16> digitAt { 0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34 };
     char bytes[16];
-    int byte = 0;
-    for (size_t i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (text[i] != '-')
-                return std::nullopt;
-            ++i;
-            continue;
-        }
-        const int high = hexValue(text[i]);
-        const int low = hexValue(text[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes[byte++] = char((high << 4) | low);
-        i += 2;
+    unsigned invalid = 0;
+    for (int i = 0; i < 16; ++i) {
+        const unsigned high = hexDigits[static_cast<unsigned char>(text[digitAt[i]])];
+        const unsigned low = hexDigits[static_cast<unsigned char>(text[digitAt[i] + 1])];
+        invalid |= (high | low) & 0xF0;
+        bytes[i] = char((high << 4) | low);
     }
+    if (invalid)
+        return std::nullopt;
     return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
 }
 
@@ -430,7 +508,10 @@ bool readBlock(element value, Block& block)
             std::string_view text;
             if (item.get_string().get(text))
                 return false;
-            auto image = ImageData::fromBase64(QByteArray(text.data(), qsizetype(text.size())));
+            QByteArray base64(qsizetype(text.size()), Qt::Uninitialized);
+            adviseHugePages(base64.data(), base64.size());
+            std::memcpy(base64.data(), text.data(), text.size());
+            auto image = ImageData::fromBase64(base64);
             if (!image)
                 return false;
             block.imageData = std::move(*image);
@@ -532,9 +613,9 @@ bool readDocument(element value, TovraDocument& document)
 
 } // namespace
 
-QByteArray encodeDocuments(const QList<TovraDocument>& documents)
+namespace {
+void writeDocuments(JsonWriter& out, const QList<TovraDocument>& documents)
 {
-    JsonWriter out(expectedSize(documents));
     out.literal("[");
     bool first = true;
     for (const TovraDocument& document : documents) {
@@ -544,22 +625,62 @@ QByteArray encodeDocuments(const QList<TovraDocument>& documents)
         writeDocument(out, document);
     }
     out.literal("]");
+}
+}
+
+QByteArray encodeDocuments(const QList<TovraDocument>& documents)
+{
+    JsonWriter out(expectedSize(documents, true), false);
+    writeDocuments(out, documents);
     return out.finish();
+}
+
+EncodedDocuments encodeDocumentsInPieces(const QList<TovraDocument>& documents)
+{
+    JsonWriter out(expectedSize(documents, false), true);
+    writeDocuments(out, documents);
+    return out.finishInPieces();
+}
+
+qsizetype EncodedDocuments::size() const
+{
+    qsizetype total = 0;
+    for (QByteArrayView piece : pieces)
+        total += piece.size();
+    return total;
 }
 
 std::optional<QList<TovraDocument>> decodeDocuments(const QByteArray& json)
 {
-    // simdjson reads up to SIMDJSON_PADDING bytes past the end of the text. A buffer
-    // allocated with that much spare room (as StoreFile::load does) is parsed in place;
-    // any other is copied into a padded one first.
-    const size_t size = size_t(json.size());
     // data_ptr() only reads here; QByteArray offers no const accessor for the spare room.
-    const qsizetype spare = const_cast<QByteArray&>(json).data_ptr().freeSpaceAtEnd();
-    const bool padded = spare >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (const_cast<QByteArray&>(json).data_ptr().freeSpaceAtEnd() >= storeReadPadding)
+        return decodePaddedDocuments(json.constData(), json.size());
+    QByteArray padded(json.size() + storeReadPadding, Qt::Uninitialized);
+    std::memcpy(padded.data(), json.constData(), size_t(json.size()));
+    std::memset(padded.data() + json.size(), 0, size_t(storeReadPadding));
+    return decodePaddedDocuments(padded.constData(), json.size());
+}
 
+std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsizetype size)
+{
+    static_assert(storeReadPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+
+    // A byte-order mark is never written, but one added by another program is skipped.
+    if (size >= 3 && std::memcmp(json, "\xEF\xBB\xBF", 3) == 0) {
+        json += 3;
+        size -= 3;
+    }
+
+    // The parser copies every string into a buffer of its own; for a store full of
+    // pictures that buffer is as large as the file, so it is made up front and, like
+    // every large buffer here, asked to use huge pages.
     simdjson::dom::parser parser;
+    if (parser.doc.allocate(size_t(size)) != simdjson::SUCCESS)
+        return std::nullopt;
+    adviseHugePages(parser.doc.string_buf.get(), size);
+
     element root;
-    if (parser.parse(json.constData(), size, !padded).get(root))
+    if (parser.parse(json, size_t(size), false).get(root))
         return std::nullopt;
     simdjson::dom::array array;
     if (root.get_array().get(array))

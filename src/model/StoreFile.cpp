@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,15 +16,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace StoreFile {
 
 namespace {
-
-// simdjson reads this far past the end of the text; see decodeDocuments.
-constexpr qsizetype readPadding = 64;
 
 QString errorText(int error) { return qt_error_string(error); }
 
@@ -44,22 +47,22 @@ public:
 
     [[nodiscard]] int get() const { return m_fd; }
     [[nodiscard]] int take() { return std::exchange(m_fd, -1); }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
     int m_fd;
 };
 
-// Reads the whole file with room for the parser's padding behind it.
-// Nullopt on any read error.
-std::optional<QByteArray> readWhole(int fd)
+// Reads a small file into memory with room for the reader's padding behind the text.
+std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    const auto size = qsizetype(info.st_size);
-
-    QByteArray buffer(size + readPadding, Qt::Uninitialized);
-    std::memset(buffer.data() + size, 0, readPadding);
+    QByteArray buffer(size + storeReadPadding, Qt::Uninitialized);
+    std::memset(buffer.data() + size, 0, size_t(storeReadPadding));
     char* data = buffer.data();
     qsizetype done = 0;
     while (done < size) {
@@ -70,13 +73,33 @@ std::optional<QByteArray> readWhole(int fd)
             return std::nullopt;
         }
         if (n == 0)
-            break; // the file shrank since fstat; what was read is all there is
+            break; // the file shrank since it was measured; what was read is all there is
         done += n;
     }
-    // Shrinking keeps the allocation, so the padding stays behind the text.
-    buffer.resize(done);
-    return buffer;
+    return decodePaddedDocuments(buffer.constData(), done);
 }
+
+// A large file is mapped instead of read: its pages come straight from the page
+// cache, while reading would first copy them into as many fresh pages. The text is
+// followed by zero-filled pages for the reader's padding. (A file truncated by another
+// program while it is being parsed would stop the program; the app's own saves replace
+// the file and never truncate it.)
+// Returns false, leaving `documents` alone, when the file cannot be mapped.
+bool mapAndDecode(int fd, qsizetype size, std::optional<QList<TovraDocument>>& documents)
+{
+    const auto pageSize = qsizetype(::sysconf(_SC_PAGESIZE));
+    const qsizetype length = (size + storeReadPadding + pageSize - 1) / pageSize * pageSize;
+    void* region = ::mmap(nullptr, size_t(length), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (region == MAP_FAILED)
+        return false;
+    const auto unmap = qScopeGuard([&] { ::munmap(region, size_t(length)); });
+    if (::mmap(region, size_t(size), PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED)
+        return false;
+    documents = decodePaddedDocuments(static_cast<const char*>(region), size);
+    return true;
+}
+
+constexpr qsizetype mapThreshold = qsizetype(1) << 20;
 
 } // namespace
 
@@ -99,11 +122,15 @@ LoadResult load(const QString& path)
             return { LoadResult::Status::missing, {} };
         return { LoadResult::Status::unreadable, {} };
     }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return { LoadResult::Status::unreadable, {} };
+    const auto size = qsizetype(info.st_size);
     try {
-        const std::optional<QByteArray> bytes = readWhole(fd.get());
-        if (!bytes)
-            return { LoadResult::Status::unreadable, {} };
-        std::optional<QList<TovraDocument>> documents = decodeDocuments(*bytes);
+        // Small files, and large ones that cannot be mapped, are read.
+        std::optional<QList<TovraDocument>> documents;
+        if (size < mapThreshold || !mapAndDecode(fd.get(), size, documents))
+            documents = readAndDecode(fd.get(), size);
         if (!documents)
             return { LoadResult::Status::unreadable, {} };
         return { LoadResult::Status::loaded, std::move(*documents) };
@@ -113,13 +140,64 @@ LoadResult load(const QString& path)
     }
 }
 
-std::optional<QString> write(const QString& path, const QByteArray& bytes) { return write(path, bytes, nullptr); }
+namespace {
 
-std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times)
+// Writes every byte of the pieces, in order, retrying after signals and partial writes.
+// Returns 0, or the errno of the failure (a short write that cannot go on shows as
+// the error of the next attempt: ENOSPC, EFBIG, EDQUOT...).
+int writeAll(int fd, const QList<QByteArrayView>& pieces)
 {
-    QElapsedTimer timer;
-    timer.start();
+    std::vector<iovec> chunks;
+    chunks.reserve(size_t(pieces.size()));
+    for (QByteArrayView piece : pieces) {
+        if (!piece.isEmpty())
+            chunks.push_back({ const_cast<char*>(piece.data()), size_t(piece.size()) });
+    }
+    const int maxChunks = int(::sysconf(_SC_IOV_MAX) > 0 ? ::sysconf(_SC_IOV_MAX) : 16);
+    size_t next = 0;
+    while (next < chunks.size()) {
+        const int count = int(std::min(chunks.size() - next, size_t(maxChunks)));
+        ssize_t n = ::writev(fd, chunks.data() + next, count);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        while (n > 0 && size_t(n) >= chunks[next].iov_len) {
+            n -= ssize_t(chunks[next].iov_len);
+            ++next;
+        }
+        if (n > 0) {
+            chunks[next].iov_base = static_cast<char*>(chunks[next].iov_base) + n;
+            chunks[next].iov_len -= size_t(n);
+        }
+    }
+    return 0;
+}
 
+// Replacing a file of tens of megabytes makes the rename free its blocks and cached
+// pages, which takes as long as writing it. Holding the old file open keeps it alive
+// past the rename; closing it on a short-lived thread then frees it off the caller's
+// thread.
+constexpr off_t releaseOffThreadSize = off_t(8) << 20;
+
+void releaseLater(FileDescriptor& previous)
+{
+    if (previous.get() < 0)
+        return;
+    try {
+        std::thread([fd = previous.get()] { ::close(fd); }).detach();
+        (void)previous.take();
+    } catch (const std::system_error&) {
+        // No thread to spare: the descriptor closes here.
+    }
+}
+
+std::optional<QString> writePieces(const QString& path, const QList<QByteArrayView>& pieces, WriteTimes* times,
+    const QElapsedTimer& timer, qint64 encoded)
+{
     // A store that is a symbolic link keeps being one: its target is replaced.
     QString target = path;
     const QFileInfo info(path);
@@ -142,24 +220,16 @@ std::optional<QString> write(const QString& path, const QByteArray& bytes, Write
     };
 
     // mkostemp makes the file private (0600); an existing store keeps its own mode.
+    FileDescriptor previous(-1);
     struct stat old {};
-    if (::stat(nativeTarget.constData(), &old) == 0)
+    if (::stat(nativeTarget.constData(), &old) == 0) {
         ::fchmod(fd.get(), old.st_mode & 07777);
-
-    const char* data = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd.get(), data, std::min(left, size_t(1) << 30));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        if (n == 0)
-            return fail(ENOSPC);
-        data += n;
-        left -= size_t(n);
+        if (S_ISREG(old.st_mode) && old.st_size >= releaseOffThreadSize)
+            previous.reset(::open(nativeTarget.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     }
+
+    if (const int error = writeAll(fd.get(), pieces))
+        return fail(error);
     const qint64 written = timer.nsecsElapsed();
 
     while (::fdatasync(fd.get()) != 0) {
@@ -174,6 +244,7 @@ std::optional<QString> write(const QString& path, const QByteArray& bytes, Write
         return fail(errno);
     if (::rename(temporary.constData(), nativeTarget.constData()) != 0)
         return fail(errno);
+    releaseLater(previous);
     const qint64 replaced = timer.nsecsElapsed();
 
     // Make the rename itself durable. The new content is in place whatever happens
@@ -183,11 +254,31 @@ std::optional<QString> write(const QString& path, const QByteArray& bytes, Write
         ::fsync(folder.get());
 
     if (times) {
-        times->writeNs = written;
+        times->encodeNs = encoded;
+        times->writeNs = written - encoded;
         times->syncNs = (synced - written) + (timer.nsecsElapsed() - replaced);
         times->replaceNs = replaced - synced;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> write(const QString& path, const QByteArray& bytes) { return write(path, bytes, nullptr); }
+
+std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times)
+{
+    QElapsedTimer timer;
+    timer.start();
+    return writePieces(path, { QByteArrayView(bytes) }, times, timer, 0);
+}
+
+std::optional<QString> writeDocuments(const QString& path, const QList<TovraDocument>& documents, WriteTimes* times)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const EncodedDocuments encoded = encodeDocumentsInPieces(documents);
+    return writePieces(path, encoded.pieces, times, timer, timer.nsecsElapsed());
 }
 
 std::optional<QString> setAsideUnreadable(const QString& path)

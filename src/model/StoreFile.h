@@ -29,16 +29,24 @@ struct LoadResult {
 // description of the error is returned.
 [[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes);
 
-// How long the phases of one write took, in nanoseconds: creating the temporary file
-// and writing the bytes into it; flushing the file and then the folder to disk; closing
-// and renaming it over the old file. For measurements; the app does not need it.
+// How long the phases of one write took, in nanoseconds: encoding (writeDocuments
+// only); creating the temporary file and writing the bytes into it; flushing the file
+// and then the folder to disk; closing and renaming it over the old file. For
+// measurements; the app does not need it.
 struct WriteTimes {
+    qint64 encodeNs = 0;
     qint64 writeNs = 0;
     qint64 syncNs = 0;
     qint64 replaceNs = 0;
 };
 // The same write, filling in the times when given.
 [[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times);
+
+// Encodes the documents (as encodeDocuments does) and writes them as write() does,
+// without ever holding the whole text in one buffer: the pictures' Base64 texts go to
+// the file straight from the documents. The way to save the store.
+[[nodiscard]] std::optional<QString> writeDocuments(
+    const QString& path, const QList<TovraDocument>& documents, WriteTimes* times = nullptr);
 
 // Moves an unreadable store aside, beside itself, under a name that says what it is
 // (data.json.unreadable-<date-time>), so a later save cannot overwrite it. Returns

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TovraDocument.h"
+
+#include <QList>
+
+// Stores generated for the benchmarks, the same on every run (fixed random seed).
+namespace StoreFixtures {
+
+// 5 work documents of 50 blocks each and 200 sparks.
+[[nodiscard]] QList<TovraDocument> typicalStore();
+
+// 5 work documents of 200 blocks each, holding 10 pictures of 4 MB of random bytes in
+// all (two per document), and 2,000 sparks: about 55 MB of JSON.
+[[nodiscard]] QList<TovraDocument> heavyStore();
+
+// One work document of `blockCount` blocks of prose, headings, quotes, code and
+// checklists, without pictures.
+[[nodiscard]] TovraDocument longDocument(int blockCount);
+
+} // namespace StoreFixtures

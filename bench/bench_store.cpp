@@ -1,0 +1,182 @@
+// The store file's budgets: loading the heavy store under 150 ms, and a save (encode
+// plus write) under 50 ms of main-thread time with the sync's own time beside it.
+//
+//   decode   decodeDocuments on text already in memory (padded as a load reads it)
+//   load     StoreFile::load of the file: read plus decode (file in the page cache)
+//   encode   encodeDocuments
+//   write    StoreFile::write of text encoded beforehand, sync included; counters
+//            split the phases
+//   save     StoreFile::writeDocuments, the app's save: the iteration time is the
+//            encoding plus writing and renaming, the sync's own time is beside it
+//
+// Arguments: 0 = typical store, 1 = heavy store. The files go to a temporary folder
+// under $TMPDIR (or /tmp); on tmpfs the sync costs nothing and says nothing.
+
+#include "StoreCodec.h"
+#include "StoreFile.h"
+#include "StoreFixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <sys/vfs.h>
+
+namespace {
+
+constexpr long tmpfsMagic = 0x01021994;
+
+struct Fixture {
+    QList<TovraDocument> documents;
+    QByteArray json;
+};
+
+const Fixture& fixture(int64_t kind)
+{
+    static const Fixture typical = [] {
+        Fixture f { StoreFixtures::typicalStore(), {} };
+        f.json = encodeDocuments(f.documents);
+        return f;
+    }();
+    if (kind == 0)
+        return typical;
+    static const Fixture heavy = [] {
+        Fixture f { StoreFixtures::heavyStore(), {} };
+        f.json = encodeDocuments(f.documents);
+        return f;
+    }();
+    return heavy;
+}
+
+const char* label(int64_t kind) { return kind == 0 ? "typical" : "heavy"; }
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tovra-bench-XXXXXX"));
+    return dir;
+}
+
+void describe(benchmark::State& state, const Fixture& f)
+{
+    state.SetLabel(label(state.range(0)));
+    state.counters["json_MB"] = double(f.json.size()) / (1 << 20);
+    state.SetBytesProcessed(int64_t(state.iterations()) * f.json.size());
+}
+
+void BM_Decode(benchmark::State& state)
+{
+    const Fixture& f = fixture(state.range(0));
+    QByteArray input(f.json.size() + 64, Qt::Uninitialized);
+    std::memcpy(input.data(), f.json.constData(), size_t(f.json.size()));
+    input.resize(f.json.size());
+    for (auto _ : state) {
+        std::optional<QList<TovraDocument>> documents = decodeDocuments(input);
+        if (!documents || documents->size() != f.documents.size())
+            state.SkipWithError("decoding failed");
+        state.PauseTiming(); // freeing the result is no part of a load
+        documents.reset();
+        state.ResumeTiming();
+    }
+    describe(state, f);
+}
+
+void BM_Load(benchmark::State& state)
+{
+    const Fixture& f = fixture(state.range(0));
+    const QString path = folder().filePath(QStringLiteral("load-%1.json").arg(label(state.range(0))));
+    if (StoreFile::write(path, f.json)) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    for (auto _ : state) {
+        StoreFile::LoadResult result = StoreFile::load(path);
+        if (result.status != StoreFile::LoadResult::Status::loaded)
+            state.SkipWithError("loading failed");
+        state.PauseTiming();
+        result = {};
+        state.ResumeTiming();
+    }
+    describe(state, f);
+}
+
+void BM_Encode(benchmark::State& state)
+{
+    const Fixture& f = fixture(state.range(0));
+    for (auto _ : state) {
+        QByteArray json = encodeDocuments(f.documents);
+        benchmark::DoNotOptimize(json.constData());
+        state.PauseTiming();
+        json = {};
+        state.ResumeTiming();
+    }
+    describe(state, f);
+}
+
+void BM_Write(benchmark::State& state)
+{
+    const Fixture& f = fixture(state.range(0));
+    const QString path = folder().filePath(QStringLiteral("write-%1.json").arg(label(state.range(0))));
+    double writeMs = 0, syncMs = 0, replaceMs = 0;
+    for (auto _ : state) {
+        StoreFile::WriteTimes times;
+        if (StoreFile::write(path, f.json, &times))
+            state.SkipWithError("writing failed");
+        writeMs += times.writeNs / 1e6;
+        syncMs += times.syncNs / 1e6;
+        replaceMs += times.replaceNs / 1e6;
+    }
+    describe(state, f);
+    state.counters["write_ms"] = benchmark::Counter(writeMs, benchmark::Counter::kAvgIterations);
+    state.counters["sync_ms"] = benchmark::Counter(syncMs, benchmark::Counter::kAvgIterations);
+    state.counters["rename_ms"] = benchmark::Counter(replaceMs, benchmark::Counter::kAvgIterations);
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const Fixture& f = fixture(state.range(0));
+    const QString path = folder().filePath(QStringLiteral("save-%1.json").arg(label(state.range(0))));
+    double encodeMs = 0, writeMs = 0, syncMs = 0;
+    for (auto _ : state) {
+        StoreFile::WriteTimes times;
+        if (StoreFile::writeDocuments(path, f.documents, &times))
+            state.SkipWithError("saving failed");
+        state.SetIterationTime((times.encodeNs + times.writeNs + times.replaceNs) / 1e9);
+        encodeMs += times.encodeNs / 1e6;
+        writeMs += (times.writeNs + times.replaceNs) / 1e6;
+        syncMs += times.syncNs / 1e6;
+    }
+    describe(state, f);
+    state.counters["encode_ms"] = benchmark::Counter(encodeMs, benchmark::Counter::kAvgIterations);
+    state.counters["write_ms"] = benchmark::Counter(writeMs, benchmark::Counter::kAvgIterations);
+    state.counters["sync_ms"] = benchmark::Counter(syncMs, benchmark::Counter::kAvgIterations);
+}
+
+void stores(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(BM_Decode)->Apply(stores);
+BENCHMARK(BM_Load)->Apply(stores);
+BENCHMARK(BM_Encode)->Apply(stores);
+BENCHMARK(BM_Write)->Apply(stores);
+BENCHMARK(BM_Save)->Apply(stores)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!folder().isValid()) {
+        std::fprintf(stderr, "cannot make a temporary folder\n");
+        return 1;
+    }
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(folder().path()).constData(), &info) == 0 && info.f_type == tmpfsMagic)
+        std::fprintf(stderr, "note: %s is on tmpfs; sync times are meaningless there\n", qPrintable(folder().path()));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

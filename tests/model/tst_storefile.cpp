@@ -1,0 +1,377 @@
+// The store file on disk: where it lives, loading, the atomic write and its failures,
+// and setting an unreadable file aside.
+
+#include "StoreCodec.h"
+#include "StoreFile.h"
+#include "TestRecords.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(StoreFile::LoadResult::Status)
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool putContents(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+// The same records on every call (ids are random when made).
+QList<TovraDocument> sampleDocuments()
+{
+    static const QList<TovraDocument> documents = [] {
+        TovraDocument document = TovraDocument::make(Space::work, 733000000.5);
+        document.blocks[0].content = QStringLiteral("Heading");
+        return QList<TovraDocument> { document, TovraDocument::make(Space::ideas, 733000001) };
+    }();
+    return documents;
+}
+
+// StoreFile::write or writeDocuments run in a child process, so that limits and a changed user stay
+// there. `prepare` runs in the child first. Returns the child's exit code (0 when the
+// write succeeded, 1 when it reported an error, anything else when it died) and the
+// error description it reported.
+struct ChildWrite {
+    int exitCode = -1;
+    QString error;
+};
+
+// What the failure tests write: a plain megabyte, or a store with pictures.
+QByteArray newBytes() { return QByteArray(1 << 20, 'x'); }
+
+QList<TovraDocument> documentsWithPictures()
+{
+    static const QList<TovraDocument> documents = [] {
+        QList<TovraDocument> list = sampleDocuments();
+        for (int i = 0; i < 2; ++i) {
+            Block image = Block::make(BlockType::image);
+            image.imageData = ImageData::fromBytes(QByteArray(4 << 20, char('a' + i)));
+            list[0].blocks.append(image);
+        }
+        return list;
+    }();
+    return documents;
+}
+
+template <typename Prepare> ChildWrite writeInChild(const QString& path, bool documents, Prepare prepare)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        prepare();
+        const std::optional<QString> error
+            = documents ? StoreFile::writeDocuments(path, documentsWithPictures()) : StoreFile::write(path, newBytes());
+        if (error) {
+            const QByteArray text = error->toUtf8();
+            [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], text.constData(), size_t(text.size()));
+        }
+        ::_exit(error ? 1 : 0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray message;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n > 0)
+            message.append(buffer, n);
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    return { WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), QString::fromUtf8(message) };
+}
+
+} // namespace
+
+class StoreFileTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dataPathCreatesTheFolder()
+    {
+        QTemporaryDir root;
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("a/b"))));
+        QCOMPARE(StoreFile::dataPath(), std::optional<QString>(root.filePath(QStringLiteral("a/b/Tovra/data.json"))));
+        QVERIFY(QFileInfo(root.filePath(QStringLiteral("a/b/Tovra"))).isDir());
+        QCOMPARE(StoreFile::load(*StoreFile::dataPath()).status, StoreFile::LoadResult::Status::missing);
+    }
+
+    // A folder that cannot be made is not reported by dataPath; the read and the write
+    // that follow report it themselves.
+    void folderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        QVERIFY(putContents(root.filePath(QStringLiteral("file")), "x"));
+        const QByteArray previous = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
+
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("file"))));
+        const auto path = StoreFile::dataPath();
+        QCOMPARE(path, std::optional<QString>(root.filePath(QStringLiteral("file/Tovra/data.json"))));
+        QCOMPARE(StoreFile::load(*path).status, StoreFile::LoadResult::Status::unreadable);
+        QCOMPARE(StoreFile::write(*path, "[]"), std::optional<QString>(QStringLiteral("Not a directory")));
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<StoreFile::LoadResult::Status>("status");
+
+        using Status = StoreFile::LoadResult::Status;
+        QTest::newRow("no file") << "data.json" << QByteArray() << Status::missing;
+        QTest::newRow("no folder") << "missing/data.json" << QByteArray() << Status::missing;
+        QTest::newRow("empty array") << "data.json" << QByteArray("[]") << Status::loaded;
+        QTest::newRow("empty file") << "data.json" << QByteArray("") << Status::unreadable;
+        QTest::newRow("not JSON") << "data.json" << QByteArray("[{\"id\":") << Status::unreadable;
+        QTest::newRow("a folder in its place") << "folder" << QByteArray() << Status::unreadable;
+    }
+
+    void load()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(StoreFile::LoadResult::Status, status);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("folder")));
+        if (!bytes.isNull())
+            QVERIFY(putContents(root.filePath(name), bytes));
+
+        const StoreFile::LoadResult result = StoreFile::load(root.filePath(name));
+        QCOMPARE(result.status, status);
+        QVERIFY(result.documents.isEmpty());
+    }
+
+    void writeReplacesTheFile()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QList<TovraDocument> documents = sampleDocuments();
+
+        QCOMPARE(StoreFile::write(path, encodeDocuments(documents)), std::nullopt);
+        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(modeOf(path), mode_t(0600));
+        const StoreFile::LoadResult loaded = StoreFile::load(path);
+        QCOMPARE(loaded.status, StoreFile::LoadResult::Status::loaded);
+        const QString difference = TestRecords::difference(documents, loaded.documents);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+        // A second write replaces the content and keeps the mode the file was given.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(StoreFile::write(path, "[]"), std::nullopt);
+        QCOMPARE(contents(path), QByteArray("[]"));
+        QCOMPARE(modeOf(path), mode_t(0640));
+        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+    }
+
+    void writeThroughSymbolicLink()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QString target = root.filePath(QStringLiteral("real.json"));
+        QVERIFY(putContents(target, "old"));
+        QVERIFY(QFile::link(target, path));
+
+        QCOMPARE(StoreFile::write(path, "[]"), std::nullopt);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(contents(target), QByteArray("[]"));
+    }
+
+    // Every failed write leaves the old file byte for byte and no temporary file. The
+    // short writes are provoked with a file size limit (a full disk behaves alike).
+    // A store with pictures is written in pieces (records, pictures, records...); the
+    // file holds exactly the text encodeDocuments gives.
+    void writeDocumentsWritesTheWholeText()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QList<TovraDocument> documents = documentsWithPictures();
+        StoreFile::WriteTimes times;
+        QCOMPARE(StoreFile::writeDocuments(path, documents, &times), std::nullopt);
+        QVERIFY(contents(path) == encodeDocuments(documents));
+        QVERIFY(times.writeNs > 0 && times.syncNs > 0);
+        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+
+        // Replacing a large store hands the old file to another thread to free.
+        QCOMPARE(StoreFile::writeDocuments(path, sampleDocuments()), std::nullopt);
+        QVERIFY(contents(path) == encodeDocuments(sampleDocuments()));
+        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+    }
+
+    // Every failed write leaves the old file byte for byte and no temporary file. The
+    // short writes are provoked with a file size limit (a full disk behaves alike).
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("error");
+
+        const qint64 newSize = newBytes().size();
+        QTest::newRow("limit far below the new size") << false << qint64(4096) << false << "File too large";
+        QTest::newRow("limit one byte short") << false << newSize - 1 << false << "File too large";
+        QTest::newRow("limit exactly met") << false << newSize << false << QString();
+        QTest::newRow("read-only folder") << false << qint64(-1) << true << "Permission denied";
+
+        // writeDocuments: the limit falls inside the first picture, or in the last record.
+        const qint64 documentsSize = encodeDocuments(documentsWithPictures()).size();
+        QTest::newRow("documents, limit inside a picture") << true << qint64(100000) << false << "File too large";
+        QTest::newRow("documents, limit one byte short") << true << documentsSize - 1 << false << "File too large";
+        QTest::newRow("documents, limit exactly met") << true << documentsSize << false << QString();
+        QTest::newRow("documents, read-only folder") << true << qint64(-1) << true << "Permission denied";
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(bool, documents);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, error);
+
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Tovra"));
+        const QString path = folder + QStringLiteral("/data.json");
+        QVERIFY(QDir(root.path()).mkdir(QStringLiteral("Tovra")));
+        const QByteArray oldBytes = encodeDocuments(sampleDocuments());
+        QVERIFY(putContents(path, oldBytes));
+        const QByteArray expected = documents ? encodeDocuments(documentsWithPictures()) : newBytes();
+
+        // As root, the child gives up its rights so that the folder's mode counts.
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        if (readOnlyFolder)
+            ::chmod(QFile::encodeName(folder).constData(), 0555);
+        const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+
+        const ChildWrite result = writeInChild(path, documents, [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            if (sizeLimit >= 0) {
+                const rlimit limit { rlim_t(sizeLimit), rlim_t(sizeLimit) };
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            if (readOnlyFolder && ::geteuid() == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+            }
+        });
+
+        if (error.isEmpty()) {
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY(contents(path) == expected);
+        } else {
+            QCOMPARE(result.exitCode, 1);
+            QCOMPARE(result.error, error);
+            QVERIFY(contents(path) == oldBytes);
+        }
+        QCOMPARE(entries(folder), QStringList { QStringLiteral("data.json") });
+    }
+
+    void writeIntoMissingFolder()
+    {
+        QTemporaryDir root;
+        QCOMPARE(StoreFile::write(root.filePath(QStringLiteral("gone/data.json")), "[]"),
+            std::optional<QString>(QStringLiteral("No such file or directory")));
+        QVERIFY(entries(root.path()).isEmpty());
+    }
+
+    void setAsideKeepsTheBytes()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QRegularExpression name(QStringLiteral("^data\\.json\\.unreadable-(\\d{8}-\\d{6})(-\\d+)?$"));
+
+        QVERIFY(putContents(path, "first broken store"));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const auto first = StoreFile::setAsideUnreadable(path);
+        QVERIFY(first);
+        const QRegularExpressionMatch match = name.match(QFileInfo(*first).fileName());
+        QVERIFY2(match.hasMatch() && match.captured(2).isEmpty(), qPrintable(*first));
+        const QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+        QVERIFY(stamp >= before.addMSecs(-before.time().msec()) && stamp <= QDateTime::currentDateTime());
+        QCOMPARE(contents(*first), QByteArray("first broken store"));
+        QVERIFY(!QFile::exists(path));
+
+        // When the name is taken, a number is added and nothing is overwritten. The
+        // names of this second and the next two are taken, whenever the call runs.
+        QVERIFY(putContents(path, "second broken store"));
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int second = 0; second < 3; ++second) {
+            taken << path + QStringLiteral(".unreadable-")
+                    + now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            if (!QFile::exists(taken.last()))
+                QVERIFY(putContents(taken.last(), "taken"));
+        }
+        const auto second = StoreFile::setAsideUnreadable(path);
+        QVERIFY(second);
+        QVERIFY2(taken.contains(second->chopped(2)) && second->endsWith(QStringLiteral("-2")), qPrintable(*second));
+        QCOMPARE(contents(*second), QByteArray("second broken store"));
+        QCOMPARE(contents(*first), QByteArray("first broken store"));
+
+        QCOMPARE(StoreFile::setAsideUnreadable(path), std::nullopt);
+    }
+
+    // Several hundred megabytes that open a string and never close it, full of NUL
+    // bytes: refused as unreadable, without a crash and in reasonable time.
+    void hugeBrokenFileIsUnreadable()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[{\"id\":\"") > 0);
+            QVERIFY(file.resize(qint64(300) << 20)); // sparse: quick to make
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(StoreFile::load(path).status, StoreFile::LoadResult::Status::unreadable);
+        qInfo("300 MB broken store refused in %lld ms", timer.elapsed());
+    }
+};
+
+int runStoreFileTests(int argc, char** argv)
+{
+    StoreFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_storefile.moc"
