@@ -149,9 +149,26 @@ void AppState::updateDocument(TovraDocument document)
     const int index = indexOfDocument(document.id);
     if (index < 0)
         return;
+    m_documents[index] = std::move(document);
+    finishUpdate(index);
+}
+
+bool AppState::editDocument(const QUuid& id, const std::function<void(TovraDocument&)>& edit)
+{
+    const int index = indexOfDocument(id);
+    if (index < 0)
+        return false;
+    edit(m_documents[index]);
+    m_documents[index].id = id; // the id is the record's identity, not an editable field
+    finishUpdate(index);
+    return true;
+}
+
+void AppState::finishUpdate(int index)
+{
+    TovraDocument& document = m_documents[index];
     document.updatedAt = now();
     const QUuid id = document.id;
-    m_documents[index] = std::move(document);
     Q_EMIT documentChanged(id);
     Q_EMIT documentsChanged();
     if (m_openDocumentID == id)

@@ -62,6 +62,12 @@ public:
     // Replaces the record with the same id, stamps updatedAt and asks for a save.
     // An id that is not in the list is ignored.
     void updateDocument(TovraDocument document);
+    // The same update made on the stored record itself: `edit` changes it, then it is
+    // stamped, announced and saved like a replaced copy. A copy of a long document
+    // costs a pass over all its blocks as soon as one of them changes; this does not,
+    // as long as no one else holds the block list. `edit` must not call back into the
+    // state. False, and nothing happens, when the id is not in the list.
+    bool editDocument(const QUuid& id, const std::function<void(TovraDocument&)>& edit);
     void permanentlyDeleteDocument(const TovraDocument& document);
     Q_INVOKABLE void permanentlyDeleteDocumentById(const QString& id);
     // Trims the text and stores it as a new ideas document, saved at once.
@@ -114,6 +120,8 @@ Q_SIGNALS:
 
 private:
     void setOpenDocumentID(std::optional<QUuid> id);
+    // Stamps, announces and schedules the save of the record at index after a change.
+    void finishUpdate(int index);
     // Notifies openDocumentTitleChanged when the open document's title differs from
     // the one last announced.
     void refreshOpenDocumentTitle();

@@ -214,14 +214,19 @@ void AppStateTest::limitFreedByDeletion()
 void AppStateTest::updateDocument_data()
 {
     QTest::addColumn<std::optional<Timestamp>>("callersUpdatedAt");
-    QTest::newRow("absent") << std::optional<Timestamp>();
-    QTest::newRow("stale") << std::optional<Timestamp>(10.0);
-    QTest::newRow("in the future") << std::optional<Timestamp>(9e9);
+    QTest::addColumn<bool>("inPlace"); // editDocument instead of a copy handed back
+    for (const bool inPlace : { false, true }) {
+        const char* road = inPlace ? "in place" : "copy";
+        QTest::addRow("%s, absent", road) << std::optional<Timestamp>() << inPlace;
+        QTest::addRow("%s, stale", road) << std::optional<Timestamp>(10.0) << inPlace;
+        QTest::addRow("%s, in the future", road) << std::optional<Timestamp>(9e9) << inPlace;
+    }
 }
 
 void AppStateTest::updateDocument()
 {
     QFETCH(std::optional<Timestamp>, callersUpdatedAt);
+    QFETCH(bool, inPlace);
 
     Store store;
     const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
@@ -234,12 +239,22 @@ void AppStateTest::updateDocument()
     QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
     QSignalSpy inserted(state.get(), &AppState::documentInserted);
 
-    TovraDocument copy = other;
-    copy.updatedAt = callersUpdatedAt;
-    copy.blocks[1].content = QStringLiteral("new body");
-    copy.blocks.append(Block::make(BlockType::quote));
-    copy.isPinned = true;
-    state->updateDocument(copy);
+    const auto edit = [&](TovraDocument& document) {
+        document.updatedAt = callersUpdatedAt;
+        document.blocks[1].content = QStringLiteral("new body");
+        document.blocks.append(Block::make(BlockType::quote));
+        document.isPinned = true;
+    };
+    if (inPlace) {
+        QVERIFY(state->editDocument(other.id, [&](TovraDocument& document) {
+            edit(document);
+            document.id = QUuid::createUuid(); // not an editable field
+        }));
+    } else {
+        TovraDocument copy = other;
+        edit(copy);
+        state->updateDocument(copy);
+    }
 
     QCOMPARE(state->documents().size(), 2);
     const TovraDocument& stored = state->documents()[1];
@@ -278,6 +293,9 @@ void AppStateTest::updateOfUnknownDocument()
     stale.blocks[0].content = QStringLiteral("typed into a deleted document");
     state->updateDocument(stale);
     state->updateDocument(TovraDocument::make(Space::work, 5));
+    bool edited = false;
+    QVERIFY(!state->editDocument(gone.id, [&](TovraDocument&) { edited = true; }));
+    QVERIFY(!edited);
 
     QCOMPARE(ids(state->documents()), QList<QUuid>({ kept.id }));
     QCOMPARE(changed.count(), 0);
