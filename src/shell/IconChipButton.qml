@@ -65,6 +65,7 @@ Item {
             }
             Text {
                 id: label
+                objectName: "tip"
                 text: chip.tip
                 visible: chip.hoverProgress > 0.001
                 opacity: Math.min(1, chip.hoverProgress)

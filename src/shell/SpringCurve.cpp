@@ -11,7 +11,7 @@ constexpr double sampleStep = 0.001;
 // A spring that has not come to rest by then is cut off there.
 constexpr double longestSettle = 10.0;
 // Joint i of n sits at (i / n)^spread of the settle time.
-constexpr double jointSpread = 1.3;
+constexpr double jointSpread = 1.6;
 }
 
 SpringCurve::SpringCurve(double response, double dampingFraction)

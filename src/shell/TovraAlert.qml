@@ -28,7 +28,8 @@ Popup {
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
     onOpened: button.forceActiveFocus()
-    onClosed: dismissed()
+    // Cleared as the alert starts to go, not after its fade.
+    onAboutToHide: dismissed()
 
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 

@@ -1,0 +1,273 @@
+import QtQuick
+import QtTest
+import Tovra
+
+// The shell's views: chips, alerts, the launch overlay and the main view.
+Item {
+    id: root
+    width: 900
+    height: 600
+
+    Component { id: chipComponent; IconChipButton { icon: "textformat"; tip: "Heading" } }
+    Component { id: toggleComponent; TasksPanelToggleButton {} }
+    Component { id: alertsComponent; AppAlerts { anchors.fill: parent } }
+    Component { id: launchComponent; LaunchView { anchors.fill: parent } }
+    Component { id: mainViewComponent; MainView { anchors.fill: parent } }
+    Component { id: flameComponent; AnimatedFlame { size: 16 } }
+
+    function findChild(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findChild(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    TestCase {
+        name: "ChipButtons"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+
+        function test_hoverWidensAndShowsTheTip() {
+            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100 })
+            compare(chip.width, 32)
+            compare(chip.height, 28)
+            mouseMove(chip, 10, 14)
+            verify(chip.hovered)
+            tryVerify(() => chip.hoverProgress === 1, 1500)
+            const label = findChild(chip, "tip")
+            verify(label.visible)
+            compare(label.text, "Heading")
+            verify(chip.width > 60, "width " + chip.width)
+            compare(chip.width, chip.hoverWidth)
+            mouseMove(root, 10, 10)
+            verify(!chip.hovered)
+            tryCompare(chip, "width", 32, 1500)
+            verify(!label.visible)
+        }
+
+        // Widening is critically damped: the width never passes its target.
+        function test_hoverWideningDoesNotOvershoot() {
+            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100 })
+            mouseMove(chip, 10, 14)
+            let widest = 0
+            for (let i = 0; i < 30; ++i) {
+                widest = Math.max(widest, chip.width)
+                wait(16)
+            }
+            verify(widest <= chip.hoverWidth + 0.01, widest + " > " + chip.hoverWidth)
+        }
+
+        function test_pressShrinksAndReleaseOutsideDoesNotClick() {
+            let clicks = 0
+            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100, action: () => ++clicks })
+            mousePress(chip, 10, 14)
+            verify(chip.pressed)
+            tryVerify(() => Math.abs(chip.scale - 0.94) < 0.01, 1000)
+            mouseMove(root, 400, 400)
+            wait(200)
+            verify(chip.pressed)
+            verify(chip.scale < 0.97)
+            mouseRelease(root, 400, 400)
+            verify(!chip.pressed)
+            tryVerify(() => Math.abs(chip.scale - 1) < 0.001, 1500)
+            compare(clicks, 0)
+
+            mouseClick(chip, 10, 14)
+            compare(clicks, 1)
+        }
+
+        function test_clickRunsTheActionAndSignals() {
+            let ran = 0
+            const chip = createTemporaryObject(chipComponent, root, { action: () => ++ran })
+            const spy = createTemporaryObject(signalSpyComponent, root, { target: chip, signalName: "clicked" })
+            mouseClick(chip)
+            compare(ran, 1)
+            compare(spy.count, 1)
+        }
+
+        function test_tasksToggleFlipsThePanel() {
+            const toggle = createTemporaryObject(toggleComponent, root)
+            compare(AppState.showTasksPanel, false)
+            compare(toggle.tip, "Tasks")
+            compare(toggle.icon, "sidebar.right")
+            mouseClick(toggle)
+            compare(AppState.showTasksPanel, true)
+            compare(toggle.tip, "Hide")
+            compare(toggle.icon, "chevron.right")
+            mouseClick(toggle)
+            compare(AppState.showTasksPanel, false)
+            compare(toggle.tip, "Tasks")
+        }
+    }
+
+    Component { id: signalSpyComponent; SignalSpy {} }
+
+    TestCase {
+        name: "AnimatedFlame"
+        when: windowShown
+
+        // A small flame keeps flickering, and its scales stay within their swings.
+        function test_flickersWithinItsRanges() {
+            const flame = createTemporaryObject(flameComponent, root)
+            let phases = new Set()
+            for (let i = 0; i < 40; ++i) {
+                verify(flame.flickerA >= 0 && flame.flickerA <= 1)
+                verify(flame.flickerB >= 0 && flame.flickerB <= 1)
+                verify(flame.glowBreathing >= 0 && flame.glowBreathing <= 1)
+                phases.add(Math.round(flame.flickerB * 10))
+                wait(25)
+            }
+            verify(phases.size > 3, "flame is not moving")
+        }
+
+        function test_restartsFromTheFirstPhaseWhenShownAgain() {
+            const flame = createTemporaryObject(flameComponent, root)
+            wait(300)
+            verify(flame.flickerA > 0)
+            flame.visible = false
+            compare(flame.flickerA, 0)
+            flame.visible = true
+            verify(flame.flickerA < 0.05)
+        }
+    }
+
+    TestCase {
+        name: "Alerts"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+
+        function test_escapeDismissesAndClears_data() {
+            return [
+                { tag: "limit", raise: () => AppState.showDocLimitNudge = true, raised: () => AppState.showDocLimitNudge,
+                  alert: "limitAlert", title: "Five is the limit.", button: "Fine" },
+                { tag: "about", raise: () => AppState.showAbout = true, raised: () => AppState.showAbout,
+                  alert: "aboutAlert", title: "Tovra", button: "Close" },
+                { tag: "error", raise: () => ShellTest.raiseError("Save failed: disk full"), raised: () => AppState.hasLastError,
+                  alert: "errorAlert", title: "", button: "Got it" },
+            ]
+        }
+
+        function test_escapeDismissesAndClears(data) {
+            const alerts = createTemporaryObject(alertsComponent, root)
+            const alert = alerts[data.alert]
+            verify(!alert.opened)
+            data.raise()
+            tryVerify(() => alert.opened, 1000)
+            compare(alert.buttonText, data.button)
+            if (data.title !== "")
+                compare(alert.title, data.title)
+            keyClick(Qt.Key_Escape)
+            verify(!data.raised())
+            tryVerify(() => !alert.visible, 1000)
+
+            // Raised again later, it shows again.
+            data.raise()
+            tryVerify(() => alert.opened, 1000)
+            keyClick(Qt.Key_Return)
+            verify(!data.raised())
+        }
+
+        function test_errorTitleIsAFreshVoiceLine() {
+            const lines = ["Something broke. Not your fault. Probably.",
+                           "That didn't work. Give it a second and try again before we both panic.",
+                           "Nope. Something went wrong. Try again."]
+            const alerts = createTemporaryObject(alertsComponent, root)
+            let previous = ""
+            for (let i = 0; i < 4; ++i) {
+                ShellTest.raiseError("Save failed: disk full")
+                tryVerify(() => alerts.errorAlert.opened, 1000)
+                verify(lines.indexOf(alerts.errorAlert.title) >= 0, alerts.errorAlert.title)
+                verify(alerts.errorAlert.title !== previous)
+                compare(alerts.errorAlert.message, "Save failed: disk full")
+                previous = alerts.errorAlert.title
+                keyClick(Qt.Key_Escape)
+                verify(!AppState.hasLastError)
+                tryVerify(() => !alerts.errorAlert.visible, 1000)
+            }
+        }
+
+        // An error already present when the window is built shows at once.
+        function test_errorPresentAtStartShowsAtOnce() {
+            ShellTest.raiseError("Failed to load your documents.")
+            const alerts = createTemporaryObject(alertsComponent, root)
+            verify(alerts.errorAlert.visible)
+            compare(alerts.errorAlert.message, "Failed to load your documents.")
+        }
+    }
+
+    TestCase {
+        name: "LaunchView"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+
+        function test_overlayLiftsAfterASecond() {
+            const launch = createTemporaryObject(launchComponent, root)
+            verify(launch.overlayPresent)
+            // The main view is live underneath from the start.
+            verify(launch.mainView.emptyStateLoader.item !== null)
+            tryVerify(() => launch.showFlame && launch.showTitle, 500)
+            wait(700)
+            verify(launch.overlayVisible)
+            tryVerify(() => !launch.overlayVisible, 800)
+            tryVerify(() => !launch.overlayPresent, 1000)
+            wait(300)
+            verify(!launch.overlayPresent)
+        }
+    }
+
+    TestCase {
+        name: "MainView"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+
+        function test_startWritingOpensANewDocument() {
+            const view = createTemporaryObject(mainViewComponent, root)
+            verify(view.emptyStateLoader.item !== null)
+            verify(!view.editorLoader.item)
+            const button = findChild(view, "startWriting")
+            verify(button)
+            const line = findChild(view, "emptyNote")
+            verify(line.text.length > 0)
+            mouseClick(button)
+            compare(ShellTest.documentCount(), 1)
+            verify(AppState.hasOpenDocument)
+            compare(AppState.openDocumentTitle, "Untitled")
+            verify(view.editorLoader.item !== null)
+            compare(view.editorLoader.item.documentID, AppState.openDocumentID)
+            verify(!view.emptyStateLoader.item)
+        }
+
+        // Another document gets a new editor; deleting the open one brings back the empty state.
+        function test_eachDocumentGetsItsOwnEditor() {
+            const view = createTemporaryObject(mainViewComponent, root)
+            AppState.createDocumentInCurrentSpace()
+            const first = view.editorLoader.item
+            const firstID = AppState.openDocumentID
+            verify(first)
+            AppState.createDocumentInCurrentSpace()
+            const second = view.editorLoader.item
+            verify(second)
+            verify(second !== first)
+            compare(second.documentID, AppState.openDocumentID)
+            verify(second.documentID !== firstID)
+            AppState.permanentlyDeleteDocumentById(AppState.openDocumentID)
+            if (AppState.hasOpenDocument) {
+                compare(view.editorLoader.item.documentID, AppState.openDocumentID)
+                AppState.permanentlyDeleteDocumentById(AppState.openDocumentID)
+            }
+            verify(!AppState.hasOpenDocument)
+            verify(!view.editorLoader.item)
+            verify(view.emptyStateLoader.item !== null)
+        }
+    }
+}

@@ -1,0 +1,78 @@
+// The shell's views under Qt Quick Test, on a state in a temporary folder.
+
+#include "AppState.h"
+#include "Icons.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
+
+// What the QML tests may do to the shared state beyond what the views offer:
+// raise a failure, and start each test from an empty store with no flags set.
+class ShellQmlHelper : public QObject {
+    Q_OBJECT
+public:
+    explicit ShellQmlHelper(AppState* state)
+        : m_state(state)
+    {
+    }
+
+    Q_INVOKABLE void raiseError(const QString& text) { m_state->setLastError(text); }
+    Q_INVOKABLE void reset()
+    {
+        const QList<TovraDocument> documents = m_state->documents();
+        for (const TovraDocument& document : documents)
+            m_state->permanentlyDeleteDocument(document);
+        m_state->setShowAbout(false);
+        m_state->setShowDocLimitNudge(false);
+        m_state->setShowTasksPanel(false);
+        m_state->clearLastError();
+    }
+    [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }
+
+private:
+    AppState* m_state;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        Icons::loadFont();
+        m_state = std::make_unique<AppState>(m_dir.filePath(QStringLiteral("data.json")));
+        m_timer = std::make_unique<PomodoroTimer>();
+        m_helper = std::make_unique<ShellQmlHelper>(m_state.get());
+        Services::setInstances(m_state.get(), m_timer.get());
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("ShellTest"), m_helper.get());
+    }
+    void cleanupTestCase()
+    {
+        Services::setInstances(nullptr, nullptr);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<PomodoroTimer> m_timer;
+    std::unique_ptr<ShellQmlHelper> m_helper;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_shell_qml, Setup)
+
+#include "tst_shell_qml.moc"

@@ -1,0 +1,144 @@
+// The voice lines, the icon table against the installed font, and the app commands.
+
+#include "AppActions.h"
+#include "AppState.h"
+#include "Icons.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+#include "TovraVoice.h"
+#include "VoiceLines.h"
+
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+class ShellServicesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorLinesNeverRepeatAndAllAppear()
+    {
+        QString previous;
+        QSet<QString> seen;
+        for (int i = 0; i < 200; ++i) {
+            const QString line = TovraVoice::pick(TovraVoice::errorLines(), QStringLiteral("error"));
+            QVERIFY(TovraVoice::errorLines().contains(line));
+            QVERIFY2(line != previous, qPrintable(QStringLiteral("repeated at pick %1").arg(i)));
+            seen.insert(line);
+            previous = line;
+        }
+        QCOMPARE(seen.size(), 3);
+    }
+
+    // Each key remembers only its own last line: a fresh key may return the line
+    // another key just gave, while the same key never does.
+    void keysAreIndependent()
+    {
+        const QStringList table { QStringLiteral("a"), QStringLiteral("b") };
+        int sameAsOtherKey = 0;
+        for (int i = 0; i < 200; ++i) {
+            const QString first = TovraVoice::pick(table, QStringLiteral("first"));
+            const QString other = TovraVoice::pick(table, QStringLiteral("other"));
+            if (other == first)
+                ++sameAsOtherKey;
+            QVERIFY(TovraVoice::pick(table, QStringLiteral("first")) != first);
+        }
+        QVERIFY(sameAsOtherKey > 0);
+
+        // Picking empty-state lines leaves every error line possible next.
+        QSet<QString> errorAfterNotes;
+        for (int i = 0; i < 200; ++i) {
+            const QString last = TovraVoice::pick(TovraVoice::errorLines(), QStringLiteral("error"));
+            (void)TovraVoice::pick(TovraVoice::emptyNotes(), QStringLiteral("emptyNotes"));
+            const QString next = TovraVoice::pick(TovraVoice::errorLines(), QStringLiteral("error"));
+            QVERIFY(next != last);
+            errorAfterNotes.insert(next);
+        }
+        QCOMPARE(errorAfterNotes.size(), 3);
+    }
+
+    void oneLineTableReturnsItsLine()
+    {
+        const QStringList table { QStringLiteral("only") };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(TovraVoice::pick(table, QStringLiteral("single")), QStringLiteral("only"));
+    }
+
+    void qmlPicksByTableName()
+    {
+        QVERIFY(TovraVoice::emptyNotes().contains(VoiceLines::pick(QStringLiteral("emptyNotes"))));
+        QVERIFY(TovraVoice::errorLines().contains(VoiceLines::pick(QStringLiteral("error"))));
+        QVERIFY(VoiceLines::pick(QStringLiteral("nonsense")).isEmpty());
+    }
+
+    // Every symbol the views name has an entry.
+    void tableCoversTheViewsSymbols()
+    {
+        const char* used[] = { "flame.fill", "flame", "sparkles", "sidebar.right", "chevron.right",
+            "textformat.size.larger", "text.alignleft", "text.quote", "chevron.left.forwardslash.chevron.right",
+            "minus", "photo", "checklist", "arrow.up.left.and.arrow.down.right",
+            "arrow.down.right.and.arrow.up.left", "rectangle.expand.vertical", "rectangle.compress.vertical",
+            "trash", "doc.on.doc", "circle", "checkmark.circle.fill", "xmark", "plus", "plus.circle", "calendar",
+            "scroll.fill", "play.fill", "pause.fill", "arrow.counterclockwise", "arrow.up", "ellipsis" };
+        for (const char* name : used)
+            QVERIFY2(!Icons::glyph(QString::fromLatin1(name)).isEmpty(), name);
+        QVERIFY(Icons::glyph(QStringLiteral("no.such.symbol")).isEmpty());
+    }
+
+    // Every ligature in the table exists in the installed font: it shapes to one
+    // real glyph of Material Icons (a misspelt ligature shapes to many letters).
+    void everyLigatureIsOneGlyphOfTheFont()
+    {
+        QVERIFY(Icons::loadFont());
+        QFont font(Icons::fontFamily());
+        font.setPixelSize(24);
+        for (const QString& name : Icons::names()) {
+            QTextLayout layout(Icons::glyph(name), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().rawFont().familyName(), Icons::fontFamily());
+            const QList<quint32> glyphs = runs.first().glyphIndexes();
+            QVERIFY2(glyphs.size() == 1 && glyphs.first() != 0, qPrintable(name + QStringLiteral(" -> ") + Icons::glyph(name)));
+        }
+    }
+
+    void appActionsReachTheSharedState()
+    {
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        PomodoroTimer timer;
+        Services::setInstances(&state, &timer);
+
+        AppActions::newDocument();
+        QCOMPARE(state.documents().size(), 1);
+        QCOMPARE(state.documents().first().space, Space::work);
+        QVERIFY(state.hasOpenDocument());
+        AppActions::showAbout();
+        QVERIFY(state.showAbout());
+
+        for (int i = 1; i < AppState::documentLimit; ++i)
+            AppActions::newDocument();
+        QCOMPARE(state.documents().size(), AppState::documentLimit);
+        QVERIFY(!state.showDocLimitNudge());
+        AppActions::newDocument();
+        QCOMPARE(state.documents().size(), AppState::documentLimit);
+        QVERIFY(state.showDocLimitNudge());
+
+        Services::setInstances(nullptr, nullptr);
+        AppActions::newDocument(); // no state: nothing to do, no crash
+    }
+};
+
+int runShellServicesTests(int argc, char** argv)
+{
+    ShellServicesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shellservices.moc"
