@@ -210,6 +210,10 @@ Item {
                     TextField {
                         id: field
                         objectName: "captureField"
+                        // The field is the panel's focus item from the start, so keys
+                        // typed the moment a new panel appears are not lost; the timed
+                        // request above brings the focus back on each opening.
+                        focus: true
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                         padding: 0

@@ -34,7 +34,10 @@ ApplicationWindow {
         AppMenuButton {
             anchors.verticalCenter: parent.verticalCenter
         }
-        // The focus timer's label joins here when the desktop has no tray.
+        // Shown only when the desktop has no tray.
+        MenuBarTimerLabel {
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
 
     WindowResizeEdges {

@@ -1,15 +1,18 @@
 #include "TovraApp.h"
 
+#include "AppActions.h"
 #include "AppState.h"
 #include "DarkPalette.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
+#include "TrayItem.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QUrl>
+#include <QWindow>
 
 TovraApp::TovraApp(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv))
@@ -32,6 +35,8 @@ TovraApp::TovraApp(int& argc, char** argv)
 
 TovraApp::~TovraApp()
 {
+    // The tray's panel window came from the engine and goes before it.
+    m_trayItem.reset();
     m_engine.reset();
     m_appState->flushPendingSave();
 }
@@ -42,6 +47,35 @@ int TovraApp::run()
     QObject::connect(
         m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, m_application.get(),
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    // Before the main window loads: its timer label asks the tray item whether a tray exists.
+    m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    connectTrayMenu();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
     return QApplication::exec();
+}
+
+void TovraApp::connectTrayMenu()
+{
+    // The tray's commands act on the main window, so it comes to the front.
+    const auto raiseMainWindow = [this] {
+        const QList<QObject*> roots = m_engine->rootObjects();
+        QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+        if (!window)
+            return;
+        if (window->visibility() == QWindow::Minimized)
+            window->showNormal();
+        else
+            window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    connect(m_trayItem.get(), &TrayItem::newDocumentRequested, this, [raiseMainWindow] {
+        AppActions::newDocument();
+        raiseMainWindow();
+    });
+    connect(m_trayItem.get(), &TrayItem::aboutRequested, this, [raiseMainWindow] {
+        AppActions::showAbout();
+        raiseMainWindow();
+    });
+    connect(m_trayItem.get(), &TrayItem::quitRequested, this, &AppActions::quit);
 }

@@ -7,6 +7,7 @@ class AppState;
 class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
+class TrayItem;
 
 // The composition root: the application object, then the shared state (which
 // loads the store) and the focus timer, and the one QML engine that shows the
@@ -24,8 +25,11 @@ public:
     [[nodiscard]] QQmlApplicationEngine* engine() const { return m_engine.get(); }
 
 private:
+    void connectTrayMenu();
+
     std::unique_ptr<QApplication> m_application;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<PomodoroTimer> m_pomodoroTimer;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<TrayItem> m_trayItem;
 };

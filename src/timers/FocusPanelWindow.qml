@@ -20,6 +20,14 @@ Window {
         anchors.fill: parent
     }
 
+    // A hairline edge keeps the panel apart from a dark window behind it.
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: FirePalette.white(0.08)
+    }
+
     onVisibleChanged: if (visible) view.panelShown()
 
     Shortcut {

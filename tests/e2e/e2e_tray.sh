@@ -1,0 +1,105 @@
+#!/bin/bash
+# The tray item under a real tray host (trayer, XEmbed): the flame icon appears,
+# a click opens the focus panel beside it, a typed spark is on disk as soon as
+# Return is pressed, Escape closes the panel, and the tray menu's Quit ends the app.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_x
+e2e_start_wm
+trayer --edge top --align right --widthtype pixel --width 120 --height 28 \
+    --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
+E2E_PIDS+=($!)
+for i in $(seq 100); do
+    xdotool search --class trayer >/dev/null 2>&1 && break
+    sleep 0.05
+done
+sleep 0.3
+
+e2e_new_home
+e2e_start_app
+
+# The app's windows: a small one (the icon, embedded in trayer) and the main window.
+wait_until_active() {
+    local i
+    for i in $(seq 100); do
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.02
+    done
+    e2e_fail "window $1 never became active"
+}
+window_of_size() { # predicate on width and height, e.g. "w < 64"
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if (( $1 )); then echo "$w"; return 0; fi
+    done
+    return 1
+}
+for i in $(seq 100); do
+    ICON=$(window_of_size "WIDTH < 64 && HEIGHT < 64") && break
+    sleep 0.05
+done
+[[ -n ${ICON:-} ]] || e2e_fail "no tray icon appeared"
+eval "$(xdotool getwindowgeometry --shell "$ICON")"
+ICON_X=$((X + WIDTH / 2)) ICON_Y=$((Y + HEIGHT / 2))
+
+# The icon is the amber flame: some pixel of it is far redder than blue.
+sleep 0.3
+e2e_screenshot "$E2E_TMP/icon.png"
+amber=$(convert "$E2E_TMP/icon.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+    -fx "r - b" -format "%[fx:int(255*maxima)]" info:)
+((amber > 90)) || e2e_fail "the tray icon shows no flame (red minus blue: $amber)"
+
+# A click opens the panel, 300 wide, beside the icon.
+xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+for i in $(seq 100); do
+    PANEL=$(window_of_size "WIDTH == 300") && break
+    sleep 0.05
+done
+[[ -n ${PANEL:-} ]] || e2e_fail "a click on the icon opened no panel"
+eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+((Y >= ICON_Y)) || e2e_fail "the panel opened above a tray at the top ($Y)"
+
+# The capture field takes the keys shortly after opening; Return stores the spark
+# at once, well inside the half second a debounced save would wait.
+wait_until_active "$PANEL"
+sleep 0.2
+e2e_type "  first tray spark  "
+e2e_key Return
+for i in $(seq 8); do
+    grep -q '"content":"first tray spark"' "$E2E_STORE" 2>/dev/null && break
+    sleep 0.05
+done
+grep -q '"content":"first tray spark"' "$E2E_STORE" || e2e_fail "the spark is not in data.json at once"
+grep -q '"space":"ideas"' "$E2E_STORE" || e2e_fail "the spark is not an ideas document"
+
+# The field was cleared and refocused: a second note goes in the same way.
+sleep 0.2
+e2e_type "second"
+e2e_key Return
+sleep 0.3
+grep -q '"content":"second"' "$E2E_STORE" || e2e_fail "the field was not ready for a second spark"
+
+e2e_key Escape
+for i in $(seq 40); do
+    window_of_size "WIDTH == 300" >/dev/null || break
+    sleep 0.05
+done
+window_of_size "WIDTH == 300" >/dev/null && e2e_fail "Escape did not close the panel"
+
+# The icon opens the panel again, and a second click closes it.
+xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+sleep 0.5
+window_of_size "WIDTH == 300" >/dev/null || e2e_fail "the icon did not open the panel again"
+xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+sleep 0.5
+window_of_size "WIDTH == 300" >/dev/null && e2e_fail "a second click did not close the panel"
+
+# The tray menu: Quit is its last entry.
+xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+sleep 0.5
+e2e_key Up
+e2e_key Return
+e2e_wait_app_exit 10
+grep -q '"content":"second"' "$E2E_STORE" || e2e_fail "sparks lost on quit"
+echo "PASS: tray icon, focus panel and spark capture"
