@@ -10,6 +10,10 @@
 #include <string_view>
 #include <sys/mman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Reading uses simdjson's DOM parser: it validates the whole text (RFC 8259 grammar,
 // UTF-8, no raw control characters in strings, nothing after the top-level value,
 // nesting no deeper than 1024) before a single record is built, so values under
@@ -151,6 +155,23 @@ public:
             reserve(size_t(6 * (chunkEnd - i + 1)));
             char* out = m_pos;
             for (; i < chunkEnd; ++i) {
+#if defined(__SSE2__)
+                // Runs of plain ASCII, the bulk of most texts, go eight units at a time.
+                while (i + 8 <= chunkEnd) {
+                    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+                    // Signed compares: units from 0x8000 up count as below 0x20.
+                    const __m128i special = _mm_or_si128(
+                        _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
+                        _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+                    if (_mm_movemask_epi8(special))
+                        break;
+                    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+                    out += 8;
+                    i += 8;
+                }
+                if (i == chunkEnd)
+                    break;
+#endif
                 const char16_t c = units[i];
                 if (c < 0x80) {
                     if (!asciiEscapes[c]) {

@@ -160,6 +160,9 @@ private Q_SLOTS:
         // A space carrying a combining mark is one character that is whitespace.
         QTest::newRow("space with combining mark") << QStringLiteral("a \u0301 b") << 2;
         QTest::newRow("zero-width space joins") << QStringLiteral("a\u200Bb") << 1;
+        QTest::newRow("curly apostrophe, dash, ellipsis") << QStringLiteral("don\u2019t \u2014 stop\u2026") << 3;
+        QTest::newRow("joiner after a space") << QStringLiteral("a \u200D b") << 2;
+        QTest::newRow("CJK tone mark after a space") << QStringLiteral("\u4E2D \u302A \u6587") << 2;
     }
 
     void wordCount()
