@@ -1,7 +1,8 @@
 #!/bin/bash
 # The tray item under a real tray host (trayer, XEmbed): the flame icon appears,
 # a click opens the focus panel beside it, a typed spark is on disk as soon as
-# Return is pressed, Escape closes the panel, and the tray menu's Quit ends the app.
+# Return is pressed, Escape closes the panel, and the tray menu makes a new
+# document and quits the app.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -95,7 +96,18 @@ xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 sleep 0.5
 window_of_size "WIDTH == 300" >/dev/null && e2e_fail "a second click did not close the panel"
 
-# The tray menu: Quit is its last entry.
+# The tray menu's first entry makes a new document in the main window.
+xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+sleep 0.5
+e2e_key Down
+e2e_key Return
+for i in $(seq 40); do
+    grep -q '"space":"work"' "$E2E_STORE" && break
+    sleep 0.05
+done
+grep -q '"space":"work"' "$E2E_STORE" || e2e_fail "New Document from the tray menu made no document"
+
+# Quit is its last entry.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 3
 sleep 0.5
 e2e_key Up
