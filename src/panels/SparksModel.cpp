@@ -7,7 +7,10 @@
 #include <algorithm>
 
 namespace {
-QString idText(const QUuid& id) { return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper(); }
+QString idText(const QUuid& id)
+{
+    return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper();
+}
 
 QString cardText(const TovraDocument& document)
 {
@@ -38,7 +41,10 @@ void SparksModel::setAppState(AppState* appState)
     Q_EMIT appStateChanged();
 }
 
-QString SparksModel::lastCapturedID() const { return idText(m_lastCapturedID); }
+QString SparksModel::lastCapturedID() const
+{
+    return idText(m_lastCapturedID);
+}
 
 void SparksModel::setLastCapturedID(const QString& id)
 {
@@ -48,14 +54,17 @@ void SparksModel::setLastCapturedID(const QString& id)
     const int before = rowOf(m_lastCapturedID);
     m_lastCapturedID = uuid;
     const int after = rowOf(m_lastCapturedID);
-    for (const int row : { before, after }) {
+    for (const int row : {before, after}) {
         if (row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), { IsNewRole });
+            Q_EMIT dataChanged(index(row), index(row), {IsNewRole});
     }
     Q_EMIT lastCapturedIDChanged();
 }
 
-int SparksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int SparksModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
 QVariant SparksModel::data(const QModelIndex& index, int role) const
 {
@@ -77,7 +86,7 @@ QVariant SparksModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> SparksModel::roleNames() const
 {
-    return { { DocumentIdRole, "documentId" }, { TextRole, "text" }, { IsNewRole, "isNew" } };
+    return {{DocumentIdRole, "documentId"}, {TextRole, "text"}, {IsNewRole, "isNew"}};
 }
 
 void SparksModel::copyText(const QString& documentId) const
@@ -129,7 +138,7 @@ void SparksModel::refresh()
                 newest.removeLast();
         }
         for (const qsizetype i : std::as_const(newest))
-            next.append({ documents[i].id, cardText(documents[i]) });
+            next.append({documents[i].id, cardText(documents[i])});
     }
     applyRows(next);
     setTotalCount(total);
@@ -172,7 +181,7 @@ void SparksModel::applyRows(const QList<Row>& next)
         if (i < count() && m_rows[i].id == next[i].id) {
             if (m_rows[i].text != next[i].text) {
                 m_rows[i].text = next[i].text;
-                Q_EMIT dataChanged(index(i), index(i), { Qt::DisplayRole, TextRole });
+                Q_EMIT dataChanged(index(i), index(i), {Qt::DisplayRole, TextRole});
             }
             continue;
         }

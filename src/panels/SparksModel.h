@@ -18,7 +18,8 @@ class SparksModel : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(AppState* appState READ appState WRITE setAppState NOTIFY appStateChanged)
     // The spark of the last capture in this panel; its card is highlighted.
-    Q_PROPERTY(QString lastCapturedID READ lastCapturedID WRITE setLastCapturedID NOTIFY lastCapturedIDChanged)
+    Q_PROPERTY(
+        QString lastCapturedID READ lastCapturedID WRITE setLastCapturedID NOTIFY lastCapturedIDChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Every spark, not only those shown.
     Q_PROPERTY(int totalCount READ totalCount NOTIFY totalCountChanged)

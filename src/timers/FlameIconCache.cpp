@@ -9,7 +9,7 @@
 namespace {
 const QString flameLigature = QStringLiteral("local_fire_department");
 // Tray hosts ask for 16 to 24 pixels; the larger sizes serve scaled screens.
-constexpr int iconSizes[] = { 16, 22, 24, 32, 48, 64 };
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64};
 }
 
 FlameIconCache::FlameIconCache(QColor colour)
@@ -18,7 +18,10 @@ FlameIconCache::FlameIconCache(QColor colour)
 {
 }
 
-int FlameIconCache::levelFor(double opacity) { return TrayFlameOpacity::level(opacity, levels); }
+int FlameIconCache::levelFor(double opacity)
+{
+    return TrayFlameOpacity::level(opacity, levels);
+}
 
 QIcon FlameIconCache::iconFor(double opacity)
 {

@@ -79,7 +79,10 @@ TrayItem::~TrayItem()
         s_instance = nullptr;
 }
 
-TrayItem* TrayItem::instance() { return s_instance; }
+TrayItem* TrayItem::instance()
+{
+    return s_instance;
+}
 
 TrayItem* TrayItem::create(QQmlEngine* engine, QJSEngine*)
 {
@@ -92,7 +95,10 @@ TrayItem* TrayItem::create(QQmlEngine* engine, QJSEngine*)
     return new TrayItem(nullptr, engine);
 }
 
-bool TrayItem::isPanelOpen() const { return m_panel && m_panel->isVisible(); }
+bool TrayItem::isPanelOpen() const
+{
+    return m_panel && m_panel->isVisible();
+}
 
 void TrayItem::buildMenu()
 {
@@ -224,7 +230,8 @@ void TrayItem::placePanel()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_panel->setPosition(FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), screen->availableGeometry()));
+    m_panel->setPosition(
+        FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), screen->availableGeometry()));
 }
 
 void TrayItem::onPanelActiveChanged()

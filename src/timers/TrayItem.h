@@ -15,7 +15,6 @@
 class PomodoroTimer;
 class QMenu;
 
-
 class QSystemTrayIcon;
 
 // The timer's place outside the main window: a tray icon with the flame (resting

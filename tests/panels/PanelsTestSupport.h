@@ -26,7 +26,10 @@ public:
         return spark ? spark->id : QUuid();
     }
 
-    [[nodiscard]] static QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+    [[nodiscard]] static QString idText(const QUuid& id)
+    {
+        return id.toString(QUuid::WithoutBraces).toUpper();
+    }
 
     Timestamp now = 1000;
     std::unique_ptr<AppState> state;

@@ -27,9 +27,9 @@ int main(int argc, char** argv)
         int (*run)(int, char**);
     };
     const TestClass classes[] = {
-        { "TrayFlameTest", runTrayFlameTests },
-        { "SparksModelTest", runSparksModelTests },
-        { "TrayItemTest", runTrayItemTests },
+        {"TrayFlameTest", runTrayFlameTests},
+        {"SparksModelTest", runSparksModelTests},
+        {"TrayItemTest", runTrayItemTests},
     };
     if (argc > 1) {
         for (const TestClass& testClass : classes) {

@@ -31,19 +31,18 @@ QStringList newestTexts(const AppState& state, int limit)
 struct RowLog {
     explicit RowLog(SparksModel& model)
     {
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int) {
-            entries.append(QStringLiteral("+%1").arg(first));
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int) {
-            entries.append(QStringLiteral("-%1").arg(first));
-        });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+            [this](const QModelIndex&, int first, int) { entries.append(QStringLiteral("+%1").arg(first)); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+            [this](const QModelIndex&, int first, int) { entries.append(QStringLiteral("-%1").arg(first)); });
         QObject::connect(&model, &QAbstractItemModel::rowsMoved,
             [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
                 entries.append(QStringLiteral("move %1>%2").arg(from).arg(to));
             });
-        QObject::connect(&model, &QAbstractItemModel::modelReset, [this] { entries.append(QStringLiteral("reset")); });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
-            [this](const QModelIndex& from, const QModelIndex& to) {
+        QObject::connect(
+            &model, &QAbstractItemModel::modelReset, [this] { entries.append(QStringLiteral("reset")); });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged, [this](const QModelIndex& from, const QModelIndex& to) {
                 entries.append(QStringLiteral("changed %1-%2").arg(from.row()).arg(to.row()));
             });
     }
@@ -119,7 +118,7 @@ void SparksModelTest::cardText()
 
     SparksModel model;
     model.setAppState(store.state.get());
-    QCOMPARE(shownTexts(model), (QStringList { QString(), QString(), QStringLiteral("plain") }));
+    QCOMPARE(shownTexts(model), (QStringList {QString(), QString(), QStringLiteral("plain")}));
     QCOMPARE(model.index(0).data(SparksModel::DocumentIdRole).toString(), SparkStore::idText(bare));
 }
 
@@ -162,14 +161,14 @@ void SparksModelTest::followsTheStateWithSmallChanges()
 
     // A new spark enters at the top and pushes the oldest shown one out.
     const QUuid newest = store.capture(QStringLiteral("newest"));
-    QCOMPARE(log.entries, (QStringList { QStringLiteral("-3"), QStringLiteral("+0") }));
+    QCOMPARE(log.entries, (QStringList {QStringLiteral("-3"), QStringLiteral("+0")}));
     QCOMPARE(model.totalCount(), 6);
     QCOMPARE(totals.count(), 1);
 
     // Deleting a shown spark lets the next one in from below.
     log.entries.clear();
     store.state->permanentlyDeleteDocument(*store.state->documentById(newest));
-    QCOMPARE(log.entries, (QStringList { QStringLiteral("-0"), QStringLiteral("+3") }));
+    QCOMPARE(log.entries, (QStringList {QStringLiteral("-0"), QStringLiteral("+3")}));
     QCOMPARE(shownTexts(model), newestTexts(*store.state, 4));
 
     // Deleting one that is not shown changes only the total.
@@ -183,7 +182,7 @@ void SparksModelTest::followsTheStateWithSmallChanges()
     TovraDocument edited = store.state->sparks().at(2);
     edited.blocks[0].content = QStringLiteral("edited");
     store.state->updateDocument(edited);
-    QCOMPARE(log.entries, (QStringList { QStringLiteral("changed 2-2") }));
+    QCOMPARE(log.entries, (QStringList {QStringLiteral("changed 2-2")}));
     QCOMPARE(model.index(2).data(SparksModel::TextRole).toString(), QStringLiteral("edited"));
 
     // A spark that becomes older than the others moves down in one step, and back up.
@@ -191,12 +190,12 @@ void SparksModelTest::followsTheStateWithSmallChanges()
     TovraDocument aged = store.state->sparks().at(0);
     aged.createdAt = 0;
     store.state->updateDocument(aged);
-    QCOMPARE(log.entries, (QStringList { QStringLiteral("move 0>4") }));
+    QCOMPARE(log.entries, (QStringList {QStringLiteral("move 0>4")}));
     QCOMPARE(shownTexts(model), newestTexts(*store.state, 4));
     log.entries.clear();
     aged.createdAt = 5000;
     store.state->updateDocument(aged);
-    QCOMPARE(log.entries, (QStringList { QStringLiteral("move 3>0") }));
+    QCOMPARE(log.entries, (QStringList {QStringLiteral("move 3>0")}));
     QCOMPARE(shownTexts(model), newestTexts(*store.state, 4));
 }
 
