@@ -91,3 +91,21 @@ e2e_near() {
 
 e2e_key() { xdotool key --clearmodifiers "$@"; }
 e2e_type() { xdotool type --delay 30 "$@"; }
+
+# Prints the fraction (0-1) of pixels in the region W x H at X,Y whose colour is
+# within FUZZ (a percentage, default 12%) of "R,G,B".
+e2e_region_fraction() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5 rgb=$6 fuzz=${7:-12%}
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -alpha off -fuzz "$fuzz" \
+        -fill white -opaque "rgb($rgb)" -fill black +opaque white -colorspace gray -format "%[fx:mean]" info:
+}
+
+# Sets E2E_WX, E2E_WY, E2E_WW, E2E_WH to the app window's position and size.
+e2e_window_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WINDOW")"
+    E2E_WX=$X E2E_WY=$Y E2E_WW=$WIDTH E2E_WH=$HEIGHT
+}
+
+# True when the number A is at least B (decimals allowed).
+e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
