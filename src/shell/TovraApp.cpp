@@ -21,6 +21,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
     QApplication::setDesktopFileName(QStringLiteral("tovra"));
     QApplication::setPalette(tovraDarkPalette());
+    // Controls read their style and dark palette from the app's own configuration.
+    qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
 

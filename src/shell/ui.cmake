@@ -37,3 +37,6 @@ list(APPEND TOVRA_QML_FILES
     shell/WindowResizeEdges.qml
     shell/WindowState.qml
 )
+# Controls' configuration: the dark palette for every window.
+set_source_files_properties(shell/qtquickcontrols2.conf PROPERTIES QT_RESOURCE_ALIAS qtquickcontrols2.conf)
+list(APPEND TOVRA_UI_RESOURCES shell/qtquickcontrols2.conf)

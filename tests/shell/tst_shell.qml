@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tovra
 
@@ -14,6 +15,8 @@ Item {
     Component { id: launchComponent; LaunchView { anchors.fill: parent } }
     Component { id: mainViewComponent; MainView { anchors.fill: parent } }
     Component { id: flameComponent; AnimatedFlame { size: 16 } }
+    Component { id: menuComponent; TovraMenu { TovraMenuItem { text: "Copy" } } }
+    Component { id: textFieldComponent; TextField {} }
 
     function findChild(item, name) {
         if (!item)
@@ -200,6 +203,20 @@ Item {
             const alerts = createTemporaryObject(alertsComponent, root)
             verify(alerts.errorAlert.visible)
             compare(alerts.errorAlert.message, "Failed to load your documents.")
+        }
+    }
+
+    TestCase {
+        name: "DarkLook"
+        when: windowShown
+
+        // Plain controls and menus come out dark too, not in the light Basic default.
+        function test_controlsAreDark() {
+            const field = createTemporaryObject(textFieldComponent, root)
+            verify(Qt.colorEqual(field.palette.base, "#1f1c1a"), field.palette.base)
+            verify(field.palette.text.hslLightness > 0.8)
+            const menu = createTemporaryObject(menuComponent, root)
+            verify(Qt.colorEqual(menu.palette.window, "#171412"), menu.palette.window)
         }
     }
 

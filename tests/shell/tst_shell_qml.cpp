@@ -50,6 +50,7 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         QStandardPaths::setTestModeEnabled(true);
+        qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         Icons::loadFont();
         m_state = std::make_unique<AppState>(m_dir.filePath(QStringLiteral("data.json")));
