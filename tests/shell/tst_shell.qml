@@ -17,6 +17,15 @@ Item {
     Component { id: flameComponent; AnimatedFlame { size: 16 } }
     Component { id: menuComponent; TovraMenu { TovraMenuItem { text: "Copy" } } }
     Component { id: textFieldComponent; TextField {} }
+    Component {
+        id: cardComponent
+        PanelCard {
+            width: 240
+            padding: 18
+            property alias body: body
+            Rectangle { id: body; implicitWidth: 50; implicitHeight: 40 }
+        }
+    }
 
     function findChild(item, name) {
         if (!item)
@@ -203,6 +212,21 @@ Item {
             const alerts = createTemporaryObject(alertsComponent, root)
             verify(alerts.errorAlert.visible)
             compare(alerts.errorAlert.message, "Failed to load your documents.")
+        }
+    }
+
+    TestCase {
+        name: "PanelCard"
+        when: windowShown
+
+        // The content spans the card's inner width, and the card wraps it with its padding.
+        function test_stretchesAndPadsItsContent() {
+            const card = createTemporaryObject(cardComponent, root)
+            compare(card.body.width, 240 - 2 * 18)
+            compare(card.body.x, 0)
+            compare(card.height, 40 + 2 * 18)
+            card.body.implicitHeight = 100
+            compare(card.height, 100 + 2 * 18)
         }
     }
 
