@@ -41,6 +41,13 @@ std::optional<BlockType> shortcutFor(const QString& text)
     return std::nullopt;
 }
 
+bool restructures(BlockType drawnType, const QString& drawnContent, const QString& text)
+{
+    if (drawnType == BlockType::textSmall && shortcutFor(text))
+        return true;
+    return text.contains(lineFeed) && !drawnContent.contains(lineFeed);
+}
+
 Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType drawnType,
     const QString& drawnContent, const QString& text, int cursorPosition)
 {

@@ -29,6 +29,9 @@ struct Outcome {
 [[nodiscard]] Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType drawnType,
     const QString& drawnContent, const QString& text, int cursorPosition = -1);
 
+// Whether the text would convert the block or split it, rather than just be stored.
+[[nodiscard]] bool restructures(BlockType drawnType, const QString& drawnContent, const QString& text);
+
 // The block a typed prefix turns a body block into, if the text is one.
 [[nodiscard]] std::optional<BlockType> shortcutFor(const QString& text);
 

@@ -64,11 +64,13 @@ BlockListModel::BlockListModel(QObject* parent)
 
 QList<int> BlockListModel::changedRoles(const Block& before, const Block& after)
 {
+    // The text first: a field that shows a converted block takes its new text
+    // before its new look.
     QList<int> roles;
-    if (before.type != after.type)
-        roles.append(BlockTypeRole);
     if (!sameText(before.content, after.content))
         roles.append(ContentRole);
+    if (before.type != after.type)
+        roles.append(BlockTypeRole);
     if (before.imageData.has_value() != after.imageData.has_value())
         roles.append(HasImageDataRole);
     if (before.imageData != after.imageData)
@@ -106,8 +108,11 @@ void BlockListModel::setBlocks(const QList<Block>& blocks)
                 ++model->m_imageRevisions[after.id];
             if (roles.isEmpty())
                 return; // a difference no view shows (an absent flag made explicit)
+            // One signal per role: Qt Quick 6.4 updates a delegate's required
+            // properties only for the first role of a signal that names several.
             const QModelIndex index = model->index(row);
-            Q_EMIT model->dataChanged(index, index, roles);
+            for (int role : std::as_const(roles))
+                Q_EMIT model->dataChanged(index, index, { role });
         }
     };
     Sink sink { this };

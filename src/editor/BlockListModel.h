@@ -8,6 +8,10 @@
 #include <QQmlEngine>
 #include <QUuid>
 
+// Text form of ids shared with QML: 36 characters, upper case.
+[[nodiscard]] QString idText(const QUuid& id);
+[[nodiscard]] QUuid idFromText(const QString& text);
+
 // The blocks of the edited document as rows. Each new copy of the document is
 // applied as the smallest set of row inserts, removes, moves and per-role
 // dataChanged calls, so a keystroke touches one delegate and never resets the view.
@@ -35,6 +39,8 @@ public:
     void setBlocks(const QList<Block>& blocks);
     [[nodiscard]] const QList<Block>& blocks() const { return m_blocks; }
     [[nodiscard]] int rowOf(const QUuid& blockId) const;
+    // The row of a block by its id text, or -1.
+    [[nodiscard]] Q_INVOKABLE int rowOfId(const QString& blockId) const { return rowOf(idFromText(blockId)); }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -48,7 +54,3 @@ private:
     QList<Block> m_blocks;
     QHash<QUuid, int> m_imageRevisions;
 };
-
-// Text form of ids shared with QML: 36 characters, upper case.
-[[nodiscard]] QString idText(const QUuid& id);
-[[nodiscard]] QUuid idFromText(const QString& text);

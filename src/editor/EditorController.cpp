@@ -4,7 +4,9 @@
 #include "BlockDropDelegate.h"
 #include "BlockEdits.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 
 EditorController::EditorController(QObject* parent)
@@ -127,6 +129,23 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
     write(std::move(copy), ChangeAnimation::None);
     if (outcome.focus)
         focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+}
+
+bool EditorController::textChangeRestructures(const QString& blockId, const QString& text) const
+{
+    const int row = m_blocks.rowOf(idFromText(blockId));
+    if (row < 0)
+        return false;
+    const Block& drawn = m_blocks.blocks()[row];
+    return BlockEdits::restructures(drawn.type, drawn.content, text);
+}
+
+QString EditorController::clipboardText()
+{
+    QString text = QGuiApplication::clipboard()->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
 }
 
 void EditorController::setBannerTitle(const QString& blockId, const QString& text)

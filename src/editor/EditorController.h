@@ -82,6 +82,11 @@ public:
 
     // Text fields
     Q_INVOKABLE void handleTextChange(const QString& blockId, const QString& text, int cursorPosition = -1);
+    // Whether that text would convert or split the block: the field then hands it
+    // over before inserting the key itself, so the caret never races the change.
+    Q_INVOKABLE bool textChangeRestructures(const QString& blockId, const QString& text) const;
+    // Plain text on the clipboard, line breaks as line feeds.
+    Q_INVOKABLE static QString clipboardText();
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
     // Backspace in an empty text block; true when the block went and the key is used.
     Q_INVOKABLE bool removeEmptyBlock(const QString& blockId);

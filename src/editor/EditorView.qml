@@ -1,7 +1,101 @@
 import QtQuick
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Tovra
 
-// The editor of one document; built afresh for every document id.
+// The editor of one document; built afresh for every document id, so focus,
+// hover, drag, scroll and the picture cache start over on another document.
 Item {
     id: editor
+
     required property string documentID
+    readonly property alias controller: controller
+    readonly property alias blockList: blockList
+
+    EditorController {
+        id: controller
+        appState: AppState
+        documentID: editor.documentID
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Item {
+                id: writingArea
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: FirePalette.editorSurface
+                }
+
+                BlockListView {
+                    id: blockList
+                    anchors.fill: parent
+                    controller: controller
+                }
+
+                TitlePill {
+                    anchors.top: parent.top
+                    anchors.topMargin: 40
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    width: Math.min(implicitWidth, parent.width / 2)
+                    title: controller.title
+                }
+            }
+
+            EditorBottomBar {
+                Layout.fillWidth: true
+                controller: controller
+            }
+        }
+
+        // The tasks panel slides in here when it is switched on.
+        Item {
+            id: tasksPanelSlot
+            objectName: "tasksPanelSlot"
+            Layout.fillHeight: true
+            Layout.preferredWidth: 0
+        }
+    }
+
+    FileDialog {
+        id: imageChooser
+        title: "Choose an Image"
+        fileMode: FileDialog.OpenFile
+        nameFilters: BlockLook.imageNameFilters()
+        onAccepted: {
+            controller.showImagePicker = false
+            controller.importImageFile(selectedFile)
+        }
+        onRejected: controller.showImagePicker = false
+    }
+
+    Connections {
+        target: controller
+        function onShowImagePickerChanged() {
+            if (controller.showImagePicker)
+                imageChooser.open()
+        }
+    }
+
+    TovraAlert {
+        objectName: "imageImportAlert"
+        title: "Couldn't import image."
+        message: controller.imageImportError
+        shown: controller.hasImageImportError
+        onDismissed: controller.clearImageImportError()
+    }
+
+    // Right after the editor appears, once its first blocks exist.
+    Component.onCompleted: Qt.callLater(controller.focusOnAppearance)
 }

@@ -69,8 +69,10 @@ void TodoListModel::setItems(const QList<TodoItem>& items)
                 roles.append(TextRole);
             if (before.done != after.done)
                 roles.append(DoneRole);
+            // One signal per role, as in BlockListModel.
             const QModelIndex index = model->index(row);
-            Q_EMIT model->dataChanged(index, index, roles);
+            for (int role : std::as_const(roles))
+                Q_EMIT model->dataChanged(index, index, { role });
             any = true;
         }
     };

@@ -2,13 +2,34 @@
 list(APPEND TOVRA_UI_SOURCES
     editor/BlockDropDelegate.cpp editor/BlockDropDelegate.h
     editor/BlockEdits.cpp editor/BlockEdits.h
+    editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/KeyedListDiff.h
+    editor/TextBlockStyle.cpp editor/TextBlockStyle.h
+    editor/TextLineSpacing.cpp editor/TextLineSpacing.h
     editor/TodoListModel.cpp editor/TodoListModel.h
 )
 list(APPEND TOVRA_QML_FILES
+    editor/BannerTitleField.qml
+    editor/BannerToggleButton.qml
+    editor/BlockBar.qml
+    editor/BlockContextMenu.qml
+    editor/BlockListView.qml
+    editor/BlockTextField.qml
+    editor/BlockWrapper.qml
+    editor/BubblyDeleteButton.qml
+    editor/EditorBottomBar.qml
     editor/EditorView.qml
+    editor/HoverCapsuleButton.qml
+    editor/ImageBlockView.qml
+    editor/ImagePlaceholder.qml
+    editor/SoftShadow.qml
+    editor/StickyBlockView.qml
+    editor/TextBlockView.qml
+    editor/TitlePill.qml
+    editor/TodoRow.qml
+    timers/FlameNavButton.qml
 )

@@ -1,0 +1,68 @@
+import QtQuick
+import Tovra
+
+// The large title written over a banner; multi-line, stored exactly as typed.
+Item {
+    id: titleField
+
+    property EditorController controller
+    property string blockId
+    property string title
+
+    implicitHeight: edit.implicitHeight
+
+    function takeFocus(cursorPosition) {
+        edit.forceActiveFocus()
+        edit.cursorPosition = cursorPosition < 0 ? edit.length : Math.min(cursorPosition, edit.length)
+    }
+
+    onTitleChanged: if (edit.text !== title) edit.text = title
+
+    // A soft dark shadow under the letters: a few offset copies of the text.
+    Repeater {
+        model: [[0, 4], [-2, 4], [2, 4], [0, 6], [0, 2]]
+        Text {
+            required property var modelData
+            x: modelData[0]
+            y: modelData[1]
+            width: edit.width
+            text: edit.text
+            font: edit.font
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: Qt.rgba(0, 0, 0, 0.12)
+        }
+    }
+
+    Text {
+        objectName: "bannerPlaceholder"
+        visible: titleField.title === "" && edit.length === 0 && edit.preeditText === ""
+        text: "Untitled"
+        font: edit.font
+        color: FirePalette.white(0.4)
+    }
+
+    TextEdit {
+        id: edit
+        objectName: "bannerTitleEdit"
+        width: parent.width
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.Wrap
+        selectByMouse: true
+        font.pixelSize: 38
+        font.weight: Font.Bold
+        color: FirePalette.white(0.98)
+        selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
+        selectedTextColor: "white"
+
+        Component.onCompleted: text = titleField.title
+        // Only the user's changes: showing the stored title writes nothing.
+        onTextChanged: if (text !== titleField.title) titleField.controller.setBannerTitle(titleField.blockId, text)
+        onActiveFocusChanged: {
+            if (activeFocus)
+                titleField.controller.focusedBlockID = titleField.blockId
+            else if (titleField.controller.focusedBlockID === titleField.blockId)
+                titleField.controller.focusedBlockID = ""
+        }
+    }
+}

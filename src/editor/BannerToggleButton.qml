@@ -1,0 +1,11 @@
+import QtQuick
+import Tovra
+
+// Switches an image between its inline form and the banner on top.
+HoverCapsuleButton {
+    property bool isBanner: false
+
+    iconName: isBanner ? "rectangle.compress.vertical" : "rectangle.expand.vertical"
+    word: isBanner ? "Unbanner" : "Banner"
+    tint: FirePalette.amber
+}

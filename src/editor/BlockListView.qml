@@ -1,0 +1,158 @@
+import QtQuick
+import Tovra
+
+// The scrolling column of blocks. Delegates are made as they come into view;
+// the block holding the caret is kept as the current item so its field lives on
+// while scrolled away. Focus requests, scrolling to a new block and keeping the
+// caret in view are handled here, where the geometry is.
+ListView {
+    id: list
+
+    required property EditorController controller
+
+    model: controller.blocks
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    // Pointer drags select text and move cards; the wheel scrolls.
+    interactive: false
+    cacheBuffer: 600
+    highlightFollowsCurrentItem: false
+    keyNavigationEnabled: false
+    currentIndex: -1
+
+    header: Item {
+        width: list.width
+        height: list.controller.firstBlockIsBanner ? 0 : 56
+    }
+    footer: Item {
+        width: list.width
+        height: 24
+    }
+
+    delegate: BlockWrapper {
+        controller: list.controller
+        listView: list
+    }
+
+    readonly property var addSpring: ({ response: 0.42, damping: 0.82 })
+    readonly property var deleteSpring: ({ response: 0.32, damping: 0.82 })
+    readonly property var dragSpring: ({ response: 0.35, damping: 0.85 })
+    readonly property int animation: controller.changeAnimation
+
+    add: Transition {
+        enabled: list.animation !== EditorController.None && list.animation !== EditorController.Dragged
+        TovraSpring {
+            property: "opacity"
+            from: 0
+            to: 1
+            spring: list.animation === EditorController.Added ? list.addSpring : TovraAnimation.smooth
+        }
+    }
+    remove: Transition {
+        enabled: list.animation !== EditorController.None && list.animation !== EditorController.Dragged
+        TovraSpring {
+            property: "opacity"
+            to: 0
+            spring: list.animation === EditorController.Deleted ? list.deleteSpring : TovraAnimation.smooth
+        }
+    }
+    displaced: Transition {
+        enabled: list.animation !== EditorController.None
+        TovraSpring {
+            property: "y"
+            spring: list.animation === EditorController.Dragged ? list.dragSpring : TovraAnimation.smooth
+        }
+    }
+    move: Transition {
+        enabled: list.animation !== EditorController.None
+        TovraSpring {
+            property: "y"
+            spring: list.animation === EditorController.Dragged ? list.dragSpring : TovraAnimation.smooth
+        }
+    }
+
+    WheelHandler {
+        acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+        onWheel: (event) => {
+            const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 64
+            list.scrollTo(list.contentY - step, false)
+        }
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        target: list
+        property: "contentY"
+        duration: TovraAnimation.durationMs(0.35, 0.82)
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: TovraAnimation.bezierCurve(0.35, 0.82)
+    }
+
+    function scrollTo(y, animated) {
+        const target = Math.max(list.originY, Math.min(y, list.originY + list.contentHeight - list.height))
+        scrollAnimation.stop()
+        if (animated) {
+            scrollAnimation.from = list.contentY
+            scrollAnimation.to = target
+            scrollAnimation.start()
+        } else {
+            list.contentY = target
+        }
+    }
+
+    // The delegate of a block, made now if need be (and brought into view).
+    function itemFor(blockId) {
+        const row = controller.blocks.rowOfId(blockId)
+        if (row < 0)
+            return null
+        list.forceLayout()
+        let item = list.itemAtIndex(row)
+        if (!item) {
+            list.positionViewAtIndex(row, ListView.Contain)
+            item = list.itemAtIndex(row)
+        }
+        return item
+    }
+
+    // Keeps a rectangle of an item (the caret, say) inside the visible area.
+    function reveal(item, rect) {
+        if (scrollAnimation.running)
+            return
+        const top = item.mapToItem(list.contentItem, rect.x, rect.y).y
+        const bottom = top + rect.height
+        if (bottom > list.contentY + list.height - 8)
+            scrollTo(bottom - list.height + 8, false)
+        else if (top < list.contentY)
+            scrollTo(top, false)
+    }
+
+    Connections {
+        target: list.controller
+        function onFocusRequested(blockId, cursorPosition) {
+            const item = list.itemFor(blockId)
+            if (item)
+                item.takeFocus(cursorPosition)
+        }
+        function onFocusedBlockIDChanged() {
+            const row = list.controller.blocks.rowOfId(list.controller.focusedBlockID)
+            if (row >= 0)
+                list.currentIndex = row
+        }
+        function onScrollTargetChanged() {
+            const id = list.controller.scrollTarget
+            if (id === "")
+                return
+            const row = list.controller.blocks.rowOfId(id)
+            list.controller.clearScrollTarget()
+            if (row < 0)
+                return
+            // The bottom edge of the block lines up with the bottom of the view.
+            list.forceLayout()
+            const from = list.contentY
+            list.positionViewAtIndex(row, ListView.End)
+            const to = list.contentY
+            list.contentY = from
+            list.scrollTo(to, true)
+        }
+    }
+}

@@ -1,0 +1,190 @@
+import QtQuick
+import Tovra
+
+// One block in the column: its view by type, the padding around it, the hover
+// buttons, the context menu, and for dividers, pictures and checklist cards the
+// drag source and drop target. A focus scope, so that the list making it the
+// current item hands the focus to the field inside rather than taking it.
+FocusScope {
+    id: wrapper
+
+    required property int index
+    required property string blockId
+    required property string blockType
+    required property string content
+    required property bool hasImageData
+    required property bool isFullWidth
+    required property string bannerTitle
+    required property var todos
+    required property int imageRevision
+
+    property EditorController controller
+    property ListView listView
+
+    readonly property bool imageWithData: blockType === "image" && hasImageData
+    readonly property bool fullWidthImage: imageWithData && isFullWidth
+    readonly property bool draggable: BlockLook.isDraggable(blockType)
+    readonly property bool hoverShown: controller.hoveredBlockID === blockId
+    readonly property bool deletable: controller.canDelete(blockType, index, controller.blockCount)
+    readonly property real sidePadding: fullWidthImage ? 0 : 24
+
+    width: listView ? listView.width : 0
+    height: body.height + BlockLook.bottomPadding(blockType)
+    opacity: controller.draggingBlockID === blockId ? 0.4 : 1
+
+    // The caret goes into this block's field, if it has one (-1: at the end).
+    function takeFocus(cursorPosition) {
+        if (body.item && body.item.takeFocus)
+            body.item.takeFocus(cursorPosition)
+    }
+    function takeFocusAt(sceneX, atLastLine) {
+        if (body.item && body.item.takeFocusAt)
+            body.item.takeFocusAt(sceneX, atLastLine)
+    }
+    function reveal(item, rect) {
+        if (listView)
+            listView.reveal(item, rect)
+    }
+    // Up and Down at a field's edge continue in the neighbouring text block.
+    function moveCaretOut(step, sceneX) {
+        const target = controller.neighbourTextBlock(blockId, step)
+        if (target === "" || !listView)
+            return false
+        const item = listView.itemFor(target)
+        if (item)
+            item.takeFocusAt(sceneX, step < 0)
+        return true
+    }
+
+    Loader {
+        id: body
+        x: wrapper.sidePadding
+        width: wrapper.width - 2 * wrapper.sidePadding
+        sourceComponent: ({
+            text: textView,
+            divider: dividerView,
+            image: imageView,
+            sticky: stickyView,
+        })[BlockLook.viewKind(wrapper.blockType)]
+    }
+
+    Component {
+        id: textView
+        TextBlockView {
+            block: wrapper
+        }
+    }
+    Component {
+        id: dividerView
+        Item {
+            implicitHeight: 33
+            Rectangle {
+                y: 16
+                width: parent.width
+                height: 1
+                color: FirePalette.white(0.06)
+            }
+        }
+    }
+    Component {
+        id: imageView
+        ImageBlockView {
+            block: wrapper
+        }
+    }
+    Component {
+        id: stickyView
+        StickyBlockView {
+            block: wrapper
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        onHoveredChanged: hovered ? wrapper.controller.hoverEntered(wrapper.blockId)
+                                  : wrapper.controller.hoverExited(wrapper.blockId)
+    }
+
+    Row {
+        objectName: "hoverButtons"
+        anchors.top: parent.top
+        anchors.topMargin: wrapper.fullWidthImage ? 12 : 2
+        anchors.right: parent.right
+        anchors.rightMargin: wrapper.fullWidthImage ? 16 : 40
+        spacing: 8
+        visible: wrapper.hoverShown
+        z: 2
+
+        Loader {
+            active: wrapper.hoverShown && wrapper.imageWithData
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: BannerToggleButton {
+                objectName: "bannerToggleButton"
+                isBanner: wrapper.isFullWidth
+                onClicked: wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.Smooth)
+            }
+        }
+        Loader {
+            active: wrapper.hoverShown && wrapper.deletable
+            visible: active
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: BubblyDeleteButton {
+                objectName: "deleteButton"
+                onClicked: wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Deleted)
+            }
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (eventPoint) => menuLoader.popup(eventPoint.position)
+    }
+    Loader {
+        id: menuLoader
+        active: false
+        sourceComponent: BlockContextMenu {
+            imageWithData: wrapper.imageWithData
+            isFullWidth: wrapper.isFullWidth
+            canDelete: wrapper.controller.blockCount >= 2
+            onToggleFullWidth: wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None)
+            onDeleteBlock: wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth)
+        }
+        function popup(position) {
+            active = true
+            if (item.hasEntries)
+                item.popup(wrapper, position.x, position.y)
+        }
+    }
+
+    // Dividers, pictures and checklist cards are dragged by their frame; the
+    // payload is the block's id as plain text.
+    Drag.active: dragHandler.active
+    Drag.dragType: Drag.Automatic
+    Drag.supportedActions: Qt.MoveAction
+    Drag.proposedAction: Qt.MoveAction
+    Drag.mimeData: ({ "text/plain": wrapper.blockId })
+    Drag.onDragStarted: controller.dragStarted(blockId)
+    Drag.onDragFinished: (dropAction) => controller.dragEnded()
+
+    DragHandler {
+        id: dragHandler
+        enabled: wrapper.draggable
+        target: null
+    }
+
+    DropArea {
+        anchors.fill: parent
+        enabled: wrapper.draggable
+        keys: ["text/plain"]
+        onEntered: (drag) => {
+            drag.accept(Qt.MoveAction)
+            wrapper.controller.dropEntered(wrapper.blockId)
+        }
+        onPositionChanged: (drag) => drag.accept(Qt.MoveAction)
+        onDropped: (drop) => {
+            wrapper.controller.performDrop()
+            drop.accept(Qt.MoveAction)
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import Tovra
+
+// An image block: the picture at text width, the "Add image" placeholder, or the
+// 280-point banner with its title; a banner whose bytes are no picture draws
+// nothing.
+Item {
+    id: view
+
+    property Item block
+    readonly property EditorController controller: block.controller
+    readonly property string layout: BlockLook.imageLayout(block.isFullWidth, block.hasImageData, picture.hasPicture)
+
+    implicitHeight: layout === "banner" ? 280
+                  : layout === "inline" ? picture.height + 16
+                  : layout === "placeholder" ? 108 : 0
+
+    function takeFocus(cursorPosition) {
+        if (titleLoader.item)
+            titleLoader.item.takeFocus(cursorPosition)
+    }
+
+    BlockPicture {
+        id: picture
+        objectName: "blockPicture"
+        editor: view.controller
+        blockId: view.block.blockId
+        revision: view.block.imageRevision
+        visible: view.layout === "inline" || view.layout === "banner"
+        crop: view.layout === "banner"
+        radius: view.layout === "banner" ? 0 : 8
+        y: view.layout === "banner" ? 0 : 8
+        width: view.width
+        height: view.layout === "banner" ? 280 : (aspectRatio > 0 ? width / aspectRatio : 0)
+    }
+
+    // Darkens the lower half of a banner so its title reads.
+    Rectangle {
+        visible: view.layout === "banner"
+        y: 140
+        width: view.width
+        height: 140
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0) }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.6) }
+        }
+    }
+
+    Loader {
+        id: titleLoader
+        active: view.layout === "banner"
+        x: 24
+        width: view.width - 48
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        sourceComponent: BannerTitleField {
+            controller: view.controller
+            blockId: view.block.blockId
+            title: view.block.bannerTitle
+        }
+        // A banner made a moment ago gets the caret once its field exists.
+        onLoaded: if (view.controller.focusedBlockID === view.block.blockId) item.takeFocus(-1)
+    }
+
+    ImagePlaceholder {
+        visible: view.layout === "placeholder"
+        y: 4
+        width: view.width
+        height: 100
+        onClicked: view.controller.requestImageImport(view.block.blockId)
+    }
+}

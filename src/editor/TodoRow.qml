@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Tovra
+
+// One checklist item: the tick, its text and the cross that deletes it.
+Item {
+    id: row
+
+    required property string todoId
+    required property string text
+    required property bool done
+    property EditorController controller
+    property string blockId
+
+    implicitHeight: Math.max(24, field.implicitHeight) + 8
+
+    // 0 open, 1 done: colour and strike-through follow it.
+    property real doneProgress: done ? 1 : 0
+    Behavior on doneProgress { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+    property real tickProgress: done ? 1 : 0
+    Behavior on tickProgress { TovraSpring { spring: TovraAnimation.micro } }
+
+    Item {
+        id: tick
+        objectName: "todoTick"
+        x: 4
+        width: 20
+        height: 20
+        anchors.verticalCenter: parent.verticalCenter
+        Icon {
+            anchors.centerIn: parent
+            name: row.done ? "checkmark.circle.fill" : "circle"
+            size: 14
+            color: row.done ? FirePalette.withOpacity(FirePalette.amber, 0.6) : FirePalette.white(0.2)
+            Behavior on color { TovraColorSpring { spring: TovraAnimation.micro } }
+            scale: 0.85 + 0.15 * (row.done ? row.tickProgress : 1 - row.tickProgress)
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: row.controller.toggleTodo(row.blockId, row.todoId)
+        }
+    }
+
+    TextField {
+        id: field
+        objectName: "todoField"
+        anchors.left: tick.right
+        anchors.leftMargin: 8
+        anchors.right: cross.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        padding: 0
+        background: null
+        placeholderText: "To do..."
+        placeholderTextColor: FirePalette.white(0.25)
+        font.pixelSize: 13
+        color: FirePalette.white(0.6 - 0.35 * row.doneProgress)
+        selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
+        selectedTextColor: "white"
+        selectByMouse: true
+
+        Component.onCompleted: text = row.text
+        onTextChanged: row.controller.setTodoText(row.blockId, row.todoId, text)
+        // Return only ends editing.
+        onAccepted: focus = false
+
+        Rectangle {
+            visible: row.doneProgress > 0
+            opacity: row.doneProgress
+            x: 0
+            y: Math.round(parent.height / 2)
+            width: Math.min(parent.width, parent.contentWidth)
+            height: 1
+            color: FirePalette.white(0.15)
+        }
+    }
+    Connections {
+        target: row
+        function onTextChanged() {
+            if (field.text !== row.text)
+                field.text = row.text
+        }
+    }
+
+    Item {
+        id: cross
+        objectName: "todoDelete"
+        width: 24
+        height: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        Icon {
+            anchors.centerIn: parent
+            name: "xmark"
+            size: 9
+            font.weight: Font.Medium
+            color: FirePalette.white(0.2)
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: row.controller.deleteTodo(row.blockId, row.todoId)
+        }
+    }
+}

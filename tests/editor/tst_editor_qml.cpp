@@ -1,0 +1,101 @@
+// The editor's views under Qt Quick Test, on a state in a temporary folder.
+
+#include "AppState.h"
+#include "BlockListModel.h"
+#include "Icons.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
+
+// What the QML tests need of the shared state: a fresh open document with the
+// blocks they ask for, and the stored blocks to compare with.
+class EditorQmlHelper : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorQmlHelper(AppState* state)
+        : m_state(state)
+    {
+    }
+
+    // A new open work document holding blocks of these types and texts; its id.
+    Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
+    {
+        const QList<TovraDocument> documents = m_state->documents();
+        for (const TovraDocument& document : documents)
+            m_state->permanentlyDeleteDocument(document);
+        m_state->createDocument(Space::work);
+        TovraDocument document = *m_state->openDocument();
+        document.blocks.clear();
+        for (qsizetype i = 0; i < types.size(); ++i) {
+            Block block = Block::make(blockTypeFromString(types[i]).value_or(BlockType::textSmall));
+            block.content = contents.value(i);
+            if (block.type == BlockType::sticky)
+                block.todos = QList<TodoItem> { TodoItem::make() };
+            document.blocks.append(block);
+        }
+        m_state->updateDocument(document);
+        return m_state->openDocumentIDText();
+    }
+    [[nodiscard]] Q_INVOKABLE QStringList types() const
+    {
+        QStringList result;
+        for (const Block& block : m_state->openDocument()->blocks)
+            result.append(blockTypeString(block.type));
+        return result;
+    }
+    [[nodiscard]] Q_INVOKABLE QStringList contents() const
+    {
+        QStringList result;
+        for (const Block& block : m_state->openDocument()->blocks)
+            result.append(block.content);
+        return result;
+    }
+    [[nodiscard]] Q_INVOKABLE QString blockId(int index) const
+    {
+        return idText(m_state->openDocument()->blocks.value(index).id);
+    }
+
+private:
+    AppState* m_state;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        Icons::loadFont();
+        m_state = std::make_unique<AppState>(m_dir.filePath(QStringLiteral("data.json")));
+        m_timer = std::make_unique<PomodoroTimer>();
+        m_helper = std::make_unique<EditorQmlHelper>(m_state.get());
+        Services::setInstances(m_state.get(), m_timer.get());
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("EditorTest"), m_helper.get());
+    }
+    void cleanupTestCase() { Services::setInstances(nullptr, nullptr); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<PomodoroTimer> m_timer;
+    std::unique_ptr<EditorQmlHelper> m_helper;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_editor_qml, Setup)
+
+#include "tst_editor_qml.moc"
