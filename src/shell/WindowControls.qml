@@ -24,7 +24,7 @@ Row {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: mouse.containsMouse ? dot.tint : FirePalette.white(groupHover.hovered ? 0.22 : 0.14)
+            color: hover.hovered ? dot.tint : FirePalette.white(groupHover.hovered ? 0.22 : 0.14)
             Behavior on color { TovraColorSpring { spring: TovraAnimation.micro } }
         }
         Icon {
@@ -35,13 +35,15 @@ Row {
             opacity: groupHover.hovered ? 1 : 0
             Behavior on opacity { TovraSpring { spring: TovraAnimation.micro } }
         }
-        MouseArea {
-            id: mouse
-            anchors.fill: parent
-            anchors.margins: -3
-            hoverEnabled: true
+        // Handlers, not a MouseArea: they leave the group's hover intact.
+        HoverHandler {
+            id: hover
+            margin: 3
             cursorShape: Qt.PointingHandCursor
-            onClicked: dot.activated()
+        }
+        TapHandler {
+            margin: 3
+            onTapped: dot.activated()
         }
     }
 
