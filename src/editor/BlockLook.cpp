@@ -2,8 +2,10 @@
 
 #include "BlockType.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 
 namespace {
 BlockType typeOf(const QString& type) { return blockTypeFromString(type).value_or(BlockType::textSmall); }
@@ -59,6 +61,16 @@ QString BlockLook::imageLayout(bool isFullWidth, bool hasImageData, bool decodes
     if (isFullWidth && hasImageData)
         return decodes ? QStringLiteral("banner") : QStringLiteral("none");
     return hasImageData && decodes ? QStringLiteral("inline") : QStringLiteral("placeholder");
+}
+
+QUrl BlockLook::imageFolder()
+{
+    for (const auto location : { QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation }) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return QUrl::fromLocalFile(folder);
+    }
+    return {};
 }
 
 QStringList BlockLook::imageNameFilters()

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // What a block's type means for its wrapper: spacing, dragging and the
 // per-kind look of the four text blocks. QML: BlockLook.bottomPadding("quote").
@@ -27,4 +28,6 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString imageLayout(bool isFullWidth, bool hasImageData, bool decodes);
     // Name filters for the file chooser: every image format the decoder reads.
     [[nodiscard]] Q_INVOKABLE static QStringList imageNameFilters();
+    // Where the chooser opens: the pictures folder, or home without one.
+    [[nodiscard]] Q_INVOKABLE static QUrl imageFolder();
 };

@@ -110,7 +110,9 @@ FocusScope {
         anchors.top: parent.top
         anchors.topMargin: wrapper.fullWidthImage ? 12 : 2
         anchors.right: parent.right
-        anchors.rightMargin: wrapper.fullWidthImage ? 16 : 40
+        // Measured from the block's content, so the buttons clear a card's own
+        // controls at its top-right corner.
+        anchors.rightMargin: wrapper.sidePadding + (wrapper.fullWidthImage ? 16 : 40)
         spacing: 8
         visible: wrapper.hoverShown
         z: 2

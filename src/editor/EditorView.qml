@@ -73,6 +73,7 @@ Item {
         title: "Choose an Image"
         fileMode: FileDialog.OpenFile
         nameFilters: BlockLook.imageNameFilters()
+        currentFolder: BlockLook.imageFolder()
         onAccepted: {
             controller.showImagePicker = false
             controller.importImageFile(selectedFile)
