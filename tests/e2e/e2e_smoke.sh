@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of the real app: it starts on an empty home with the deep background
-# up to the top edge and the empty state, Ctrl+N makes a work document, Ctrl+Q
-# quits and the document is in data.json. Then it starts on an unreadable store:
+# up to the top edge and the empty state, Ctrl+N makes a work document with the
+# caret in its title, typing fills it, Ctrl+Q quits and the document is in data.json. Then it starts on an unreadable store:
 # the error alert is on screen at once, and the unreadable file is kept beside the
 # new store after the next save.
 source "$(dirname "$0")/lib.sh"
@@ -60,11 +60,13 @@ e2e_at_least "$amber" 0.003 || e2e_fail "no flame near the centre (amber share $
 e2e_at_least "$amber" 0.04 && e2e_fail "too much amber near the centre for the empty state ($amber)"
 
 e2e_key ctrl+n
-sleep 0.3
+sleep 0.5
+e2e_type "First light"
+# Quit at once: the save still pending from the typing is written on the way out.
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 
-python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold one work document with a heading and a body"
+python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold one work document titled by the typing, with a body"
 import json, sys
 documents = json.load(open(sys.argv[1]))
 assert len(documents) == 1, documents
@@ -72,6 +74,7 @@ document = documents[0]
 assert document["space"] == "work", document
 types = [block["type"] for block in document["blocks"]]
 assert types[:2] == ["textLarge", "textSmall"], types
+assert document["blocks"][0]["content"] == "First light", document["blocks"][0]
 PY
 
 # --- Second run: an unreadable store ---
