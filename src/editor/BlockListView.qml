@@ -126,6 +126,20 @@ ListView {
             scrollTo(top, false)
     }
 
+    // A block inserted on top of a view resting at its beginning (a heading given
+    // back when a banner goes) shows up there instead of above the view.
+    property bool restingAtTop: true
+    Connections {
+        target: list.controller.blocks
+        function onRowsAboutToBeInserted(parent, first, last) {
+            list.restingAtTop = list.atYBeginning
+        }
+        function onRowsInserted(parent, first, last) {
+            if (first === 0 && list.restingAtTop)
+                Qt.callLater(list.positionViewAtBeginning)
+        }
+    }
+
     Connections {
         target: list.controller
         function onFocusRequested(blockId, cursorPosition) {

@@ -161,7 +161,6 @@ FocusScope {
 
     // Dividers, pictures and checklist cards are dragged by their frame; the
     // payload is the block's id as plain text.
-    Drag.active: dragHandler.active
     Drag.dragType: Drag.Automatic
     Drag.supportedActions: Qt.MoveAction
     Drag.proposedAction: Qt.MoveAction
@@ -173,6 +172,8 @@ FocusScope {
         id: dragHandler
         enabled: wrapper.draggable
         target: null
+        // The platform takes the drag over from here and reports its end.
+        onActiveChanged: if (active) wrapper.Drag.active = true
     }
 
     DropArea {

@@ -326,6 +326,7 @@ void EditorController::setDraggingBlockID(const QString& id)
 void EditorController::dragStarted(const QString& blockId)
 {
     m_dragMovedBlocks = false;
+    m_lastDropTarget.clear();
     setDraggingBlockID(blockId);
 }
 
@@ -333,6 +334,11 @@ void EditorController::dropEntered(const QString& targetBlockId)
 {
     if (!m_appState || m_draggingBlockID.isEmpty())
         return;
+    // A move shifts the target under a still pointer, which then seems to enter
+    // it again; only entering some other block first allows another move around it.
+    if (targetBlockId == m_lastDropTarget)
+        return;
+    m_lastDropTarget = targetBlockId;
     setChangeAnimation(ChangeAnimation::Dragged);
     const BlockDropDelegate handler(*m_appState, idFromText(targetBlockId));
     if (handler.dropEntered(idFromText(m_draggingBlockID)))

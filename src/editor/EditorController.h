@@ -172,6 +172,8 @@ private:
     QString m_hoveredBlockID;
     QString m_draggingBlockID;
     bool m_dragMovedBlocks = false;
+    // The block the last live move went around; see dropEntered.
+    QString m_lastDropTarget;
     QString m_scrollTarget;
     ChangeAnimation m_changeAnimation = ChangeAnimation::None;
     bool m_showImagePicker = false;

@@ -77,6 +77,22 @@ private Q_SLOTS:
         QCOMPARE(f.types(), typeList(expectedTypes));
     }
 
+    // A moved target slides under the still pointer and seems entered again; that
+    // must not swing the block back and forth.
+    void reenteringTheSameTargetMovesOnce()
+    {
+        EditorFixture f(mixed());
+        f.editor->dragStarted(f.id(4));
+        const QString divider = f.id(2);
+        f.editor->dropEntered(divider);
+        f.editor->dropEntered(divider);
+        QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,sticky,divider,image")));
+        // After passing over its own place, entering it again moves back.
+        f.editor->dropEntered(f.id(2));
+        f.editor->dropEntered(divider);
+        QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,divider,sticky,image")));
+    }
+
     void storeKeepsTheOldOrderUntilTheDrop()
     {
         EditorFixture f(mixed());
