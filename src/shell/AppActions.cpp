@@ -17,4 +17,7 @@ void AppActions::showAbout()
         state->setShowAbout(true);
 }
 
-void AppActions::quit() { QCoreApplication::quit(); }
+void AppActions::quit()
+{
+    QCoreApplication::quit();
+}

@@ -31,7 +31,7 @@ QPalette tovraDarkPalette()
     palette.setColor(QPalette::Mid, raised);
     palette.setColor(QPalette::Dark, deep.darker(130));
     palette.setColor(QPalette::Shadow, Qt::black);
-    for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, muted);
     return palette;
 }

@@ -8,45 +8,45 @@ const QHash<QString, QString>& table()
 {
     static const QHash<QString, QString> ligatures {
         // Flame, accent and launch.
-        { QStringLiteral("flame.fill"), QStringLiteral("local_fire_department") },
-        { QStringLiteral("flame"), QStringLiteral("whatshot") },
-        { QStringLiteral("sparkles"), QStringLiteral("auto_awesome") },
+        {QStringLiteral("flame.fill"), QStringLiteral("local_fire_department")},
+        {QStringLiteral("flame"), QStringLiteral("whatshot")},
+        {QStringLiteral("sparkles"), QStringLiteral("auto_awesome")},
         // Editor bottom bar and block bar.
-        { QStringLiteral("sidebar.right"), QStringLiteral("view_sidebar") },
-        { QStringLiteral("chevron.right"), QStringLiteral("chevron_right") },
-        { QStringLiteral("textformat"), QStringLiteral("text_fields") },
-        { QStringLiteral("textformat.size.larger"), QStringLiteral("format_size") },
-        { QStringLiteral("text.alignleft"), QStringLiteral("format_align_left") },
-        { QStringLiteral("text.quote"), QStringLiteral("format_quote") },
-        { QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code") },
-        { QStringLiteral("minus"), QStringLiteral("remove") },
-        { QStringLiteral("photo"), QStringLiteral("photo") },
-        { QStringLiteral("checklist"), QStringLiteral("checklist") },
+        {QStringLiteral("sidebar.right"), QStringLiteral("view_sidebar")},
+        {QStringLiteral("chevron.right"), QStringLiteral("chevron_right")},
+        {QStringLiteral("textformat"), QStringLiteral("text_fields")},
+        {QStringLiteral("textformat.size.larger"), QStringLiteral("format_size")},
+        {QStringLiteral("text.alignleft"), QStringLiteral("format_align_left")},
+        {QStringLiteral("text.quote"), QStringLiteral("format_quote")},
+        {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code")},
+        {QStringLiteral("minus"), QStringLiteral("remove")},
+        {QStringLiteral("photo"), QStringLiteral("photo")},
+        {QStringLiteral("checklist"), QStringLiteral("checklist")},
         // Block buttons and context menus.
-        { QStringLiteral("arrow.up.left.and.arrow.down.right"), QStringLiteral("open_in_full") },
-        { QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("close_fullscreen") },
-        { QStringLiteral("rectangle.expand.vertical"), QStringLiteral("expand") },
-        { QStringLiteral("rectangle.compress.vertical"), QStringLiteral("compress") },
-        { QStringLiteral("trash"), QStringLiteral("delete") },
-        { QStringLiteral("doc.on.doc"), QStringLiteral("content_copy") },
+        {QStringLiteral("arrow.up.left.and.arrow.down.right"), QStringLiteral("open_in_full")},
+        {QStringLiteral("arrow.down.right.and.arrow.up.left"), QStringLiteral("close_fullscreen")},
+        {QStringLiteral("rectangle.expand.vertical"), QStringLiteral("expand")},
+        {QStringLiteral("rectangle.compress.vertical"), QStringLiteral("compress")},
+        {QStringLiteral("trash"), QStringLiteral("delete")},
+        {QStringLiteral("doc.on.doc"), QStringLiteral("content_copy")},
         // Checklists and tasks.
-        { QStringLiteral("circle"), QStringLiteral("radio_button_unchecked") },
-        { QStringLiteral("checkmark.circle.fill"), QStringLiteral("check_circle") },
-        { QStringLiteral("checkmark"), QStringLiteral("check") },
-        { QStringLiteral("xmark"), QStringLiteral("close") },
-        { QStringLiteral("plus"), QStringLiteral("add") },
-        { QStringLiteral("plus.circle"), QStringLiteral("add_circle_outline") },
+        {QStringLiteral("circle"), QStringLiteral("radio_button_unchecked")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("check_circle")},
+        {QStringLiteral("checkmark"), QStringLiteral("check")},
+        {QStringLiteral("xmark"), QStringLiteral("close")},
+        {QStringLiteral("plus"), QStringLiteral("add")},
+        {QStringLiteral("plus.circle"), QStringLiteral("add_circle_outline")},
         // Panels.
-        { QStringLiteral("calendar"), QStringLiteral("calendar_today") },
-        { QStringLiteral("scroll.fill"), QStringLiteral("history_edu") },
-        { QStringLiteral("play.fill"), QStringLiteral("play_arrow") },
-        { QStringLiteral("pause.fill"), QStringLiteral("pause") },
-        { QStringLiteral("arrow.counterclockwise"), QStringLiteral("restart_alt") },
-        { QStringLiteral("arrow.up"), QStringLiteral("arrow_upward") },
+        {QStringLiteral("calendar"), QStringLiteral("calendar_today")},
+        {QStringLiteral("scroll.fill"), QStringLiteral("history_edu")},
+        {QStringLiteral("play.fill"), QStringLiteral("play_arrow")},
+        {QStringLiteral("pause.fill"), QStringLiteral("pause")},
+        {QStringLiteral("arrow.counterclockwise"), QStringLiteral("restart_alt")},
+        {QStringLiteral("arrow.up"), QStringLiteral("arrow_upward")},
         // Window controls and the app menu.
-        { QStringLiteral("ellipsis"), QStringLiteral("more_horiz") },
-        { QStringLiteral("square"), QStringLiteral("crop_square") },
-        { QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber") },
+        {QStringLiteral("ellipsis"), QStringLiteral("more_horiz")},
+        {QStringLiteral("square"), QStringLiteral("crop_square")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber")},
     };
     return ligatures;
 }
@@ -58,6 +58,12 @@ bool Icons::loadFont()
     return id >= 0;
 }
 
-QString Icons::glyph(const QString& name) { return table().value(name); }
+QString Icons::glyph(const QString& name)
+{
+    return table().value(name);
+}
 
-QStringList Icons::names() { return table().keys(); }
+QStringList Icons::names()
+{
+    return table().keys();
+}

@@ -17,7 +17,8 @@ class Icons : public QObject {
 public:
     using QObject::QObject;
 
-    static constexpr auto fontPath = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    static constexpr auto fontPath
+        = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
     // Registers the icon font with the application so it works whatever fontconfig
     // knows; returns false when the file is missing.

@@ -22,15 +22,27 @@ void setInstances(AppState* appState, PomodoroTimer* pomodoroTimer)
     s_appState = appState;
     s_pomodoroTimer = pomodoroTimer;
 }
-AppState* appState() { return s_appState; }
-PomodoroTimer* pomodoroTimer() { return s_pomodoroTimer; }
+AppState* appState()
+{
+    return s_appState;
+}
+PomodoroTimer* pomodoroTimer()
+{
+    return s_pomodoroTimer;
+}
 }
 
-AppState* AppStateForeign::create(QQmlEngine*, QJSEngine*) { return keptByCpp(s_appState.data()); }
+AppState* AppStateForeign::create(QQmlEngine*, QJSEngine*)
+{
+    return keptByCpp(s_appState.data());
+}
 
 PomodoroTimer* PomodoroTimerForeign::create(QQmlEngine*, QJSEngine*)
 {
     return keptByCpp(s_pomodoroTimer.data());
 }
 
-FlowTimer* FlowTimerForeign::create(QQmlEngine*, QJSEngine*) { return keptByCpp(FlowTimer::shared()); }
+FlowTimer* FlowTimerForeign::create(QQmlEngine*, QJSEngine*)
+{
+    return keptByCpp(FlowTimer::shared());
+}

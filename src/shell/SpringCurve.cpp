@@ -68,15 +68,18 @@ double SpringCurve::findSettleSeconds() const
     // an underdamped spring passes through 1 at speed, so position alone is not enough.
     double lastMoving = 0;
     for (double t = 0; t <= longestSettle; t += sampleStep) {
-        const bool atRest = std::abs(1.0 - position(t)) < restEpsilon
-            && std::abs(velocity(t)) / m_omega < restEpsilon;
+        const bool atRest
+            = std::abs(1.0 - position(t)) < restEpsilon && std::abs(velocity(t)) / m_omega < restEpsilon;
         if (!atRest)
             lastMoving = t;
     }
     return std::min(lastMoving + sampleStep, longestSettle);
 }
 
-int SpringCurve::durationMs() const { return int(std::ceil(m_settleSeconds * 1000.0)); }
+int SpringCurve::durationMs() const
+{
+    return int(std::ceil(m_settleSeconds * 1000.0));
+}
 
 QList<qreal> SpringCurve::bezierCurve() const
 {
@@ -107,6 +110,7 @@ QEasingCurve SpringCurve::easingCurve() const
     const QList<qreal> p = bezierCurve();
     QEasingCurve curve(QEasingCurve::BezierSpline);
     for (qsizetype i = 0; i + 5 < p.size(); i += 6)
-        curve.addCubicBezierSegment(QPointF(p[i], p[i + 1]), QPointF(p[i + 2], p[i + 3]), QPointF(p[i + 4], p[i + 5]));
+        curve.addCubicBezierSegment(
+            QPointF(p[i], p[i + 1]), QPointF(p[i + 2], p[i + 3]), QPointF(p[i + 4], p[i + 5]));
     return curve;
 }

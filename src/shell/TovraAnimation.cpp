@@ -19,7 +19,7 @@ const FittedSpring& fitted(double response, double damping)
     auto it = cache.find(key);
     if (it == cache.end()) {
         const SpringCurve curve(response, damping);
-        it = cache.insert(key, FittedSpring { curve.bezierCurve(), curve.durationMs() });
+        it = cache.insert(key, FittedSpring {curve.bezierCurve(), curve.durationMs()});
     }
     return *it;
 }
@@ -27,7 +27,7 @@ const FittedSpring& fitted(double response, double damping)
 
 QVariantMap TovraAnimation::spring(double response, double damping)
 {
-    return { { QStringLiteral("response"), response }, { QStringLiteral("damping"), damping } };
+    return {{QStringLiteral("response"), response}, {QStringLiteral("damping"), damping}};
 }
 
 QList<qreal> TovraAnimation::bezierCurve(double response, double damping)
@@ -35,4 +35,7 @@ QList<qreal> TovraAnimation::bezierCurve(double response, double damping)
     return fitted(response, damping).bezier;
 }
 
-int TovraAnimation::durationMs(double response, double damping) { return fitted(response, damping).durationMs; }
+int TovraAnimation::durationMs(double response, double damping)
+{
+    return fitted(response, damping).durationMs;
+}

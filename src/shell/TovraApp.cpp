@@ -31,8 +31,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
     // A save still pending at quit is written before the process ends.
-    QObject::connect(m_application.get(), &QCoreApplication::aboutToQuit, m_appState.get(),
-        &AppState::flushPendingSave);
+    QObject::connect(
+        m_application.get(), &QCoreApplication::aboutToQuit, m_appState.get(), &AppState::flushPendingSave);
 }
 
 TovraApp::~TovraApp()

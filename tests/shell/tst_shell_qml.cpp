@@ -62,10 +62,7 @@ public Q_SLOTS:
     {
         engine->rootContext()->setContextProperty(QStringLiteral("ShellTest"), m_helper.get());
     }
-    void cleanupTestCase()
-    {
-        Services::setInstances(nullptr, nullptr);
-    }
+    void cleanupTestCase() { Services::setInstances(nullptr, nullptr); }
 
 private:
     QTemporaryDir m_dir;

@@ -37,7 +37,7 @@ private Q_SLOTS:
     // another key just gave, while the same key never does.
     void keysAreIndependent()
     {
-        const QStringList table { QStringLiteral("a"), QStringLiteral("b") };
+        const QStringList table {QStringLiteral("a"), QStringLiteral("b")};
         int sameAsOtherKey = 0;
         for (int i = 0; i < 200; ++i) {
             const QString first = TovraVoice::pick(table, QStringLiteral("first"));
@@ -62,7 +62,7 @@ private Q_SLOTS:
 
     void oneLineTableReturnsItsLine()
     {
-        const QStringList table { QStringLiteral("only") };
+        const QStringList table {QStringLiteral("only")};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(TovraVoice::pick(table, QStringLiteral("single")), QStringLiteral("only"));
     }
@@ -77,12 +77,13 @@ private Q_SLOTS:
     // Every symbol the views name has an entry.
     void tableCoversTheViewsSymbols()
     {
-        const char* used[] = { "flame.fill", "flame", "sparkles", "sidebar.right", "chevron.right",
-            "textformat.size.larger", "text.alignleft", "text.quote", "chevron.left.forwardslash.chevron.right",
-            "minus", "photo", "checklist", "arrow.up.left.and.arrow.down.right",
-            "arrow.down.right.and.arrow.up.left", "rectangle.expand.vertical", "rectangle.compress.vertical",
-            "trash", "doc.on.doc", "circle", "checkmark.circle.fill", "xmark", "plus", "plus.circle", "calendar",
-            "scroll.fill", "play.fill", "pause.fill", "arrow.counterclockwise", "arrow.up", "ellipsis" };
+        const char* used[]
+            = {"flame.fill", "flame", "sparkles", "sidebar.right", "chevron.right", "textformat.size.larger",
+                "text.alignleft", "text.quote", "chevron.left.forwardslash.chevron.right", "minus", "photo",
+                "checklist", "arrow.up.left.and.arrow.down.right", "arrow.down.right.and.arrow.up.left",
+                "rectangle.expand.vertical", "rectangle.compress.vertical", "trash", "doc.on.doc", "circle",
+                "checkmark.circle.fill", "xmark", "plus", "plus.circle", "calendar", "scroll.fill",
+                "play.fill", "pause.fill", "arrow.counterclockwise", "arrow.up", "ellipsis"};
         for (const char* name : used)
             QVERIFY2(!Icons::glyph(QString::fromLatin1(name)).isEmpty(), name);
         QVERIFY(Icons::glyph(QStringLiteral("no.such.symbol")).isEmpty());
@@ -104,7 +105,8 @@ private Q_SLOTS:
             QCOMPARE(runs.size(), 1);
             QCOMPARE(runs.first().rawFont().familyName(), Icons::fontFamily());
             const QList<quint32> glyphs = runs.first().glyphIndexes();
-            QVERIFY2(glyphs.size() == 1 && glyphs.first() != 0, qPrintable(name + QStringLiteral(" -> ") + Icons::glyph(name)));
+            QVERIFY2(glyphs.size() == 1 && glyphs.first() != 0,
+                qPrintable(name + QStringLiteral(" -> ") + Icons::glyph(name)));
         }
     }
 

@@ -66,7 +66,8 @@ private Q_SLOTS:
         QCOMPARE(curve.valueForProgress(1), 1.0);
         for (int i = 0; i <= 200; ++i) {
             const double progress = i / 200.0;
-            const double error = std::abs(curve.valueForProgress(progress) - spring.position(progress * spring.settleSeconds()));
+            const double error = std::abs(
+                curve.valueForProgress(progress) - spring.position(progress * spring.settleSeconds()));
             QVERIFY2(error < 0.005, qPrintable(QStringLiteral("off by %1 at %2").arg(error).arg(progress)));
         }
     }
@@ -83,7 +84,8 @@ private Q_SLOTS:
         QVERIFY(spring.settleSeconds() < 8 * response);
         const double omega = 2 * M_PI / response;
         for (double t = spring.settleSeconds(); t < 4 * spring.settleSeconds(); t += 0.001) {
-            QVERIFY2(std::abs(1 - spring.position(t)) < SpringCurve::restEpsilon, qPrintable(QString::number(t)));
+            QVERIFY2(
+                std::abs(1 - spring.position(t)) < SpringCurve::restEpsilon, qPrintable(QString::number(t)));
             QVERIFY(std::abs(spring.velocity(t)) / omega < SpringCurve::restEpsilon);
         }
         QCOMPARE(spring.durationMs(), int(std::ceil(spring.settleSeconds() * 1000)));
@@ -101,7 +103,8 @@ private Q_SLOTS:
         QVERIFY(loose.position(0.05) > critical.position(0.05));
         // The numerical slope matches the stated velocity.
         const double h = 1e-6;
-        QVERIFY(std::abs((loose.position(0.2 + h) - loose.position(0.2 - h)) / (2 * h) - loose.velocity(0.2)) < 1e-3);
+        QVERIFY(std::abs((loose.position(0.2 + h) - loose.position(0.2 - h)) / (2 * h) - loose.velocity(0.2))
+            < 1e-3);
     }
 
     // What QML binds: the named springs and a Bezier list Qt 6.4 copies safely
