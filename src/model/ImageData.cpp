@@ -1,6 +1,9 @@
 #include "ImageData.h"
 
+#include "HugePages.h"
+
 #include <array>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,9 +22,10 @@ constexpr std::array<bool, 256> base64Chars = [] {
     return table;
 }();
 
-// True when every byte is in the Base64 alphabet (padding excluded). Pictures run to
-// megabytes and are checked at every load, so 64 bytes are tested at a time.
-bool allBase64Chars(const unsigned char* data, qsizetype size)
+// True when every byte is in the Base64 alphabet (padding excluded); the bytes are
+// copied to `copy` on the way when it is given. Pictures run to megabytes and are
+// checked at every load, so 64 bytes are tested at a time.
+bool allBase64Chars(const unsigned char* data, qsizetype size, unsigned char* copy = nullptr)
 {
     qsizetype i = 0;
 #if defined(__SSE2__)
@@ -35,6 +39,8 @@ bool allBase64Chars(const unsigned char* data, qsizetype size)
         __m128i valid = _mm_set1_epi8(-1);
         for (int part = 0; part < 4; ++part) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i + 16 * part));
+            if (copy)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + i + 16 * part), v);
             __m128i ok = _mm_or_si128(inRange(v, 'A', 25), inRange(v, 'a', 25));
             ok = _mm_or_si128(ok, inRange(v, '0', 9));
             ok = _mm_or_si128(ok, _mm_cmpeq_epi8(v, _mm_set1_epi8('+')));
@@ -46,23 +52,33 @@ bool allBase64Chars(const unsigned char* data, qsizetype size)
     }
 #endif
     bool valid = true;
-    for (; i < size; ++i)
+    for (; i < size; ++i) {
         valid &= base64Chars[data[i]];
+        if (copy)
+            copy[i] = data[i];
+    }
     return valid;
 }
-}
 
-bool isValidBase64(const char* data, qsizetype size)
+// The length without the "=" padding, or -1 when the length itself is wrong.
+qsizetype unpaddedLength(const char* data, qsizetype size)
 {
     if (size % 4 != 0)
-        return false;
+        return -1;
     qsizetype body = size;
     if (size > 0 && data[size - 1] == '=') {
         --body;
         if (data[size - 2] == '=')
             --body;
     }
-    return allBase64Chars(reinterpret_cast<const unsigned char*>(data), body);
+    return body;
+}
+}
+
+bool isValidBase64(const char* data, qsizetype size)
+{
+    const qsizetype body = unpaddedLength(data, size);
+    return body >= 0 && allBase64Chars(reinterpret_cast<const unsigned char*>(data), body);
 }
 
 ImageData ImageData::fromBytes(const QByteArray& bytes) { return ImageData(bytes.toBase64()); }
@@ -72,6 +88,20 @@ std::optional<ImageData> ImageData::fromBase64(const QByteArray& base64)
     if (!isValidBase64(base64.constData(), base64.size()))
         return std::nullopt;
     return ImageData(base64);
+}
+
+std::optional<ImageData> ImageData::fromBase64(const char* base64, qsizetype size)
+{
+    const qsizetype body = unpaddedLength(base64, size);
+    if (body < 0)
+        return std::nullopt;
+    QByteArray text(size, Qt::Uninitialized);
+    adviseHugePages(text.data(), text.size());
+    auto* copy = reinterpret_cast<unsigned char*>(text.data());
+    if (!allBase64Chars(reinterpret_cast<const unsigned char*>(base64), body, copy))
+        return std::nullopt;
+    std::memcpy(copy + body, base64 + body, size_t(size - body)); // the padding
+    return ImageData(std::move(text));
 }
 
 QByteArray ImageData::bytes() const { return QByteArray::fromBase64(m_base64); }

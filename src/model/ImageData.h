@@ -16,6 +16,8 @@ public:
     // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks); nullopt
     // when the text is not exactly that.
     [[nodiscard]] static std::optional<ImageData> fromBase64(const QByteArray& base64);
+    // The same for text elsewhere in memory, copied and checked in one pass.
+    [[nodiscard]] static std::optional<ImageData> fromBase64(const char* base64, qsizetype size);
 
     [[nodiscard]] const QByteArray& base64() const { return m_base64; }
     [[nodiscard]] QByteArray bytes() const;

@@ -1,5 +1,7 @@
 #include "StoreCodec.h"
 
+#include "HugePages.h"
+
 #include <simdjson.h>
 
 #include <array>
@@ -8,39 +10,22 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-// Reading uses simdjson's DOM parser: it validates the whole text (RFC 8259 grammar,
-// UTF-8, no raw control characters in strings, nothing after the top-level value,
-// nesting no deeper than 1024) before a single record is built, so values under
-// unknown keys are checked as strictly as the rest. Writing streams UTF-8 straight
-// into one buffer sized up front; pictures are copied as the Base64 text they hold,
-// or, for the store file, referenced in place and written out beside the text.
+// Reading uses simdjson's On-Demand parser. Its first pass over the whole text checks
+// UTF-8, raw control characters in strings and unclosed strings; the reader then
+// visits every value, those under unknown keys included, with a typed getter that
+// checks its grammar (numbers, literals, escapes, commas, colons, brackets), rejects
+// nesting deeper than 128 and anything after the top-level array. Pictures' Base64
+// texts are copied straight from the input, without an intermediate string buffer.
+// Writing streams UTF-8 straight into one buffer sized up front; pictures are copied
+// as the Base64 text they hold, or, for the store file, referenced in place and
+// written out beside the text.
 
 namespace {
-
-// Touching tens of megabytes of fresh memory 4 KB page by page costs more than
-// copying them; where the kernel offers transparent huge pages on request, a large
-// buffer asks for them before its first write. A no-op elsewhere.
-void adviseHugePages(void* data, qsizetype size)
-{
-#if defined(MADV_HUGEPAGE)
-    constexpr quintptr hugePage = quintptr(2) << 20;
-    if (!data || size < qsizetype(2 * hugePage))
-        return;
-    const quintptr begin = (quintptr(data) + hugePage - 1) & ~(hugePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(hugePage - 1);
-    if (end > begin)
-        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
 
 // ---------------------------------------------------------------------------
 // Writing
@@ -378,8 +363,12 @@ void writeDocument(JsonWriter& out, const TovraDocument& document)
 // ---------------------------------------------------------------------------
 // Reading
 
-using simdjson::dom::element;
-using simdjson::dom::element_type;
+namespace ondemand = simdjson::ondemand;
+
+// Nesting allowed, counted from the top-level array. The records themselves need six
+// levels; the limit only bounds what unknown keys may hold, and keeps the recursive
+// check of their values far from the end of any thread's stack.
+constexpr int maxDepth = 128;
 
 // The value of each hexadecimal digit of either case; 0xFF for every other byte.
 constexpr std::array<unsigned char, 256> hexDigits = [] {
@@ -432,7 +421,7 @@ std::optional<Enum> parseName(std::string_view text, FromString fromString)
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-bool readString(element value, QString& out)
+bool readString(ondemand::value value, QString& out)
 {
     std::string_view text;
     if (value.get_string().get(text))
@@ -441,7 +430,7 @@ bool readString(element value, QString& out)
     return true;
 }
 
-bool readUuid(element value, QUuid& out)
+bool readUuid(ondemand::value value, QUuid& out)
 {
     std::string_view text;
     if (value.get_string().get(text))
@@ -454,180 +443,255 @@ bool readUuid(element value, QUuid& out)
 }
 
 // Any JSON number, integers included.
-bool readNumber(element value, double& out) { return !value.get_double().get(out); }
+bool readNumber(ondemand::value value, double& out) { return !value.get_double().get(out); }
 
-bool readBool(element value, bool& out) { return !value.get_bool().get(out); }
+bool readBool(ondemand::value value, bool& out) { return !value.get_bool().get(out); }
+
+// True, consuming it, when the value is null.
+bool readNull(ondemand::value value)
+{
+    bool null = false;
+    return !value.is_null().get(null) && null;
+}
+
+// A value under an unknown key: not kept, but checked as strictly as the rest.
+bool checkValue(ondemand::value value, int depth)
+{
+    ondemand::json_type type;
+    if (value.type().get(type))
+        return false;
+    switch (type) {
+    case ondemand::json_type::array: {
+        if (depth >= maxDepth)
+            return false;
+        ondemand::array array;
+        if (value.get_array().get(array))
+            return false;
+        for (auto entry : array) {
+            ondemand::value item;
+            if (entry.get(item) || !checkValue(item, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    case ondemand::json_type::object: {
+        if (depth >= maxDepth)
+            return false;
+        ondemand::object object;
+        if (value.get_object().get(object))
+            return false;
+        for (auto entry : object) {
+            ondemand::field field;
+            std::string_view key;
+            if (std::move(entry).get(field) || field.unescaped_key().get(key) || !checkValue(field.value(), depth + 1))
+                return false;
+        }
+        return true;
+    }
+    case ondemand::json_type::number: {
+        double number = 0;
+        return readNumber(value, number);
+    }
+    case ondemand::json_type::string: {
+        std::string_view text;
+        return !value.get_string().get(text);
+    }
+    case ondemand::json_type::boolean: {
+        bool flag = false;
+        return readBool(value, flag);
+    }
+    case ondemand::json_type::null:
+        return readNull(value);
+    }
+    return false;
+}
+
+// A picture's Base64 text, copied straight from the input. Only when that is not
+// valid Base64 can the text hold escapes (a backslash is no Base64 character), and
+// then it is unescaped and checked once more.
+bool readPicture(ondemand::value value, std::optional<ImageData>& out)
+{
+    std::string_view token = value.raw_json_token(); // up to the next token, spaces included
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+        token.remove_suffix(1);
+    if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
+        out = ImageData::fromBase64(token.data() + 1, qsizetype(token.size()) - 2);
+        ondemand::raw_json_string raw;
+        if (out && !value.get_raw_json_string().get(raw)) // consumes the string
+            return true;
+    }
+    std::string_view text;
+    if (value.get_string().get(text))
+        return false;
+    out = ImageData::fromBase64(text.data(), qsizetype(text.size()));
+    return out.has_value();
+}
 
 // Each record reader walks the object's fields once; a bit per required key says
 // whether it was seen. A null counts as absent for optional keys and fails the
-// required ones through the type check.
+// required ones through the type check. A repeated key is read last-wins.
 
-bool readTodo(element value, TodoItem& todo)
+bool readTodo(ondemand::value value, TodoItem& todo)
 {
-    simdjson::dom::object object;
+    ondemand::object object;
     if (value.get_object().get(object))
         return false;
     enum : unsigned { hasId = 1, hasText = 2, hasDone = 4, all = 7 };
     unsigned seen = 0;
-    for (const auto field : object) {
-        const std::string_view key = field.key;
+    for (auto entry : object) {
+        ondemand::field field;
+        std::string_view key;
+        if (std::move(entry).get(field) || field.unescaped_key().get(key))
+            return false;
+        ondemand::value item = field.value();
+        bool ok = true;
         if (key == "id") {
-            if (!readUuid(field.value, todo.id))
-                return false;
+            ok = readUuid(item, todo.id);
             seen |= hasId;
         } else if (key == "text") {
-            if (!readString(field.value, todo.text))
-                return false;
+            ok = readString(item, todo.text);
             seen |= hasText;
         } else if (key == "done") {
-            if (!readBool(field.value, todo.done))
-                return false;
+            ok = readBool(item, todo.done);
             seen |= hasDone;
+        } else {
+            ok = checkValue(item, 3);
         }
+        if (!ok)
+            return false;
     }
     return seen == all;
 }
 
-bool readBlock(element value, Block& block)
+bool readBlock(ondemand::value value, Block& block)
 {
-    simdjson::dom::object object;
+    ondemand::object object;
     if (value.get_object().get(object))
         return false;
     enum : unsigned { hasId = 1, hasType = 2, hasContent = 4, all = 7 };
     unsigned seen = 0;
-    for (const auto field : object) {
-        const std::string_view key = field.key;
-        const element item = field.value;
+    for (auto entry : object) {
+        ondemand::field field;
+        std::string_view key;
+        if (std::move(entry).get(field) || field.unescaped_key().get(key))
+            return false;
+        ondemand::value item = field.value();
+        bool ok = true;
         if (key == "id") {
-            if (!readUuid(item, block.id))
-                return false;
+            ok = readUuid(item, block.id);
             seen |= hasId;
         } else if (key == "type") {
             std::string_view text;
-            if (item.get_string().get(text))
-                return false;
-            const auto type = parseName<BlockType>(text, blockTypeFromString);
-            if (!type)
-                return false;
-            block.type = *type;
+            std::optional<BlockType> type;
+            ok = !item.get_string().get(text) && (type = parseName<BlockType>(text, blockTypeFromString));
+            if (ok)
+                block.type = *type;
             seen |= hasType;
         } else if (key == "content") {
-            if (!readString(item, block.content))
-                return false;
+            ok = readString(item, block.content);
             seen |= hasContent;
-        } else if (item.is_null()) {
-            // An optional key holding null is absent; a repeated key is read last-wins.
-            if (key == "imageData")
-                block.imageData.reset();
-            else if (key == "todos")
-                block.todos.reset();
-            else if (key == "isFullWidth")
-                block.isFullWidth.reset();
-            else if (key == "bannerTitle")
-                block.bannerTitle.reset();
         } else if (key == "imageData") {
-            std::string_view text;
-            if (item.get_string().get(text))
-                return false;
-            QByteArray base64(qsizetype(text.size()), Qt::Uninitialized);
-            adviseHugePages(base64.data(), base64.size());
-            std::memcpy(base64.data(), text.data(), text.size());
-            auto image = ImageData::fromBase64(base64);
-            if (!image)
-                return false;
-            block.imageData = std::move(*image);
+            if (readNull(item))
+                block.imageData.reset();
+            else
+                ok = readPicture(item, block.imageData);
         } else if (key == "todos") {
-            simdjson::dom::array array;
+            if (readNull(item)) {
+                block.todos.reset();
+                continue;
+            }
+            ondemand::array array;
             if (item.get_array().get(array))
                 return false;
             QList<TodoItem> todos;
-            todos.reserve(qsizetype(array.size()));
-            for (const element entry : array) {
+            for (auto element : array) {
+                ondemand::value todoValue;
                 TodoItem todo;
-                if (!readTodo(entry, todo))
+                if (element.get(todoValue) || !readTodo(todoValue, todo))
                     return false;
                 todos.append(std::move(todo));
             }
             block.todos = std::move(todos);
         } else if (key == "isFullWidth") {
             bool flag = false;
-            if (!readBool(item, flag))
-                return false;
-            block.isFullWidth = flag;
+            if (readNull(item))
+                block.isFullWidth.reset();
+            else if ((ok = readBool(item, flag)))
+                block.isFullWidth = flag;
         } else if (key == "bannerTitle") {
             QString title;
-            if (!readString(item, title))
-                return false;
-            block.bannerTitle = std::move(title);
+            if (readNull(item))
+                block.bannerTitle.reset();
+            else if ((ok = readString(item, title)))
+                block.bannerTitle = std::move(title);
+        } else {
+            ok = checkValue(item, 3);
         }
+        if (!ok)
+            return false;
     }
     return seen == all;
 }
 
-bool readDocument(element value, TovraDocument& document)
+bool readDocument(ondemand::value value, TovraDocument& document)
 {
-    simdjson::dom::object object;
+    ondemand::object object;
     if (value.get_object().get(object))
         return false;
     enum : unsigned { hasId = 1, hasSpace = 2, hasBlocks = 4, hasCreatedAt = 8, all = 15 };
     unsigned seen = 0;
-    for (const auto field : object) {
-        const std::string_view key = field.key;
-        const element item = field.value;
+    for (auto entry : object) {
+        ondemand::field field;
+        std::string_view key;
+        if (std::move(entry).get(field) || field.unescaped_key().get(key))
+            return false;
+        ondemand::value item = field.value();
+        bool ok = true;
         if (key == "id") {
-            if (!readUuid(item, document.id))
-                return false;
+            ok = readUuid(item, document.id);
             seen |= hasId;
         } else if (key == "space") {
             std::string_view text;
-            if (item.get_string().get(text))
-                return false;
-            const auto space = parseName<Space>(text, spaceFromString);
-            if (!space)
-                return false;
-            document.space = *space;
+            std::optional<Space> space;
+            ok = !item.get_string().get(text) && (space = parseName<Space>(text, spaceFromString));
+            if (ok)
+                document.space = *space;
             seen |= hasSpace;
         } else if (key == "blocks") {
-            simdjson::dom::array array;
+            ondemand::array array;
             if (item.get_array().get(array))
                 return false;
             QList<Block> blocks;
-            blocks.reserve(qsizetype(array.size()));
-            for (const element entry : array) {
+            for (auto element : array) {
+                ondemand::value blockValue;
                 Block block;
-                if (!readBlock(entry, block))
+                if (element.get(blockValue) || !readBlock(blockValue, block))
                     return false;
                 blocks.append(std::move(block));
             }
             document.blocks = std::move(blocks);
             seen |= hasBlocks;
         } else if (key == "createdAt") {
-            if (!readNumber(item, document.createdAt))
-                return false;
+            ok = readNumber(item, document.createdAt);
             seen |= hasCreatedAt;
-        } else if (item.is_null()) {
-            if (key == "updatedAt")
-                document.updatedAt.reset();
-            else if (key == "isPinned")
-                document.isPinned.reset();
-            else if (key == "isArchived")
-                document.isArchived.reset();
         } else if (key == "updatedAt") {
             double time = 0;
-            if (!readNumber(item, time))
-                return false;
-            document.updatedAt = time;
-        } else if (key == "isPinned") {
+            if (readNull(item))
+                document.updatedAt.reset();
+            else if ((ok = readNumber(item, time)))
+                document.updatedAt = time;
+        } else if (key == "isPinned" || key == "isArchived") {
+            std::optional<bool>& target = key == "isPinned" ? document.isPinned : document.isArchived;
             bool flag = false;
-            if (!readBool(item, flag))
-                return false;
-            document.isPinned = flag;
-        } else if (key == "isArchived") {
-            bool flag = false;
-            if (!readBool(item, flag))
-                return false;
-            document.isArchived = flag;
+            if (readNull(item))
+                target.reset();
+            else if ((ok = readBool(item, flag)))
+                target = flag;
+        } else {
+            ok = checkValue(item, 2);
         }
+        if (!ok)
+            return false;
     }
     return seen == all;
 }
@@ -692,28 +756,24 @@ std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsiz
         size -= 3;
     }
 
-    // The parser copies every string into a buffer of its own; for a store full of
-    // pictures that buffer is as large as the file, so it is made up front and, like
-    // every large buffer here, asked to use huge pages.
-    simdjson::dom::parser parser;
-    if (parser.doc.allocate(size_t(size)) != simdjson::SUCCESS)
+    ondemand::parser parser;
+    ondemand::document document;
+    if (parser.iterate(json, size_t(size), size_t(size + storeReadPadding)).get(document))
         return std::nullopt;
-    adviseHugePages(parser.doc.string_buf.get(), size);
-
-    element root;
-    if (parser.parse(json, size_t(size), false).get(root))
-        return std::nullopt;
-    simdjson::dom::array array;
-    if (root.get_array().get(array))
+    ondemand::array array;
+    if (document.get_array().get(array))
         return std::nullopt;
 
     QList<TovraDocument> documents;
-    documents.reserve(qsizetype(array.size()));
-    for (const element entry : array) {
-        TovraDocument document;
-        if (!readDocument(entry, document))
+    for (auto entry : array) {
+        ondemand::value value;
+        TovraDocument record;
+        if (entry.get(value) || !readDocument(value, record))
             return std::nullopt;
-        documents.append(std::move(document));
+        documents.append(std::move(record));
     }
+    // Nothing may follow the array: only at the end of the text is there no location.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+        return std::nullopt;
     return documents;
 }

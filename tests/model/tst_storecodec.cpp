@@ -156,7 +156,7 @@ private Q_SLOTS:
         QTest::newRow("unknown key in a block") << variant("\"type\":\"sticky\",", "\"type\":\"sticky\",\"color\":\"red\",");
         QTest::newRow("unknown key in an item") << variant("\"done\":true", "\"done\":true,\"due\":null");
         QTest::newRow("nesting under an unknown key") << variant("\"isPinned\":false,",
-            "\"isPinned\":false,\"deep\":" + nested(500, "{}") + ",");
+            "\"isPinned\":false,\"deep\":" + nested(120, "{}") + ",");
         QTest::newRow("null optionals of a document")
             << variant("\"createdAt\":1.25,", "\"createdAt\":1.25,\"updatedAt\":null,\"isPinned\":null,\"isArchived\":null,");
         QTest::newRow("null optionals of a block") << variant("\"type\":\"sticky\",",
@@ -167,6 +167,7 @@ private Q_SLOTS:
         QTest::newRow("escaped key") << variant("\"space\":\"work\"", "\"\\u0073pace\":\"work\"");
         QTest::newRow("escaped letters") << variant("\"text\":\"milk\"", "\"text\":\"\\u006d\\u0069lk\"");
         QTest::newRow("escaped solidus in Base64") << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo\\/+w==");
+        QTest::newRow("escaped letter in Base64") << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo/\\u002Bw==");
         QTest::newRow("escaped enum name") << variant("\"type\":\"sticky\"", "\"type\":\"stick\\u0079\"");
     }
 
@@ -198,6 +199,26 @@ private Q_SLOTS:
         QTest::newRow("single quotes") << variant("\"space\":\"work\"", "'space':'work'");
         QTest::newRow("comment") << variant("\"isPinned\":false,", "\"isPinned\":false,/* x */");
         QTest::newRow("unquoted key") << variant("\"space\":\"work\"", "space:\"work\"");
+        QTest::newRow("missing comma between fields") << variant("\"space\":\"work\",", "\"space\":\"work\" ");
+        QTest::newRow("missing colon") << variant("\"space\":\"work\"", "\"space\" \"work\"");
+        QTest::newRow("two commas between documents") << variant("]},{\"id\":\"D0C2", "]},,{\"id\":\"D0C2");
+        QTest::newRow("extra closing bracket") << canonical + "]";
+        QTest::newRow("number with letters") << variant("\"createdAt\":700000000,", "\"createdAt\":7e8x,");
+
+        // Under an unknown key the same grammar holds, though nothing there is kept.
+        const auto unknown = [](const QByteArray& value) {
+            return variant("\"isPinned\":false", "\"isPinned\":false,\"extra\":" + value);
+        };
+        QTest::newRow("unknown: brackets crossed") << unknown("[1,{\"a\":2]}");
+        QTest::newRow("unknown: object closed by a bracket") << unknown("{\"a\":1]");
+        QTest::newRow("unknown: missing comma in an array") << unknown("[1 2]");
+        QTest::newRow("unknown: missing colon") << unknown("{\"a\" 1}");
+        QTest::newRow("unknown: key not a string") << unknown("{1:2}");
+        QTest::newRow("unknown: bare word") << unknown("yes");
+        QTest::newRow("unknown: missing value") << unknown(",\"v\":1");
+        QTest::newRow("unknown: null misspelt") << unknown("nul");
+        QTest::newRow("unknown: literal with trailing letters") << unknown("nullx");
+        QTest::newRow("unknown: invalid escape in a key") << unknown("{\"\\q\":1}");
 
         // Strings that JSON or UTF-8 do not allow, in known and in unknown keys.
         QTest::newRow("raw newline in a string") << variant("Call \\\"mum\\\"", "Call\nmum");
@@ -231,9 +252,11 @@ private Q_SLOTS:
         QTest::newRow("misspelt literal under an unknown key")
             << variant("\"isPinned\":false", "\"isPinned\":false,\"v\":tru");
 
-        // Nesting beyond the reader's depth limit of 1024.
+        // Nesting beyond the reader's limit of 128 levels.
+        QTest::newRow("nesting just too deep under an unknown key")
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"deep\":" + nested(127));
         QTest::newRow("deep nesting under an unknown key")
-            << variant("\"isPinned\":false", "\"isPinned\":false,\"deep\":" + nested(2000));
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"deep\":" + nested(100000));
         QTest::newRow("deep nesting at the top") << nested(100000);
         QTest::newRow("unclosed deep nesting") << QByteArray(100000, '[');
 
@@ -248,6 +271,9 @@ private Q_SLOTS:
         QTest::newRow("isPinned as string") << variant("\"isPinned\":false", "\"isPinned\":\"false\"");
         QTest::newRow("isPinned as number") << variant("\"isPinned\":false", "\"isPinned\":0");
         QTest::newRow("isArchived as array") << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":[]");
+        QTest::newRow("isArchived null misspelt") << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":nul");
+        QTest::newRow("imageData escaped to a non-Base64 character")
+            << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo/\\u002Dw==");
         QTest::newRow("document as string") << variant("[{\"id\":\"D0C00000", "[\"doc\",{\"id\":\"D0C00000");
         QTest::newRow("document as array") << variant("[{\"id\":\"D0C00000", "[[],{\"id\":\"D0C00000");
         QTest::newRow("block as number") << variant("\"blocks\":[]}]", "\"blocks\":[1]}]");
@@ -336,11 +362,17 @@ private Q_SLOTS:
             for (int c = 0; c < 256; ++c) {
                 QByteArray text = valid;
                 text[position] = char(c);
-                QVERIFY2(ImageData::fromBase64(text).has_value() == isAlphabet(c),
+                const auto copied = ImageData::fromBase64(text.constData(), text.size());
+                QVERIFY2(ImageData::fromBase64(text).has_value() == isAlphabet(c) && copied.has_value() == isAlphabet(c),
                     qPrintable(QStringLiteral("byte %1 at %2").arg(c).arg(position)));
+                if (copied)
+                    QCOMPARE(copied->base64(), text);
             }
         }
         QVERIFY(ImageData::fromBase64(valid.chopped(2) + "=="));
+        const QByteArray padded = valid.chopped(2) + "==";
+        QCOMPARE(ImageData::fromBase64(padded.constData(), padded.size())->base64(), padded);
+        QVERIFY(!ImageData::fromBase64(valid.constData(), 198));
         QVERIFY(!ImageData::fromBase64(valid.chopped(3) + "==="));
         QVERIFY(ImageData::fromBase64(QByteArray()));
     }
