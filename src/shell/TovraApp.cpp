@@ -5,6 +5,7 @@
 #include "DarkPalette.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
+#include "QuitOnSignal.h"
 #include "Services.h"
 #include "TrayItem.h"
 
@@ -30,7 +31,9 @@ TovraApp::TovraApp(int& argc, char** argv)
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
-    // A save still pending at quit is written before the process ends.
+    // A save still pending at quit is written before the process ends, also when
+    // the session ends the app with a signal.
+    new QuitOnSignal(this);
     QObject::connect(
         m_application.get(), &QCoreApplication::aboutToQuit, m_appState.get(), &AppState::flushPendingSave);
 }

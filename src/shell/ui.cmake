@@ -6,6 +6,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/Services.cpp shell/Services.h
     shell/SpringCurve.cpp shell/SpringCurve.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
+    shell/QuitOnSignal.cpp shell/QuitOnSignal.h
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/VoiceLines.cpp shell/VoiceLines.h
