@@ -1,6 +1,5 @@
 #include "AppState.h"
 
-#include "StoreCodec.h"
 #include "StoreFile.h"
 #include "TextTrim.h"
 
@@ -255,7 +254,7 @@ void AppState::save()
         }
         m_unreadableStoreAtPath = false;
     }
-    const std::optional<QString> error = StoreFile::write(path, encodeDocuments(m_documents));
+    const std::optional<QString> error = StoreFile::writeDocuments(path, m_documents);
     if (error)
         setLastError(saveFailedPrefix + *error);
     Q_EMIT saved(!error);
