@@ -71,6 +71,17 @@ ListView {
         }
     }
 
+    // What a dragged block's pointer drags over the other blocks' drop areas.
+    readonly property Item dragProxy: Item {
+        parent: list
+        width: 1
+        height: 1
+        Drag.dragType: Drag.Internal
+        Drag.keys: ["text/plain"]
+        Drag.supportedActions: Qt.MoveAction
+        Drag.proposedAction: Qt.MoveAction
+    }
+
     WheelHandler {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: (event) => {

@@ -56,6 +56,51 @@ FocusScope {
         return true
     }
 
+    // Pressing on a card's frame or a divider and moving drags the block. The
+    // drag stays inside the window: the press is held here throughout, so no
+    // background handler below (the window's own drag) can take it over.
+    MouseArea {
+        id: dragArea
+        anchors.fill: parent
+        enabled: wrapper.draggable && wrapper.listView !== null
+        preventStealing: true
+        property point pressedAt
+        property bool dragging: false
+        readonly property Item proxy: wrapper.listView ? wrapper.listView.dragProxy : null
+
+        function follow(mouse) {
+            const p = mapToItem(proxy.parent, mouse.x, mouse.y)
+            proxy.x = p.x
+            proxy.y = p.y
+        }
+        function finish(dropped) {
+            if (!dragging)
+                return
+            dragging = false
+            if (dropped)
+                proxy.Drag.drop()
+            else
+                proxy.Drag.cancel()
+            // Wherever it ended, the drag is over: the block returns to full opacity.
+            wrapper.controller.dragEnded()
+        }
+
+        onPressed: (mouse) => pressedAt = Qt.point(mouse.x, mouse.y)
+        onPositionChanged: (mouse) => {
+            if (!dragging && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= Qt.styleHints.startDragDistance) {
+                dragging = true
+                wrapper.controller.dragStarted(wrapper.blockId)
+                follow(mouse)
+                proxy.Drag.active = true
+            }
+            if (dragging)
+                follow(mouse)
+        }
+        onReleased: finish(true)
+        onCanceled: finish(false)
+        Component.onDestruction: finish(false)
+    }
+
     Loader {
         id: body
         x: wrapper.sidePadding
@@ -159,23 +204,8 @@ FocusScope {
         }
     }
 
-    // Dividers, pictures and checklist cards are dragged by their frame; the
-    // payload is the block's id as plain text.
-    Drag.dragType: Drag.Automatic
-    Drag.supportedActions: Qt.MoveAction
-    Drag.proposedAction: Qt.MoveAction
-    Drag.mimeData: ({ "text/plain": wrapper.blockId })
-    Drag.onDragStarted: controller.dragStarted(blockId)
-    Drag.onDragFinished: (dropAction) => controller.dragEnded()
-
-    DragHandler {
-        id: dragHandler
-        enabled: wrapper.draggable
-        target: null
-        // The platform takes the drag over from here and reports its end.
-        onActiveChanged: if (active) wrapper.Drag.active = true
-    }
-
+    // Dividers, pictures and checklist cards take drops: of another such block
+    // being dragged, or of plain text dragged in from outside.
     DropArea {
         anchors.fill: parent
         enabled: wrapper.draggable
