@@ -101,6 +101,19 @@ Item {
             compare(heading.lineCount, 1)
         }
 
+        function test_pastedLinesSplitOnce() {
+            open(["textLarge", "textSmall"], ["Title", ""])
+            const body = fieldOf(1)
+            tryVerify(() => body.activeFocus)
+            EditorTest.setClipboard("one\r\ntwo\nthree")
+            keySequence(StandardKey.Paste)
+            compare(EditorTest.contents(), ["Title", "one", "two\nthree"])
+            const added = fieldOf(2)
+            tryVerify(() => added.activeFocus)
+            compare(added.cursorPosition, 9)
+            compare(body.text, "one")
+        }
+
         function test_fastTypingDropsNothing() {
             open(["textLarge", "textSmall"], ["", ""])
             tryVerify(() => fieldOf(0).activeFocus)
@@ -109,6 +122,97 @@ Item {
             keySequenceText("# jumps")
             compare(EditorTest.contents(), ["Quick brown fox", "jumps", ""])
             compare(EditorTest.types(), ["textLarge", "textLarge", "textSmall"])
+        }
+
+        function test_addedBlockTakesTheCaretAMomentLater_data() {
+            return [
+                { tag: "heading", type: "textLarge", caret: true },
+                { tag: "code", type: "code", caret: true },
+                { tag: "divider", type: "divider", caret: false },
+                { tag: "checklist", type: "sticky", caret: false },
+            ]
+        }
+        function test_addedBlockTakesTheCaretAMomentLater(data) {
+            open(["textLarge", "textSmall"], ["Title", ""])
+            const body = fieldOf(1)
+            tryVerify(() => body.activeFocus)
+            const chip = findNamed(editor, "blockBar_" + data.type)
+            verify(chip)
+            mouseClick(chip)
+            compare(EditorTest.types(), ["textLarge", "textSmall", data.type])
+            if (data.caret) {
+                const added = fieldOf(2)
+                tryVerify(() => added.activeFocus, 1000)
+                compare(editor.controller.focusedBlockID, EditorTest.blockId(2))
+            } else {
+                wait(250)
+                verify(body.activeFocus)
+            }
+        }
+
+        function test_backspaceInAnEmptyBlockGoesBack() {
+            open(["textLarge", "textSmall"], ["Title", ""])
+            tryVerify(() => fieldOf(1).activeFocus)
+            keyClick(Qt.Key_Backspace)
+            compare(EditorTest.types(), ["textLarge"])
+            const heading = fieldOf(0)
+            tryVerify(() => heading.activeFocus)
+            compare(heading.cursorPosition, 5)
+            // On the first block Backspace is an ordinary key.
+            keyClick(Qt.Key_Backspace)
+            compare(EditorTest.contents(), ["Titl"])
+        }
+
+        function test_upAndDownCrossBlocks() {
+            open(["textLarge", "divider", "textSmall"], ["Title", "", "Body"])
+            const heading = fieldOf(0)
+            const body = fieldOf(2)
+            body.forceActiveFocus()
+            body.cursorPosition = 2
+            keyClick(Qt.Key_Up)
+            tryVerify(() => heading.activeFocus)
+            keyClick(Qt.Key_Down)
+            tryVerify(() => body.activeFocus)
+            // Down on the last line of the last block stays put.
+            keyClick(Qt.Key_Down)
+            verify(body.activeFocus)
+        }
+
+        function test_hoverButtons_data() {
+            return [
+                { tag: "heading on top", types: ["textLarge", "textSmall"], index: 0, banner: false, remove: false },
+                { tag: "body", types: ["textLarge", "textSmall"], index: 1, banner: false, remove: true },
+                { tag: "only block", types: ["textSmall"], index: 0, banner: false, remove: false },
+                { tag: "picture", types: ["textLarge", "picture"], index: 1, banner: true, remove: true },
+                { tag: "image without picture", types: ["textLarge", "image"], index: 1, banner: false, remove: true },
+                { tag: "banner", types: ["banner", "textSmall"], index: 0, banner: true, remove: true },
+            ]
+        }
+        function test_hoverButtons(data) {
+            open(data.types, [])
+            const item = blockItem(data.index)
+            mouseMove(item, item.width / 2, item.height / 2)
+            tryCompare(editor.controller, "hoveredBlockID", EditorTest.blockId(data.index))
+            const banner = findNamed(item, "bannerToggleButton")
+            const remove = findNamed(item, "deleteButton")
+            compare(banner !== null && banner.visible, data.banner)
+            compare(remove !== null && remove.visible, data.remove)
+            if (data.banner)
+                compare(banner.word, data.types[data.index] === "banner" ? "Unbanner" : "Banner")
+            // Leaving the block hides them again.
+            mouseMove(root, root.width - 2, root.height - 2)
+            tryCompare(editor.controller, "hoveredBlockID", "")
+        }
+
+        function test_bannerTakesTheCaretInItsTitle() {
+            open(["textLarge", "textSmall", "picture"], ["", "", ""])
+            editor.controller.toggleFullWidth(EditorTest.blockId(2))
+            compare(EditorTest.types(), ["image", "textSmall"])
+            const title = findNamed(blockItem(0), "bannerTitleEdit")
+            verify(title)
+            tryVerify(() => title.activeFocus, 1000)
+            keySequenceText("Trip")
+            compare(editor.controller.title, "Trip")
         }
 
         function keySequenceText(text) {

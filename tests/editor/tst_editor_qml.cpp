@@ -6,6 +6,10 @@
 #include "PomodoroTimer.h"
 #include "Services.h"
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -29,6 +33,8 @@ public:
     }
 
     // A new open work document holding blocks of these types and texts; its id.
+    // "picture" is an image block holding a small picture, "banner" the same
+    // shown full width.
     Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -38,8 +44,14 @@ public:
         TovraDocument document = *m_state->openDocument();
         document.blocks.clear();
         for (qsizetype i = 0; i < types.size(); ++i) {
-            Block block = Block::make(blockTypeFromString(types[i]).value_or(BlockType::textSmall));
+            const QString& type = types[i];
+            const bool picture = type == u"picture" || type == u"banner";
+            Block block = Block::make(picture ? BlockType::image : blockTypeFromString(type).value_or(BlockType::textSmall));
             block.content = contents.value(i);
+            if (picture)
+                block.imageData = ImageData::fromBytes(pictureBytes());
+            if (type == u"banner")
+                block.isFullWidth = true;
             if (block.type == BlockType::sticky)
                 block.todos = QList<TodoItem> { TodoItem::make() };
             document.blocks.append(block);
@@ -47,6 +59,7 @@ public:
         m_state->updateDocument(document);
         return m_state->openDocumentIDText();
     }
+    Q_INVOKABLE static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
     [[nodiscard]] Q_INVOKABLE QStringList types() const
     {
         QStringList result;
@@ -67,6 +80,17 @@ public:
     }
 
 private:
+    static QByteArray pictureBytes()
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
     AppState* m_state;
 };
 
