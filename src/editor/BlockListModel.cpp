@@ -101,23 +101,35 @@ void BlockListModel::setBlocks(const QList<Block>& blocks)
         void endInsert() { model->endInsertRows(); }
         void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
         void endMove() { model->endMoveRows(); }
-        void changed(int row, const Block& before, const Block& after)
-        {
-            QList<int> roles = changedRoles(before, after);
-            if (roles.contains(ImageRevisionRole))
-                ++model->m_imageRevisions[after.id];
-            if (roles.isEmpty())
-                return; // a difference no view shows (an absent flag made explicit)
-            // One signal per role: Qt Quick 6.4 updates a delegate's required
-            // properties only for the first role of a signal that names several.
-            const QModelIndex index = model->index(row);
-            for (int role : std::as_const(roles))
-                Q_EMIT model->dataChanged(index, index, { role });
-        }
+        void changed(int row, const Block& before, const Block& after) { model->announce(row, before, after); }
     };
     Sink sink { this };
     applyKeyedDiff(
         m_blocks, blocks, [](const Block& block) { return block.id; }, &BlockListModel::sameBlock, sink);
+}
+
+bool BlockListModel::updateRow(int row, const Block& block)
+{
+    if (row < 0 || row >= m_blocks.size() || std::as_const(m_blocks)[row].id != block.id)
+        return false;
+    if (sameBlock(std::as_const(m_blocks)[row], block))
+        return true;
+    const Block before = std::as_const(m_blocks)[row];
+    m_blocks[row] = block;
+    announce(row, before, std::as_const(m_blocks)[row]);
+    return true;
+}
+
+void BlockListModel::announce(int row, const Block& before, const Block& after)
+{
+    const QList<int> roles = changedRoles(before, after);
+    if (roles.contains(ImageRevisionRole))
+        ++m_imageRevisions[after.id];
+    // One signal per role: Qt Quick 6.4 updates a delegate's required properties
+    // only for the first role of a signal that names several.
+    const QModelIndex changedIndex = index(row);
+    for (int role : roles)
+        Q_EMIT dataChanged(changedIndex, changedIndex, { role });
 }
 
 int BlockListModel::rowOf(const QUuid& blockId) const

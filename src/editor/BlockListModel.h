@@ -37,6 +37,9 @@ public:
     explicit BlockListModel(QObject* parent = nullptr);
 
     void setBlocks(const QList<Block>& blocks);
+    // One block changed where it is (same row, same id), as after a keystroke: only
+    // that row is compared and announced. False, and nothing happens, otherwise.
+    bool updateRow(int row, const Block& block);
     [[nodiscard]] const QList<Block>& blocks() const { return m_blocks; }
     [[nodiscard]] int rowOf(const QUuid& blockId) const;
     // The row of a block by its id text, or -1.
@@ -51,6 +54,8 @@ public:
     [[nodiscard]] static bool sameBlock(const Block& a, const Block& b);
 
 private:
+    void announce(int row, const Block& before, const Block& after);
+
     QList<Block> m_blocks;
     QHash<QUuid, int> m_imageRevisions;
 };

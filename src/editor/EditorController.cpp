@@ -71,7 +71,9 @@ void EditorController::refresh()
 {
     const TovraDocument& current = document();
     const int countBefore = blockCount();
-    m_blocks.setBlocks(current.blocks);
+    const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
+    if (!edited || current.blocks.size() != countBefore || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+        m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
     const bool banner = BlockEdits::firstBlockIsBanner(current);
@@ -121,6 +123,26 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
     if (row < 0)
         return;
     const Block& drawn = m_blocks.blocks()[row];
+
+    // Plain typing, the path of almost every key: the text goes straight into the
+    // stored record, so a long document is neither copied nor compared per key.
+    if (!BlockEdits::restructures(drawn.type, drawn.content, text)) {
+        const TovraDocument* open = m_appState ? m_appState->openDocument() : nullptr;
+        if (!open)
+            return; // the stand-in takes no edits
+        const int index = open->indexOfBlock(id);
+        if (index < 0 || open->blocks[index].content == text)
+            return;
+        setChangeAnimation(ChangeAnimation::None);
+        if (open->id == m_documentId)
+            m_editedRow = index == row ? std::optional<int>(row) : std::nullopt;
+        m_appState->editDocument(open->id, [index, &text](TovraDocument& document) {
+            document.blocks[index].content = text;
+        });
+        m_editedRow.reset();
+        return;
+    }
+
     TovraDocument copy = baseCopy();
     const BlockEdits::Outcome outcome
         = BlockEdits::applyTextChange(copy, id, drawn.type, drawn.content, text, cursorPosition);

@@ -162,6 +162,9 @@ private:
     void setScrollTarget(const QString& id);
     void focusLater(const QString& blockId, int delayMs);
 
+    // The row the editor itself just changed in place, so the refresh that follows
+    // updates that row alone instead of comparing the whole document.
+    std::optional<int> m_editedRow;
     QPointer<AppState> m_appState;
     QUuid m_documentId;
     TovraDocument m_standIn;

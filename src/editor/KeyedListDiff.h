@@ -11,7 +11,9 @@
 //   beginRemove(first, last), endRemove(), beginInsert(first, last), endInsert(),
 //   beginMove(from, destination), endMove()   (destination as in beginMoveRows),
 //   changed(row, oldItem, newItem)            (called after the rows hold the new list).
-// Afterwards rows shares next's data, so the next diff can compare cheaply.
+// The rows stay a list of their own (never the same buffer as next), so whoever
+// owns next can later change it in place without copying it; their items share
+// next's strings, so the next diff still compares cheaply.
 template <typename T, typename KeyOf, typename Same, typename Sink>
 void applyKeyedDiff(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same, Sink& sink)
 {
@@ -20,6 +22,33 @@ void applyKeyedDiff(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same
     bool aligned = rows.size() == next.size();
     for (qsizetype i = 0; aligned && i < rows.size(); ++i)
         aligned = keyOf(rows[i]) == keyOf(next[i]);
+
+    if (!aligned) {
+        // The usual change, one run of rows inserted or removed (a split, a new
+        // block, a deletion), is found by trimming the common ends.
+        qsizetype prefix = 0;
+        while (prefix < rows.size() && prefix < next.size() && keyOf(rows[prefix]) == keyOf(next[prefix]))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < rows.size() - prefix && suffix < next.size() - prefix
+            && keyOf(rows[rows.size() - 1 - suffix]) == keyOf(next[next.size() - 1 - suffix]))
+            ++suffix;
+        const qsizetype oldMiddle = rows.size() - prefix - suffix;
+        const qsizetype newMiddle = next.size() - prefix - suffix;
+        if (oldMiddle == 0) {
+            sink.beginInsert(int(prefix), int(prefix + newMiddle - 1));
+            rows.insert(prefix, newMiddle, T());
+            for (qsizetype k = 0; k < newMiddle; ++k)
+                rows[prefix + k] = next[prefix + k];
+            sink.endInsert();
+            aligned = true;
+        } else if (newMiddle == 0) {
+            sink.beginRemove(int(prefix), int(prefix + oldMiddle - 1));
+            rows.remove(prefix, oldMiddle);
+            sink.endRemove();
+            aligned = true;
+        }
+    }
 
     if (!aligned) {
         QSet<Key> nextKeys;
@@ -104,13 +133,13 @@ void applyKeyedDiff(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same
         }
     }
 
-    QList<qsizetype> changedRows;
+    QList<std::pair<qsizetype, T>> changed;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!same(rows[i], next[i]))
-            changedRows.append(i);
+        if (!same(std::as_const(rows)[i], next[i])) {
+            changed.append({ i, std::as_const(rows)[i] });
+            rows[i] = next[i];
+        }
     }
-    const QList<T> old = rows;
-    rows = next;
-    for (qsizetype i : std::as_const(changedRows))
-        sink.changed(int(i), old[i], rows[i]);
+    for (const auto& [row, before] : std::as_const(changed))
+        sink.changed(int(row), before, std::as_const(rows)[row]);
 }
