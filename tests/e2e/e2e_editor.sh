@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The editor with real keystrokes: a new document gets a heading, Return makes a
+# body block, and each typed shortcut of an empty body block (heading, quote, code,
+# divider, checklist) converts it, with the caret following so that the next keys
+# land in the right block. Ctrl+Q quits; data.json holds every block as typed.
+source "$(dirname "$0")/lib.sh"
+
+SURFACE=31,28,26          # FirePalette.editorSurface
+QUOTE_BAR=108,63,38       # FirePalette.amber at 0.4 over the surface
+
+e2e_start_x
+e2e_start_wm
+e2e_new_home
+e2e_start_app
+e2e_window_geometry
+
+# Wait for the launch overlay to lift: the editor surface at the top edge.
+for i in $(seq 40); do
+    e2e_screenshot "$E2E_TMP/start.png"
+    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1 && break
+    sleep 0.25
+done
+sleep 0.3
+
+e2e_key ctrl+n
+sleep 0.6
+e2e_type "Field Notes"
+e2e_key Return
+# A fast burst: no key may be lost or reordered.
+xdotool type --delay 1 "First body line, typed quickly."
+e2e_key Return
+e2e_type "# Second heading"
+e2e_key Return
+e2e_type "> A quote"
+e2e_key Return
+e2e_type '```'
+e2e_type "let x = 1"
+e2e_key Return
+e2e_key minus minus minus
+e2e_type "[] "
+sleep 0.8
+
+# The quote's bar is drawn in translucent amber at the text's leading edge.
+e2e_screenshot "$E2E_TMP/typed.png"
+bar=$(e2e_region_fraction "$E2E_TMP/typed.png" $((E2E_WX + 24)) $((E2E_WY + 56)) 3 $((E2E_WH - 140)) "$QUOTE_BAR" 8%)
+e2e_at_least "$bar" 0.01 || e2e_fail "no amber quote bar at the leading edge ($bar)"
+
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+
+python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold the typed blocks"
+import json, sys
+documents = json.load(open(sys.argv[1]))
+assert len(documents) == 1, documents
+blocks = documents[0]["blocks"]
+got = [(b["type"], b.get("content", "")) for b in blocks]
+want = [
+    ("textLarge", "Field Notes"),
+    ("textSmall", "First body line, typed quickly."),
+    ("textLarge", "Second heading"),
+    ("quote", "A quote"),
+    ("code", "let x = 1"),
+    ("divider", ""),
+    ("sticky", ""),
+    ("textSmall", ""),
+]
+assert got == want, got
+todos = blocks[6].get("todos")
+assert todos is not None and len(todos) == 1 and todos[0]["text"] == "" and todos[0]["done"] is False, todos
+PY
+echo "e2e_editor: ok"
