@@ -11,6 +11,13 @@
 //
 // The debounced save is a timer that never fires here (there is no event loop), so no
 // write lands inside a measurement.
+//
+// With --frames (needs a display, e.g. under Xvfb) it instead shows the editor on the
+// same document, types 200 characters into a block in its middle, one key every
+// 40 ms, and reports per key the time the GUI thread spent on it and the time until
+// the next frame was on screen (frameSwapped); a key whose frame takes longer than
+// one 60 Hz refresh (16.7 ms) is a dropped frame. --frames-baseline does the same
+// with a bare TextEdit in the window, which is what the display itself costs.
 
 #include "AppState.h"
 #include "BlockListModel.h"
@@ -19,14 +26,33 @@
 #include "StoreFile.h"
 #include "StoreFixtures.h"
 
+#include "Icons.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 namespace {
 
@@ -128,10 +154,156 @@ void BM_Split(benchmark::State& bench)
 }
 BENCHMARK(BM_Split)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+using Clock = std::chrono::steady_clock;
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// baseline: the same window holding one bare TextEdit with the text of the blocks
+// the editor shows there, to tell the editor's cost from what the display itself
+// takes per frame for that much text.
+int measureFrames(int argc, char** argv, bool baseline)
+{
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Icons::loadFont();
+    Fixture& f = fixture();
+    PomodoroTimer pomodoro;
+    Services::setInstances(f.state.get(), &pomodoro);
+    f.editor.reset(); // the view makes its own
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(baseline ? QByteArrayLiteral("import QtQuick\nimport Tovra\n"
+                                                   "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
+                                                   "  property var editor: null\n"
+                                                   "  property alias text: edit.text\n"
+                                                   "  TextEdit { id: edit; anchors.fill: parent; anchors.margins: 24; color: Qt.rgba(1, 1, 1, 0.65)\n"
+                                                   "    font.pixelSize: 16; wrapMode: TextEdit.Wrap\n"
+                                                   "    Component.onCompleted: { forceActiveFocus(); cursorPosition = 0 } } }")
+                               : QByteArrayLiteral("import QtQuick\nimport Tovra\n"
+                                                   "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
+                                                   "  property alias editor: editor\n"
+                                                   "  EditorView { id: editor; anchors.fill: parent; documentID: AppState.openDocumentID } }"),
+        // Beside the module's own files, so its types resolve as they do for the app.
+        QUrl(QStringLiteral("qrc:/Tovra/BenchFrames.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+
+    // On the render thread: when a frame starts (the scene is synchronised) and when
+    // it is on screen.
+    QMutex mutex;
+    std::vector<Clock::time_point> syncs;
+    std::vector<Clock::time_point> swaps;
+    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
+        QMutexLocker lock(&mutex);
+        syncs.push_back(Clock::now());
+    }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        QMutexLocker lock(&mutex);
+        swaps.push_back(Clock::now());
+    }, Qt::DirectConnection);
+
+    const QString target = idText(f.state->openDocument()->blocks[blockCount / 2].id);
+    if (baseline) {
+        QStringList shown;
+        for (int i = blockCount / 2 + 1; i < blockCount / 2 + 40; ++i)
+            shown.append(f.state->openDocument()->blocks[i].content);
+        root->setProperty("text", QStringLiteral("\n") + shown.join(u'\n'));
+    }
+    QObject* view = root->property("editor").value<QObject*>();
+    auto* controller = view ? view->property("controller").value<EditorController*>() : nullptr;
+    constexpr int keys = 200;
+    std::vector<Clock::time_point> sent;
+    std::vector<double> handling;
+    QTimer typist;
+    typist.setInterval(40);
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        if (int(sent.size()) == keys) {
+            typist.stop();
+            QTimer::singleShot(300, &app, &QCoreApplication::quit);
+            return;
+        }
+        const char letters[] = "the quick brown fox jumps over a lazy dog ";
+        const QChar c = QLatin1Char(letters[sent.size() % (sizeof(letters) - 1)]);
+        const int key = c == u' ' ? Qt::Key_Space : Qt::Key_A + (c.unicode() - 'a');
+        const Clock::time_point start = Clock::now();
+        sent.push_back(start);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+        handling.push_back(milliseconds(Clock::now() - start));
+    });
+    // Once the window is up: the caret into the middle block, then type.
+    QTimer::singleShot(1500, [&] {
+        if (controller)
+            controller->focusBlock(target);
+        QTimer::singleShot(500, [&] { typist.start(); });
+    });
+    app.exec();
+
+    // Per key: the frame that showed it (the first to start after the key), how long
+    // that frame took from synchronising to being on screen, and the wait from the
+    // key to it being on screen. A frame taking longer than a refresh is dropped.
+    constexpr double refreshMs = 1000.0 / 60.0;
+    std::vector<double> latency;
+    std::vector<double> frameWork;
+    int dropped = 0;
+    int keysWithAFrame = 0;
+    {
+        QMutexLocker lock(&mutex);
+        for (const Clock::time_point key : sent) {
+            const auto sync = std::upper_bound(syncs.begin(), syncs.end(), key);
+            if (sync == syncs.end())
+                continue;
+            const auto swap = std::upper_bound(swaps.begin(), swaps.end(), *sync);
+            if (swap == swaps.end())
+                continue;
+            ++keysWithAFrame;
+            latency.push_back(milliseconds(*swap - key));
+            frameWork.push_back(milliseconds(*swap - *sync));
+            if (frameWork.back() > refreshMs)
+                ++dropped;
+        }
+    }
+    const QString typed = baseline ? QString(keys, u'x') : f.state->openDocument()->blocks[blockCount / 2].content;
+    std::printf("keys typed: %d, characters stored: %lld\n", int(sent.size()), qint64(typed.size()));
+    std::printf("GUI thread per key (ms): median %.2f, p99 %.2f, max %.2f\n", percentile(handling, 0.5),
+        percentile(handling, 0.99), percentile(handling, 1.0));
+    std::printf("frame per key, synchronise to on screen (ms): median %.2f, p99 %.2f, max %.2f\n",
+        percentile(frameWork, 0.5), percentile(frameWork, 0.99), percentile(frameWork, 1.0));
+    std::printf("key to frame on screen (ms): median %.2f, p99 %.2f, max %.2f\n", percentile(latency, 0.5),
+        percentile(latency, 0.99), percentile(latency, 1.0));
+    std::printf("keys shown by a frame: %d of %d; frames over one refresh (%.1f ms): %d\n", keysWithAFrame,
+        int(sent.size()), refreshMs, dropped);
+    root.reset();
+    Services::setInstances(nullptr, nullptr);
+    theFixture.reset();
+    return typed.size() == keys ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0)
+            return measureFrames(argc, argv, false);
+        if (std::strcmp(argv[i], "--frames-baseline") == 0)
+            return measureFrames(argc, argv, true);
+    }
     // The state's save timer and the delayed focus need an application object.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
