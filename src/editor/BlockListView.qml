@@ -125,16 +125,17 @@ ListView {
         return item
     }
 
-    // Keeps a rectangle of an item (the caret, say) inside the visible area.
+    // Keeps a rectangle of an item (the caret, say) inside the visible area, clear
+    // of the title-bar area at the top and of the bottom edge.
     function reveal(item, rect) {
         if (scrollAnimation.running)
             return
         const top = item.mapToItem(list.contentItem, rect.x, rect.y).y
         const bottom = top + rect.height
-        if (bottom > list.contentY + list.height - 8)
-            scrollTo(bottom - list.height + 8, false)
-        else if (top < list.contentY)
-            scrollTo(top, false)
+        if (bottom > list.contentY + list.height - 24)
+            scrollTo(bottom - list.height + 24, false)
+        else if (top < list.contentY + 56)
+            scrollTo(top - 56, false)
     }
 
     // A block inserted on top of a view resting at its beginning (a heading given
