@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
 
+#include "BlockLook.h"
 #include "ImageCache.h"
 
 #include <QBuffer>
@@ -63,6 +64,29 @@ class ImageTest : public QObject {
     }
 
 private Q_SLOTS:
+    void layoutByFlagDataAndDecoding_data()
+    {
+        QTest::addColumn<bool>("fullWidth");
+        QTest::addColumn<bool>("hasData");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("new block") << false << false << false << "placeholder";
+        QTest::newRow("picture") << false << true << true << "inline";
+        QTest::newRow("bytes that are no picture") << false << true << false << "placeholder";
+        QTest::newRow("banner") << true << true << true << "banner";
+        QTest::newRow("banner of bytes that are no picture") << true << true << false << "none";
+        QTest::newRow("full width without data") << true << false << false << "placeholder";
+    }
+
+    void layoutByFlagDataAndDecoding()
+    {
+        QFETCH(bool, fullWidth);
+        QFETCH(bool, hasData);
+        QFETCH(bool, decodes);
+        QFETCH(QString, layout);
+        QCOMPARE(BlockLook::imageLayout(fullWidth, hasData, decodes), layout);
+    }
+
     void decodedOncePerEditor()
     {
         Block image = Block::make(BlockType::image);
