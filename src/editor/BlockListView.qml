@@ -125,6 +125,23 @@ ListView {
         return item
     }
 
+    // The caret's horizontal scene position while Up and Down move it from block
+    // to block, so that it does not drift on lines of different lengths; -1 once
+    // the caret moves any other way.
+    property real desiredCaretX: -1
+    property bool movingCaretVertically: false
+    function moveCaretVertically(item, sceneX, atLastLine) {
+        if (desiredCaretX < 0)
+            desiredCaretX = sceneX
+        movingCaretVertically = true
+        item.takeFocusAt(desiredCaretX, atLastLine)
+        movingCaretVertically = false
+    }
+    function caretMoved() {
+        if (!movingCaretVertically)
+            desiredCaretX = -1
+    }
+
     // Keeps a rectangle of an item (the caret, say) inside the visible area, clear
     // of the title-bar area at the top and of the bottom edge.
     function reveal(item, rect) {

@@ -111,6 +111,7 @@ Item {
                 field.controller.focusedBlockID = ""
         }
         onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
+        onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
 
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

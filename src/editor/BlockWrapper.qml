@@ -45,15 +45,20 @@ FocusScope {
         if (listView)
             listView.reveal(item, rect)
     }
-    // Up and Down at a field's edge continue in the neighbouring text block.
+    // Up and Down at a field's edge continue in the neighbouring text block, at the
+    // horizontal position the caret had when the vertical moves began.
     function moveCaretOut(step, sceneX) {
         const target = controller.neighbourTextBlock(blockId, step)
         if (target === "" || !listView)
             return false
         const item = listView.itemFor(target)
         if (item)
-            item.takeFocusAt(sceneX, step < 0)
+            listView.moveCaretVertically(item, sceneX, step < 0)
         return true
+    }
+    function caretMoved() {
+        if (listView)
+            listView.caretMoved()
     }
 
     // Pressing on a card's frame or a divider and moving drags the block. The
