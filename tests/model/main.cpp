@@ -1,13 +1,9 @@
-// The model's test program runs its test classes one after another. A first argument
-// naming a class ("DocumentTest", "StoreCodecTest", "StoreFileTest") runs that class
-// alone and hands the remaining arguments to Qt Test, e.g. tst_model DocumentTest title.
+#include "TestClasses.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <cstring>
 #include <ctime>
 
 int runDocumentTests(int argc, char** argv);
@@ -28,25 +24,10 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
 
-    struct TestClass {
-        const char* name;
-        int (*run)(int, char**);
-    };
-    const TestClass classes[] = {
-        { "DocumentTest", runDocumentTests },
-        { "StoreCodecTest", runStoreCodecTests },
-        { "StoreFileTest", runStoreFileTests },
-    };
-    if (argc > 1) {
-        for (const TestClass& testClass : classes) {
-            if (std::strcmp(argv[1], testClass.name) == 0) {
-                argv[1] = argv[0];
-                return testClass.run(argc - 1, argv + 1);
-            }
-        }
-    }
-    int failures = 0;
-    for (const TestClass& testClass : classes)
-        failures += testClass.run(argc, argv);
-    return std::min(failures, 127);
+    return runTestClasses(argc, argv,
+        {
+            {"DocumentTest", runDocumentTests},
+            {"StoreCodecTest", runStoreCodecTests},
+            {"StoreFileTest", runStoreFileTests},
+        });
 }

@@ -1,14 +1,9 @@
-// The state's test program runs its test classes one after another. A first argument
-// naming a class ("AppStateTest", "SparkTest", "SavingTest") runs that class alone and
-// hands the remaining arguments to Qt Test, e.g. tst_state SavingTest debounce.
+#include "TestClasses.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
-#include <cstring>
 
 int runAppStateTests(int argc, char** argv);
 int runSparkTests(int argc, char** argv);
@@ -27,25 +22,10 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
 
-    struct TestClass {
-        const char* name;
-        int (*run)(int, char**);
-    };
-    const TestClass classes[] = {
-        { "AppStateTest", runAppStateTests },
-        { "SparkTest", runSparkTests },
-        { "SavingTest", runSavingTests },
-    };
-    if (argc > 1) {
-        for (const TestClass& testClass : classes) {
-            if (std::strcmp(argv[1], testClass.name) == 0) {
-                argv[1] = argv[0];
-                return testClass.run(argc - 1, argv + 1);
-            }
-        }
-    }
-    int failures = 0;
-    for (const TestClass& testClass : classes)
-        failures += testClass.run(argc, argv);
-    return std::min(failures, 127);
+    return runTestClasses(argc, argv,
+        {
+            {"AppStateTest", runAppStateTests},
+            {"SparkTest", runSparkTests},
+            {"SavingTest", runSavingTests},
+        });
 }
