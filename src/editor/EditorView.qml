@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tovra
 
@@ -68,24 +67,22 @@ Item {
         }
     }
 
-    FileDialog {
+    Loader {
         id: imageChooser
-        title: "Choose an Image"
-        fileMode: FileDialog.OpenFile
-        nameFilters: BlockLook.imageNameFilters()
-        currentFolder: BlockLook.imageFolder()
-        onAccepted: {
-            controller.showImagePicker = false
-            controller.importImageFile(selectedFile)
-        }
-        onRejected: controller.showImagePicker = false
+        active: false
+        onLoaded: item.open()
     }
 
     Connections {
         target: controller
         function onShowImagePickerChanged() {
-            if (controller.showImagePicker)
-                imageChooser.open()
+            if (!controller.showImagePicker)
+                return
+            if (imageChooser.item)
+                imageChooser.item.open()
+            else
+                imageChooser.setSource("qrc:/Tovra/ImageChooser.qml", { controller: controller })
+            imageChooser.active = true
         }
     }
 

@@ -23,6 +23,7 @@ list(APPEND TOVRA_QML_FILES
     editor/BubblyDeleteButton.qml
     editor/EditorBottomBar.qml
     editor/EditorView.qml
+    editor/ImageChooser.qml
     editor/HoverCapsuleButton.qml
     editor/ImageBlockView.qml
     editor/ImagePlaceholder.qml
