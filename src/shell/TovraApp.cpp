@@ -6,7 +6,9 @@
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
+#include "SingleInstance.h"
 #include "Services.h"
+#include "StoreFile.h"
 #include "TrayItem.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QQuickStyle>
 #include <QUrl>
 #include <QWindow>
+
+#include <cstdio>
 
 TovraApp::TovraApp(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv))
@@ -26,6 +30,16 @@ TovraApp::TovraApp(int& argc, char** argv)
     qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
+
+    // A second launch on the same store brings the running app to the front instead.
+    if (const std::optional<QString> storePath = StoreFile::dataPath()) {
+        m_singleInstance = SingleInstance::claim(*storePath);
+        if (!m_singleInstance) {
+            std::fputs("Tovra is already running.\n", stderr);
+            return;
+        }
+        connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+    }
 
     m_appState = std::make_unique<AppState>();
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
@@ -43,11 +57,14 @@ TovraApp::~TovraApp()
     // The tray's panel window came from the engine and goes before it.
     m_trayItem.reset();
     m_engine.reset();
-    m_appState->flushPendingSave();
+    if (m_appState)
+        m_appState->flushPendingSave();
 }
 
 int TovraApp::run()
 {
+    if (!m_appState)
+        return 0; // another Tovra runs on this store and has been asked to show itself
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QObject::connect(
         m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, m_application.get(),
@@ -62,25 +79,27 @@ int TovraApp::run()
 void TovraApp::connectTrayMenu()
 {
     // The tray's commands act on the main window, so it comes to the front.
-    const auto raiseMainWindow = [this] {
-        const QList<QObject*> roots = m_engine->rootObjects();
-        QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
-        if (!window)
-            return;
-        if (window->visibility() == QWindow::Minimized)
-            window->showNormal();
-        else
-            window->show();
-        window->raise();
-        window->requestActivate();
-    };
-    connect(m_trayItem.get(), &TrayItem::newDocumentRequested, this, [raiseMainWindow] {
+    connect(m_trayItem.get(), &TrayItem::newDocumentRequested, this, [this] {
         AppActions::newDocument();
         raiseMainWindow();
     });
-    connect(m_trayItem.get(), &TrayItem::aboutRequested, this, [raiseMainWindow] {
+    connect(m_trayItem.get(), &TrayItem::aboutRequested, this, [this] {
         AppActions::showAbout();
         raiseMainWindow();
     });
     connect(m_trayItem.get(), &TrayItem::quitRequested, this, &AppActions::quit);
+}
+
+void TovraApp::raiseMainWindow()
+{
+    const QList<QObject*> roots = m_engine ? m_engine->rootObjects() : QList<QObject*>();
+    QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+    if (!window)
+        return;
+    if (window->visibility() == QWindow::Minimized)
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->requestActivate();
 }

@@ -7,6 +7,7 @@ class AppState;
 class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
+class SingleInstance;
 class TrayItem;
 
 // The composition root: the application object, then the shared state (which
@@ -26,8 +27,10 @@ public:
 
 private:
     void connectTrayMenu();
+    void raiseMainWindow();
 
     std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<SingleInstance> m_singleInstance;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<PomodoroTimer> m_pomodoroTimer;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

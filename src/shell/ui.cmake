@@ -7,6 +7,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/SpringCurve.cpp shell/SpringCurve.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/QuitOnSignal.cpp shell/QuitOnSignal.h
+    shell/SingleInstance.cpp shell/SingleInstance.h
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/VoiceLines.cpp shell/VoiceLines.h

@@ -44,11 +44,15 @@ done
 eval "$(xdotool getwindowgeometry --shell "$ICON")"
 ICON_X=$((X + WIDTH / 2)) ICON_Y=$((Y + HEIGHT / 2))
 
-# The icon is the amber flame: some pixel of it is far redder than blue.
-sleep 0.3
-e2e_screenshot "$E2E_TMP/icon.png"
-amber=$(convert "$E2E_TMP/icon.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
-    -fx "r - b" -format "%[fx:int(255*maxima)]" info:)
+# The icon is the amber flame: some pixel of it is far redder than blue. A loaded
+# machine may take a moment to paint the embedded icon, so look a few times.
+for i in $(seq 20); do
+    sleep 0.25
+    e2e_screenshot "$E2E_TMP/icon.png"
+    amber=$(convert "$E2E_TMP/icon.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
+        -fx "r - b" -format "%[fx:int(255*maxima)]" info:)
+    ((amber > 90)) && break
+done
 ((amber > 90)) || e2e_fail "the tray icon shows no flame (red minus blue: $amber)"
 
 # A click opens the panel, 300 wide, beside the icon.
