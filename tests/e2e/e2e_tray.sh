@@ -20,24 +20,8 @@ e2e_new_home
 e2e_start_app
 
 # The app's windows: a small one (the icon, embedded in trayer) and the main window.
-wait_until_active() {
-    local i
-    for i in $(seq 100); do
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
-        sleep 0.02
-    done
-    e2e_fail "window $1 never became active"
-}
-window_of_size() { # predicate on width and height, e.g. "w < 64"
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if (( $1 )); then echo "$w"; return 0; fi
-    done
-    return 1
-}
 for i in $(seq 100); do
-    ICON=$(window_of_size "WIDTH < 64 && HEIGHT < 64") && break
+    ICON=$(e2e_window_of_size "WIDTH < 64 && HEIGHT < 64") && break
     sleep 0.05
 done
 [[ -n ${ICON:-} ]] || e2e_fail "no tray icon appeared"
@@ -58,7 +42,7 @@ done
 # A click opens the panel, 300 wide, beside the icon.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 for i in $(seq 100); do
-    PANEL=$(window_of_size "WIDTH == 300") && break
+    PANEL=$(e2e_window_of_size "WIDTH == 300") && break
     sleep 0.05
 done
 [[ -n ${PANEL:-} ]] || e2e_fail "a click on the icon opened no panel"
@@ -67,7 +51,7 @@ eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 
 # The capture field takes the keys shortly after opening; Return stores the spark
 # at once, well inside the half second a debounced save would wait.
-wait_until_active "$PANEL"
+e2e_wait_until_active "$PANEL"
 sleep 0.2
 e2e_type "  first tray spark  "
 e2e_key Return
@@ -87,18 +71,18 @@ grep -q '"content":"second"' "$E2E_STORE" || e2e_fail "the field was not ready f
 
 e2e_key Escape
 for i in $(seq 40); do
-    window_of_size "WIDTH == 300" >/dev/null || break
+    e2e_window_of_size "WIDTH == 300" >/dev/null || break
     sleep 0.05
 done
-window_of_size "WIDTH == 300" >/dev/null && e2e_fail "Escape did not close the panel"
+e2e_window_of_size "WIDTH == 300" >/dev/null && e2e_fail "Escape did not close the panel"
 
 # The icon opens the panel again, and a second click closes it.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 sleep 0.5
-window_of_size "WIDTH == 300" >/dev/null || e2e_fail "the icon did not open the panel again"
+e2e_window_of_size "WIDTH == 300" >/dev/null || e2e_fail "the icon did not open the panel again"
 xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 sleep 0.5
-window_of_size "WIDTH == 300" >/dev/null && e2e_fail "a second click did not close the panel"
+e2e_window_of_size "WIDTH == 300" >/dev/null && e2e_fail "a second click did not close the panel"
 
 # The tray menu's first entry makes a new document in the main window.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 3

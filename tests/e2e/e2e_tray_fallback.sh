@@ -10,23 +10,7 @@ e2e_start_wm
 e2e_new_home
 e2e_start_app
 
-wait_until_active() {
-    local i
-    for i in $(seq 100); do
-        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
-        sleep 0.02
-    done
-    e2e_fail "window $1 never became active"
-}
-window_of_size() { # predicate on width and height, e.g. "WIDTH == 300"
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if (( $1 )); then echo "$w"; return 0; fi
-    done
-    return 1
-}
-MAIN=$(window_of_size "WIDTH >= 800") || e2e_fail "no main window"
+MAIN=$(e2e_window_of_size "WIDTH >= 800") || e2e_fail "no main window"
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
 WIN_X=$X WIN_Y=$Y
 # Let the launch overlay lift.
@@ -45,7 +29,7 @@ LABEL_X=$((WIN_X + 100 + FX + 4)) LABEL_Y=$((WIN_Y + 16 + FY + 4))
 
 xdotool mousemove "$LABEL_X" "$LABEL_Y" click 1
 for i in $(seq 100); do
-    PANEL=$(window_of_size "WIDTH == 300") && break
+    PANEL=$(e2e_window_of_size "WIDTH == 300") && break
     sleep 0.05
 done
 [[ -n ${PANEL:-} ]] || e2e_fail "the label did not open the focus panel"
@@ -53,7 +37,7 @@ eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 PANEL_X=$X PANEL_Y=$Y
 ((PANEL_Y > LABEL_Y)) || e2e_fail "the panel did not open below the label"
 
-wait_until_active "$PANEL"
+e2e_wait_until_active "$PANEL"
 sleep 0.2
 e2e_type "fallback spark"
 e2e_key Return
@@ -76,8 +60,8 @@ lit=$(convert "$E2E_TMP/running.png" -crop "40x14+$((LABEL_X + 10))+$((LABEL_Y -
 # A click in the main window takes the focus, and the panel goes.
 xdotool mousemove $((WIN_X + 600)) $((WIN_Y + 600)) click 1
 for i in $(seq 40); do
-    window_of_size "WIDTH == 300" >/dev/null || break
+    e2e_window_of_size "WIDTH == 300" >/dev/null || break
     sleep 0.05
 done
-window_of_size "WIDTH == 300" >/dev/null && e2e_fail "the panel stayed open after a click in the window"
+e2e_window_of_size "WIDTH == 300" >/dev/null && e2e_fail "the panel stayed open after a click in the window"
 echo "PASS: in-window timer label and focus panel"

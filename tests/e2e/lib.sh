@@ -109,3 +109,24 @@ e2e_window_geometry() {
 
 # True when the number A is at least B (decimals allowed).
 e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# Waits until the window id $1 has the keyboard focus; fails after two seconds.
+e2e_wait_until_active() {
+    local i
+    for i in $(seq 100); do
+        [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
+        sleep 0.02
+    done
+    e2e_fail "window $1 never became active"
+}
+
+# Prints the first visible window of the app whose geometry meets the arithmetic
+# predicate $1 on WIDTH and HEIGHT (e.g. "WIDTH == 300").
+e2e_window_of_size() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$w")"
+        if (($1)); then echo "$w"; return 0; fi
+    done
+    return 1
+}
