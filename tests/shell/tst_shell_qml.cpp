@@ -1,15 +1,10 @@
 // The shell's views under Qt Quick Test, on a state in a temporary folder.
 
 #include "AppState.h"
-#include "Icons.h"
-#include "PomodoroTimer.h"
-#include "Services.h"
+#include "QuickTestServices.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickStyle>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
@@ -49,25 +44,16 @@ class Setup : public QObject {
 public Q_SLOTS:
     void applicationAvailable()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Icons::loadFont();
-        m_state = std::make_unique<AppState>(m_dir.filePath(QStringLiteral("data.json")));
-        m_timer = std::make_unique<PomodoroTimer>();
-        m_helper = std::make_unique<ShellQmlHelper>(m_state.get());
-        Services::setInstances(m_state.get(), m_timer.get());
+        m_services = std::make_unique<QuickTestServices>();
+        m_helper = std::make_unique<ShellQmlHelper>(m_services->state());
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("ShellTest"), m_helper.get());
     }
-    void cleanupTestCase() { Services::setInstances(nullptr, nullptr); }
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<PomodoroTimer> m_timer;
+    std::unique_ptr<QuickTestServices> m_services;
     std::unique_ptr<ShellQmlHelper> m_helper;
 };
 
