@@ -192,7 +192,11 @@ void AppState::finishUpdate(int index, std::optional<int> contentOnlyBlock)
     Q_EMIT documentChanged(id);
     m_contentOnlyChange = outer;
     Q_EMIT documentsChanged();
-    if (m_openDocumentID == id)
+    // The title comes from a heading or a banner: typing in any other block keeps it.
+    const bool titleMayChange = !contentOnlyBlock || index >= m_documents.size()
+        || m_documents[index].id != id || *contentOnlyBlock >= m_documents[index].blocks.size()
+        || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::textLarge;
+    if (m_openDocumentID == id && titleMayChange)
         refreshOpenDocumentTitle();
     debounceSave();
 }

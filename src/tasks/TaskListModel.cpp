@@ -59,9 +59,10 @@ void TaskListModel::onDocumentChanged(const QUuid& id)
     while (end < m_rows.size() && m_rows[end].documentId == id)
         ++end;
 
-    // Typing changes no checklist; at most the title above the document's items.
-    if (m_appState->contentOnlyChange(id)) {
-        if (first < end) {
+    // Typing changes no checklist; in a heading, at most the title above the items.
+    if (const std::optional<int> typed = m_appState->contentOnlyChange(id)) {
+        if (first < end
+            && (*typed >= document->blocks.size() || document->blocks[*typed].type == BlockType::textLarge)) {
             const QString title = document->title().toUpper();
             if (m_rows[first].text != title) {
                 m_rows[first].text = title;
