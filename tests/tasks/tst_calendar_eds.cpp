@@ -317,8 +317,12 @@ void EdsCalendarTest::identifiersAreUnique()
 
     // Asked again, the same occurrences keep their keys.
     EdsCalendarSource source;
+    QElapsedTimer timer;
+    timer.start();
+    const QList<CalendarEvent> events = nextDay(source);
+    qInfo("next day, services running: %lld ms (worker thread)", timer.elapsed());
     QSet<QString> again;
-    for (const CalendarEvent& event : nextDay(source))
+    for (const CalendarEvent& event : events)
         again.insert(event.identifier);
     QCOMPARE(again, identifiers);
 }
