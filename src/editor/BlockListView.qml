@@ -181,6 +181,19 @@ ListView {
             if (row >= 0)
                 list.currentIndex = row
         }
+        // After an undo or redo: the caret back where it was, and the block in view.
+        function onRevealRequested(blockId, cursorPosition, placeCaret) {
+            const item = list.itemFor(blockId)
+            if (!item)
+                return
+            if (placeCaret)
+                item.takeFocus(cursorPosition)
+            const focused = list.Window.activeFocusItem
+            if (placeCaret && focused && focused.cursorRectangle !== undefined)
+                list.reveal(focused, focused.cursorRectangle)
+            else
+                list.reveal(item, Qt.rect(0, 0, item.width, item.height))
+        }
         function onScrollTargetChanged() {
             const id = list.controller.scrollTarget
             if (id === "")

@@ -9,6 +9,59 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+namespace {
+// What the history should know of the operation about to write; it lasts as long
+// as the operation, so a hint of one that wrote nothing never reaches the next change.
+class HistoryHint {
+public:
+    HistoryHint(EditHistory* history, const QUuid& documentId, EditHistory::Hint hint)
+        : m_history(history)
+    {
+        if (m_history)
+            m_history->setHint(documentId, std::move(hint));
+    }
+    ~HistoryHint()
+    {
+        if (m_history)
+            m_history->clearHint();
+    }
+    HistoryHint(const HistoryHint&) = delete;
+    HistoryHint& operator=(const HistoryHint&) = delete;
+
+private:
+    EditHistory* m_history;
+};
+
+int commonPrefix(const QString& a, const QString& b)
+{
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < shorter && a[i] == b[i])
+        ++i;
+    return int(i);
+}
+
+Caret caretAt(const BlockEdits::Focus& focus)
+{
+    return Caret {focus.blockId, focus.cursorPosition};
+}
+
+EditHistory::Hint caretHint(const Caret& before, const Caret& after)
+{
+    EditHistory::Hint hint;
+    hint.caretBefore = before;
+    hint.caretAfter = after;
+    return hint;
+}
+
+EditHistory::Hint mergeHint(DocumentHistory::Merge merge)
+{
+    EditHistory::Hint hint;
+    hint.merge = std::move(merge);
+    return hint;
+}
+}
+
 EditorController::EditorController(QObject* parent)
     : QObject(parent)
     , m_standIn(TovraDocument::make(Space::work, timestampNow()))
@@ -30,7 +83,18 @@ void EditorController::setAppState(AppState* appState)
         return;
     if (m_appState)
         disconnect(m_appState, nullptr, this, nullptr);
+    if (m_history)
+        disconnect(m_history, nullptr, this, nullptr);
     m_appState = appState;
+    m_history = EditHistory::of(appState);
+    if (m_history) {
+        connect(m_history, &EditHistory::aboutToRestore, this, [this](const QUuid& documentId) {
+            // An undo shows its result at once, like typing.
+            if (documentId == m_documentId)
+                setChangeAnimation(ChangeAnimation::None);
+        });
+        connect(m_history, &EditHistory::restored, this, &EditorController::onRestored);
+    }
     if (m_appState) {
         connect(m_appState, &AppState::documentChanged, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentInserted, this, &EditorController::onDocumentChanged);
@@ -40,7 +104,10 @@ void EditorController::setAppState(AppState* appState)
     refresh();
 }
 
-QString EditorController::documentIDText() const { return m_documentId.isNull() ? QString() : idText(m_documentId); }
+QString EditorController::documentIDText() const
+{
+    return m_documentId.isNull() ? QString() : idText(m_documentId);
+}
 
 void EditorController::setDocumentIDText(const QString& id)
 {
@@ -72,7 +139,8 @@ void EditorController::refresh()
     const TovraDocument& current = document();
     const int countBefore = blockCount();
     const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    if (!edited || current.blocks.size() != countBefore
+        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
         m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
@@ -146,6 +214,17 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
         = BlockEdits::applyTextChange(copy, id, drawn.type, drawn.content, text, cursorPosition);
     if (!outcome.write)
         return;
+    EditHistory::Hint hint;
+    if (drawn.type == BlockType::textSmall && BlockEdits::shortcutFor(text)) {
+        // Undo gives back exactly what was typed, which was never stored.
+        hint.typedBlock = id;
+        hint.typedText = text;
+    } else {
+        hint.caretBefore = Caret {id, commonPrefix(drawn.content, text)};
+    }
+    if (outcome.focus)
+        hint.caretAfter = caretAt(*outcome.focus);
+    const HistoryHint scope(m_history, copy.id, std::move(hint));
     write(std::move(copy), ChangeAnimation::None);
     if (outcome.focus)
         focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
@@ -174,8 +253,14 @@ void EditorController::setBannerTitle(const QString& blockId, const QString& tex
     if (!m_appState || !m_appState->openDocument())
         return;
     TovraDocument copy = *m_appState->openDocument();
-    if (BlockEdits::setBannerTitle(copy, idFromText(blockId), text))
-        write(std::move(copy), ChangeAnimation::None);
+    const QUuid id = idFromText(blockId);
+    if (!BlockEdits::setBannerTitle(copy, id, text))
+        return;
+    // Typing a title joins one step, as typing in a text block does.
+    EditHistory::Hint hint = caretHint(Caret {id, -1}, Caret {id, -1});
+    hint.merge.key = QStringLiteral("title:") + blockId;
+    const HistoryHint scope(m_history, copy.id, std::move(hint));
+    write(std::move(copy), ChangeAnimation::None);
 }
 
 bool EditorController::removeEmptyBlock(const QString& blockId)
@@ -184,6 +269,8 @@ bool EditorController::removeEmptyBlock(const QString& blockId)
     const BlockEdits::Outcome outcome = BlockEdits::removeEmptyTextBlock(copy, idFromText(blockId));
     if (!outcome.write)
         return false;
+    const HistoryHint scope(
+        m_history, copy.id, caretHint(Caret {idFromText(blockId), 0}, caretAt(*outcome.focus)));
     write(std::move(copy), ChangeAnimation::Smooth);
     focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
     return true;
@@ -200,6 +287,8 @@ void EditorController::setFocusedBlockID(const QString& id)
     if (m_focusedBlockID == id)
         return;
     m_focusedBlockID = id;
+    if (m_history && !id.isEmpty())
+        m_history->caretEntered(m_documentId, idFromText(id));
     Q_EMIT focusedBlockIDChanged();
 }
 
@@ -288,8 +377,10 @@ void EditorController::toggleTodo(const QString& blockId, const QString& todoId)
 void EditorController::setTodoText(const QString& blockId, const QString& todoId, const QString& text)
 {
     TovraDocument copy = baseCopy();
-    if (BlockEdits::setTodoText(copy, idFromText(blockId), idFromText(todoId), text))
-        write(std::move(copy), ChangeAnimation::None);
+    if (!BlockEdits::setTodoText(copy, idFromText(blockId), idFromText(todoId), text))
+        return;
+    const HistoryHint scope(m_history, copy.id, mergeHint({QStringLiteral("todo:") + todoId}));
+    write(std::move(copy), ChangeAnimation::None);
 }
 
 void EditorController::deleteTodo(const QString& blockId, const QString& todoId)
@@ -331,7 +422,10 @@ void EditorController::setScrollTarget(const QString& id)
     Q_EMIT scrollTargetChanged();
 }
 
-void EditorController::clearScrollTarget() { setScrollTarget({}); }
+void EditorController::clearScrollTarget()
+{
+    setScrollTarget({});
+}
 
 // Drag and drop
 
@@ -347,6 +441,7 @@ void EditorController::dragStarted(const QString& blockId)
 {
     m_dragMovedBlocks = false;
     m_lastDropTarget.clear();
+    ++m_dragSerial;
     setDraggingBlockID(blockId);
 }
 
@@ -360,6 +455,8 @@ void EditorController::dropEntered(const QString& targetBlockId)
         return;
     m_lastDropTarget = targetBlockId;
     setChangeAnimation(ChangeAnimation::Dragged);
+    const HistoryHint scope(
+        m_history, m_appState->openDocumentID().value_or(QUuid()), mergeHint(dragMerge()));
     const BlockDropDelegate handler(*m_appState, idFromText(targetBlockId));
     if (handler.dropEntered(idFromText(m_draggingBlockID)))
         m_dragMovedBlocks = true;
@@ -375,6 +472,8 @@ bool EditorController::performDrop()
     if (!m_draggingBlockID.isEmpty())
         dragging = idFromText(m_draggingBlockID);
     setChangeAnimation(ChangeAnimation::Dragged);
+    const HistoryHint scope(
+        m_history, m_appState->openDocumentID().value_or(QUuid()), mergeHint(dragMerge()));
     const BlockDropDelegate handler(*m_appState, {});
     const bool performed = handler.performDrop(dragging);
     m_dragMovedBlocks = false;
@@ -387,8 +486,10 @@ void EditorController::dragEnded()
     // A drag released anywhere but on a draggable block still leaves the order the
     // live moves made on screen; it is saved rather than lost at the next quit.
     if (m_dragMovedBlocks && m_appState) {
-        if (const TovraDocument* open = m_appState->openDocument())
+        if (const TovraDocument* open = m_appState->openDocument()) {
+            const HistoryHint scope(m_history, open->id, mergeHint(dragMerge()));
             write(*open, ChangeAnimation::Dragged);
+        }
     }
     m_dragMovedBlocks = false;
     setDraggingBlockID({});
@@ -462,4 +563,27 @@ QImage EditorController::cachedImage(const QString& blockId)
     if (!block.imageData)
         return {};
     return m_imageCache.image(block.id, *block.imageData);
+}
+
+// Undo and redo
+
+DocumentHistory::Merge EditorController::dragMerge() const
+{
+    return {QStringLiteral("drag:") + QString::number(m_dragSerial), true};
+}
+
+void EditorController::onRestored(
+    const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown)
+{
+    if (documentId != m_documentId)
+        return;
+    const int row = m_blocks.rowOf(blockId);
+    if (row < 0)
+        return;
+    const Block& block = m_blocks.blocks()[row];
+    // A banner's caret is in its title, when the step was about the title.
+    const bool placeCaret = isTextKind(block.type) || (caretKnown && block.hasImage() && block.fullWidth());
+    if (placeCaret)
+        setFocusedBlockID(idText(blockId));
+    Q_EMIT revealRequested(idText(blockId), position, placeCaret);
 }

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "BlockListModel.h"
+#include "EditHistory.h"
 #include "ImageCache.h"
 #include "TovraDocument.h"
 
@@ -25,14 +26,16 @@ class EditorController : public QObject {
     Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The block whose text field has the keyboard focus; fields report it here.
-    Q_PROPERTY(QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
+    Q_PROPERTY(
+        QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
     Q_PROPERTY(QString hoveredBlockID READ hoveredBlockID NOTIFY hoveredBlockIDChanged)
     Q_PROPERTY(QString draggingBlockID READ draggingBlockID NOTIFY draggingBlockIDChanged)
     // A block to scroll into view (bottom edge aligned); the view clears it once done.
     Q_PROPERTY(QString scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
     // How the view should animate the rows of the latest change.
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
-    Q_PROPERTY(bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
+    Q_PROPERTY(
+        bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
     Q_PROPERTY(QString imageBlockID READ imageBlockID NOTIFY imageBlockIDChanged)
     Q_PROPERTY(QString imageImportError READ imageImportError NOTIFY imageImportErrorChanged)
     Q_PROPERTY(bool hasImageImportError READ hasImageImportError NOTIFY imageImportErrorChanged)
@@ -102,7 +105,8 @@ public:
     void addBlock(BlockType type);
     Q_INVOKABLE void deleteBlock(const QString& blockId, ChangeAnimation animation = ChangeAnimation::None);
     Q_INVOKABLE static bool canDelete(const QString& type, int index, int blockCount);
-    Q_INVOKABLE void toggleFullWidth(const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
+    Q_INVOKABLE void toggleFullWidth(
+        const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
 
     // Checklist cards
     Q_INVOKABLE void addTodo(const QString& blockId);
@@ -143,6 +147,9 @@ Q_SIGNALS:
     // The caret should move into this block's field now, even if it is already
     // the focused block (its field may have been rebuilt).
     void focusRequested(const QString& blockId, int cursorPosition);
+    // After an undo or redo: bring this block into view, with the caret in it at
+    // cursorPosition (-1: the end) when placeCaret.
+    void revealRequested(const QString& blockId, int cursorPosition, bool placeCaret);
     void hoveredBlockIDChanged();
     void draggingBlockIDChanged();
     void scrollTargetChanged();
@@ -161,11 +168,16 @@ private:
     void setDraggingBlockID(const QString& id);
     void setScrollTarget(const QString& id);
     void focusLater(const QString& blockId, int delayMs);
+    void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
+    // The steps of a drag join into one; each drag gets its own key.
+    [[nodiscard]] DocumentHistory::Merge dragMerge() const;
 
     // The row the editor itself just changed in place, so the refresh that follows
     // updates that row alone instead of comparing the whole document.
     std::optional<int> m_editedRow;
     QPointer<AppState> m_appState;
+    QPointer<EditHistory> m_history;
+    int m_dragSerial = 0;
     QUuid m_documentId;
     TovraDocument m_standIn;
     BlockListModel m_blocks;

@@ -5,6 +5,8 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
     editor/BlockPicture.cpp editor/BlockPicture.h
+    editor/DocumentHistory.cpp editor/DocumentHistory.h
+    editor/EditHistory.cpp editor/EditHistory.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/KeyedListDiff.h

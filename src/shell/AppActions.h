@@ -9,9 +9,12 @@ class AppActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether "Undo" and "Redo" have something to do in the open document.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoStateChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoStateChanged)
 
 public:
-    using QObject::QObject;
+    explicit AppActions(QObject* parent = nullptr);
 
     // "New Document" (Ctrl+N): a new document in the current space, or the
     // document-limit alert when that space is full.
@@ -20,4 +23,12 @@ public:
     Q_INVOKABLE static void showAbout();
     // "Quit" (Ctrl+Q): ends the app; a pending save is written on the way out.
     Q_INVOKABLE static void quit();
+    // "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y) in the open document.
+    Q_INVOKABLE static void undo();
+    Q_INVOKABLE static void redo();
+    [[nodiscard]] static bool canUndo();
+    [[nodiscard]] static bool canRedo();
+
+Q_SIGNALS:
+    void undoStateChanged();
 };

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tovra
 
-// The small menu button beside the window controls: "New Document", "About
-// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
+// The small menu button beside the window controls: "New Document", "Undo",
+// "Redo", "About Tovra" and "Quit". The same commands are AppActions, which the
+// tray menu calls.
 Item {
     id: button
     width: 22
@@ -40,6 +41,22 @@ Item {
             iconName: "plus"
             shortcutText: "Ctrl+N"
             onTriggered: AppActions.newDocument()
+        }
+        TovraMenuItem {
+            objectName: "undoEntry"
+            text: "Undo"
+            iconName: "arrow.uturn.backward"
+            shortcutText: "Ctrl+Z"
+            enabled: AppActions.canUndo
+            onTriggered: AppActions.undo()
+        }
+        TovraMenuItem {
+            objectName: "redoEntry"
+            text: "Redo"
+            iconName: "arrow.uturn.forward"
+            shortcutText: "Ctrl+Shift+Z"
+            enabled: AppActions.canRedo
+            onTriggered: AppActions.redo()
         }
         TovraMenuItem {
             text: "About Tovra"

@@ -35,6 +35,8 @@ const QHash<QString, QString>& table()
         {QStringLiteral("checkmark"), QStringLiteral("check")},
         {QStringLiteral("xmark"), QStringLiteral("close")},
         {QStringLiteral("plus"), QStringLiteral("add")},
+        {QStringLiteral("arrow.uturn.backward"), QStringLiteral("undo")},
+        {QStringLiteral("arrow.uturn.forward"), QStringLiteral("redo")},
         {QStringLiteral("plus.circle"), QStringLiteral("add_circle_outline")},
         // Panels.
         {QStringLiteral("calendar"), QStringLiteral("calendar_today")},

@@ -56,4 +56,10 @@ ApplicationWindow {
         context: Qt.ApplicationShortcut
         onActivated: AppActions.quit()
     }
+    // Undo and redo of the open document, whichever field has the focus.
+    UndoShortcuts {
+        window: window
+        onUndoRequested: AppActions.undo()
+        onRedoRequested: AppActions.redo()
+    }
 }

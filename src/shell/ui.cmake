@@ -10,6 +10,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/SingleInstance.cpp shell/SingleInstance.h
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
+    shell/UndoShortcuts.cpp shell/UndoShortcuts.h
     shell/VoiceLines.cpp shell/VoiceLines.h
 )
 list(APPEND TOVRA_QML_SINGLETONS

@@ -47,7 +47,8 @@ std::optional<QString> setAsideUnreadableStore(const QString& path)
     const int error = errno;
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return std::nullopt;
-    return QStringLiteral("The unreadable store file could not be set aside (%1).").arg(qt_error_string(error));
+    return QStringLiteral("The unreadable store file could not be set aside (%1).")
+        .arg(qt_error_string(error));
 }
 
 QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
@@ -98,9 +99,15 @@ AppState::AppState(const QString& storePath, QObject* parent)
 
 AppState::~AppState() = default;
 
-void AppState::setClock(Clock clock) { m_clock = std::move(clock); }
+void AppState::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
 
-Timestamp AppState::now() const { return m_clock(); }
+Timestamp AppState::now() const
+{
+    return m_clock();
+}
 
 const TovraDocument* AppState::openDocument() const
 {
@@ -122,9 +129,15 @@ int AppState::indexOfDocument(const QUuid& id) const
     return -1;
 }
 
-QList<TovraDocument> AppState::currentDocuments() const { return newestFirst(m_documents, m_currentSpace); }
+QList<TovraDocument> AppState::currentDocuments() const
+{
+    return newestFirst(m_documents, m_currentSpace);
+}
 
-QList<TovraDocument> AppState::sparks() const { return newestFirst(m_documents, Space::ideas); }
+QList<TovraDocument> AppState::sparks() const
+{
+    return newestFirst(m_documents, Space::ideas);
+}
 
 void AppState::createDocument(Space space)
 {
@@ -145,6 +158,9 @@ void AppState::createDocument(Space space)
 
 void AppState::updateDocument(TovraDocument document)
 {
+    if (indexOfDocument(document.id) < 0)
+        return;
+    Q_EMIT documentAboutToChange(document.id);
     const int index = indexOfDocument(document.id);
     if (index < 0)
         return;
@@ -154,6 +170,9 @@ void AppState::updateDocument(TovraDocument document)
 
 bool AppState::editDocument(const QUuid& id, const std::function<void(TovraDocument&)>& edit)
 {
+    if (indexOfDocument(id) < 0)
+        return false;
+    Q_EMIT documentAboutToChange(id);
     const int index = indexOfDocument(id);
     if (index < 0)
         return false;
@@ -168,6 +187,7 @@ bool AppState::editBlockContent(const QUuid& id, int blockIndex, const QString& 
     const int index = indexOfDocument(id);
     if (index < 0 || blockIndex < 0 || blockIndex >= m_documents[index].blocks.size())
         return false;
+    Q_EMIT blockContentAboutToChange(id, blockIndex);
     m_documents[index].blocks[blockIndex].content = content;
     finishUpdate(index, blockIndex);
     return true;
@@ -230,7 +250,7 @@ std::optional<TovraDocument> AppState::captureSpark(const QString& text)
     TovraDocument document = TovraDocument::make(Space::ideas, now());
     Block block = Block::make(BlockType::textSmall);
     block.content = trimmed;
-    document.blocks = { block };
+    document.blocks = {block};
     document.updatedAt = now();
     m_documents.append(document);
     Q_EMIT documentInserted(document.id);
@@ -256,7 +276,8 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
     if (from < 0 || from >= blocks.size() || destination < 0 || destination >= blocks.size()
         || from == destination)
         return;
-    blocks.move(from, destination);
+    Q_EMIT documentAboutToChange(documentId);
+    m_documents[index].blocks.move(from, destination);
     const auto outer = std::exchange(m_contentOnlyChange, std::nullopt);
     Q_EMIT documentChanged(documentId);
     m_contentOnlyChange = outer;
@@ -266,7 +287,10 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         refreshOpenDocumentTitle();
 }
 
-void AppState::debounceSave() { m_saveTimer.start(); }
+void AppState::debounceSave()
+{
+    m_saveTimer.start();
+}
 
 void AppState::save()
 {

@@ -123,6 +123,11 @@ Q_SIGNALS:
     // One document's record was replaced or moved its blocks (not emitted for inserts or removals).
     void documentChanged(const QUuid& id);
     void documentInserted(const QUuid& id);
+    // A document's record is about to be replaced, edited or to move a block; it still
+    // holds what it held. Not for plain typing, which has its own below.
+    void documentAboutToChange(const QUuid& id);
+    // Plain typing is about to replace the content of this block (editBlockContent).
+    void blockContentAboutToChange(const QUuid& id, int blockIndex);
     void documentRemoved(const QUuid& id);
     void openDocumentIDChanged();
     void openDocumentTitleChanged();

@@ -1,0 +1,261 @@
+#include "DocumentHistory.h"
+
+#include "BlockListModel.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+constexpr qint64 entryOverhead = 128;
+
+qint64 textBytes(const QString& text)
+{
+    return qint64(text.size()) * qint64(sizeof(QChar));
+}
+
+// Where the caret goes when `restored` replaces `current` in a block: after the
+// part that differs, so undoing typed text leaves it where the typing began and
+// undoing a deletion leaves it after the text that came back.
+int caretAfterDifference(const QString& restored, const QString& current)
+{
+    const qsizetype shorter = std::min(restored.size(), current.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && restored[prefix] == current[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+        && restored[restored.size() - 1 - suffix] == current[current.size() - 1 - suffix])
+        ++suffix;
+    return int(restored.size() - suffix);
+}
+
+// What `state` holds that `neighbour` does not share: its block array, and the
+// text, checklists and pictures that are not the neighbour's own buffers.
+qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
+{
+    if (state.blocks.constData() == neighbour.blocks.constData())
+        return 0;
+    QSet<const void*> shared;
+    shared.reserve(neighbour.blocks.size() * 2);
+    for (const Block& block : neighbour.blocks) {
+        if (!block.content.isEmpty())
+            shared.insert(block.content.constData());
+        if (block.imageData)
+            shared.insert(block.imageData->base64().constData());
+        if (block.todos)
+            shared.insert(block.todos->constData());
+    }
+    qint64 bytes = qint64(state.blocks.size()) * qint64(sizeof(Block));
+    for (const Block& block : state.blocks) {
+        if (!block.content.isEmpty() && !shared.contains(block.content.constData()))
+            bytes += textBytes(block.content);
+        if (block.imageData && !shared.contains(block.imageData->base64().constData()))
+            bytes += block.imageData->base64().size();
+        if (block.todos && !block.todos->isEmpty() && !shared.contains(block.todos->constData())) {
+            for (const TodoItem& item : *block.todos)
+                bytes += qint64(sizeof(TodoItem)) + textBytes(item.text);
+        }
+        if (block.bannerTitle)
+            bytes += textBytes(*block.bannerTitle);
+    }
+    return bytes;
+}
+
+// The block a change made without a known caret touched: the first one that
+// differs between the two states, as it is in the state being restored.
+void findChangedBlock(DocumentHistory::Restore& restore, const TovraDocument& current)
+{
+    const QList<Block>& target = restore.document.blocks;
+    if (target.isEmpty())
+        return;
+    qsizetype i = 0;
+    while (i < target.size() && i < current.blocks.size()
+        && BlockListModel::sameBlock(target[i], current.blocks[i]))
+        ++i;
+    if (i >= target.size())
+        i = target.size() - 1;
+    const Block& block = target[i];
+    restore.blockId = block.id;
+    const int before = current.indexOfBlock(block.id);
+    restore.position = before < 0 ? -1 : caretAfterDifference(block.content, current.blocks[before].content);
+}
+}
+
+DocumentHistory::DocumentHistory(Limits limits)
+    : m_limits(limits)
+{
+}
+
+bool DocumentHistory::sameBlocks(const TovraDocument& a, const TovraDocument& b)
+{
+    if (a.blocks.constData() == b.blocks.constData() && a.blocks.size() == b.blocks.size())
+        return true;
+    if (a.blocks.size() != b.blocks.size())
+        return false;
+    for (qsizetype i = 0; i < a.blocks.size(); ++i) {
+        if (!BlockListModel::sameBlock(a.blocks[i], b.blocks[i]))
+            return false;
+    }
+    return true;
+}
+
+void DocumentHistory::recordTyping(const QUuid& blockId, const QString& before, qint64 nowMs)
+{
+    clearRedo();
+    if (m_open && m_open->typing && m_open->blockId == blockId
+        && nowMs - m_open->lastMs < m_limits.typingPauseMs && !m_undo.empty()) {
+        m_open->lastMs = nowMs;
+        return;
+    }
+    Entry entry;
+    entry.blockId = blockId;
+    entry.text = before;
+    entry.bytes = entryOverhead + textBytes(before);
+    push(std::move(entry));
+    m_open = OpenStep {true, blockId, {}, false, nowMs};
+}
+
+void DocumentHistory::recordChange(const TovraDocument& before, const TovraDocument& after,
+    std::optional<Caret> caretBefore, std::optional<Caret> caretAfter, const Merge& merge, qint64 nowMs)
+{
+    if (sameBlocks(before, after))
+        return;
+    clearRedo();
+    if (!merge.key.isEmpty() && m_open && !m_open->typing && m_open->key == merge.key && !m_undo.empty()
+        && m_undo.back().document && (merge.untimed || nowMs - m_open->lastMs < m_limits.typingPauseMs)) {
+        // The step still begins where it began.
+        Entry& top = m_undo.back();
+        m_open->lastMs = nowMs;
+        if (caretAfter)
+            top.caretHere = caretAfter;
+        m_bytes -= top.bytes;
+        if (sameBlocks(*top.document, after)) {
+            // Back where it started (a drag that came home): no step at all.
+            m_undo.pop_back();
+            m_open.reset();
+            return;
+        }
+        top.bytes = entryOverhead + heldBytes(*top.document, after);
+        m_bytes += top.bytes;
+        enforceLimits();
+        return;
+    }
+    Entry entry;
+    entry.document = before;
+    entry.caretThere = caretBefore;
+    entry.caretHere = caretAfter;
+    entry.bytes = entryOverhead + heldBytes(before, after);
+    push(std::move(entry));
+    if (!merge.key.isEmpty())
+        m_open = OpenStep {false, {}, merge.key, merge.untimed, nowMs};
+}
+
+void DocumentHistory::caretEntered(const QUuid& blockId)
+{
+    if (m_open && (!m_open->typing || m_open->blockId != blockId))
+        m_open.reset();
+}
+
+void DocumentHistory::endStep()
+{
+    m_open.reset();
+}
+
+std::optional<DocumentHistory::Restore> DocumentHistory::undo(const TovraDocument& current)
+{
+    return step(m_undo, m_redo, current);
+}
+
+std::optional<DocumentHistory::Restore> DocumentHistory::redo(const TovraDocument& current)
+{
+    return step(m_redo, m_undo, current);
+}
+
+std::optional<DocumentHistory::Restore> DocumentHistory::step(
+    std::vector<Entry>& from, std::vector<Entry>& to, const TovraDocument& current)
+{
+    m_open.reset();
+    while (!from.empty()) {
+        Entry entry = std::move(from.back());
+        from.pop_back();
+        m_bytes -= entry.bytes;
+
+        Restore restore;
+        Entry back;
+        if (entry.document) {
+            restore.document = std::move(*entry.document);
+            // A step that would change nothing on screen is passed over.
+            if (sameBlocks(restore.document, current))
+                continue;
+            back.document = current;
+            back.caretThere = entry.caretHere;
+            back.caretHere = entry.caretThere;
+            back.bytes = entryOverhead + heldBytes(current, restore.document);
+            if (entry.caretThere && restore.document.indexOfBlock(entry.caretThere->blockId) >= 0) {
+                restore.blockId = entry.caretThere->blockId;
+                restore.position = entry.caretThere->position;
+                restore.caretKnown = true;
+            } else {
+                findChangedBlock(restore, current);
+            }
+        } else {
+            const int index = current.indexOfBlock(entry.blockId);
+            if (index < 0)
+                continue;
+            const QString now = current.blocks[index].content;
+            if (now == entry.text)
+                continue;
+            back.blockId = entry.blockId;
+            back.text = now;
+            back.bytes = entryOverhead + textBytes(now);
+            restore.document = current;
+            restore.document.blocks[index].content = entry.text;
+            restore.blockId = entry.blockId;
+            restore.position = caretAfterDifference(entry.text, now);
+        }
+        m_bytes += back.bytes;
+        to.push_back(std::move(back));
+        enforceLimits();
+        return restore;
+    }
+    return std::nullopt;
+}
+
+void DocumentHistory::push(Entry entry)
+{
+    m_bytes += entry.bytes;
+    m_undo.push_back(std::move(entry));
+    m_open.reset();
+    enforceLimits();
+}
+
+void DocumentHistory::clearRedo()
+{
+    if (m_redo.empty())
+        return;
+    for (const Entry& entry : m_redo)
+        m_bytes -= entry.bytes;
+    m_redo.clear();
+}
+
+void DocumentHistory::enforceLimits()
+{
+    const auto dropOldest = [this](std::vector<Entry>& entries) {
+        m_bytes -= entries.front().bytes;
+        entries.erase(entries.begin());
+    };
+    while (int(m_undo.size()) > m_limits.maxSteps)
+        dropOldest(m_undo);
+    while (int(m_redo.size()) > m_limits.maxSteps)
+        dropOldest(m_redo);
+    // The newest step is kept whatever it holds: it is what the user may undo next.
+    while (m_bytes > m_limits.maxBytes) {
+        if (m_undo.size() > 1)
+            dropOldest(m_undo);
+        else if (m_redo.size() > 1)
+            dropOldest(m_redo);
+        else
+            break;
+    }
+}

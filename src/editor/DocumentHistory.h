@@ -1,0 +1,117 @@
+#pragma once
+
+#include "TovraDocument.h"
+
+#include <QString>
+#include <QUuid>
+#include <optional>
+#include <vector>
+
+// Where the caret goes in a block (-1: at the end of its text).
+struct Caret {
+    QUuid blockId;
+    int position = -1;
+
+    friend bool operator==(const Caret&, const Caret&) = default;
+};
+
+// How many steps a document's history holds, and when typing starts a new one.
+struct HistoryLimits {
+    int maxSteps = 300;
+    // What the steps hold beyond the document itself: the block arrays of their
+    // snapshots and the text and pictures no longer in the neighbouring state.
+    qint64 maxBytes = qint64(64) << 20;
+    // Typing after this long a pause starts a new step.
+    qint64 typingPauseMs = 1000;
+};
+
+// How a change joins the step before it: changes with the same non-empty key
+// make one step, within the typing pause unless untimed (a drag, however slow).
+struct HistoryMerge {
+    QString key;
+    bool untimed = false;
+};
+
+// The undo and redo steps of one document, held for the session in memory. A step
+// keeps the document as it was before the change: the whole record for any change,
+// or, for typing, one block's earlier text alone, so a keystroke never makes the
+// stored block list shared (an edit in place would then copy all of it). Records are
+// implicitly shared values: a snapshot shares every block, string and picture the
+// document did not change.
+class DocumentHistory {
+public:
+    using Limits = HistoryLimits;
+    using Merge = HistoryMerge;
+
+    // What an undo or redo gives back: the document to store, the block the step
+    // changed, and where the caret goes in it.
+    struct Restore {
+        TovraDocument document;
+        QUuid blockId; // null when the document has no block
+        int position = -1;
+        // The caret position came with the step (where it was), not from comparing texts.
+        bool caretKnown = false;
+    };
+
+    explicit DocumentHistory(Limits limits = {});
+
+    // A key typed into a block: `before` is its text just ahead of the key.
+    void recordTyping(const QUuid& blockId, const QString& before, qint64 nowMs);
+    // Any other change: the document before it and after it, and where the caret was
+    // before and went after, when the editor knows.
+    void recordChange(const TovraDocument& before, const TovraDocument& after,
+        std::optional<Caret> caretBefore, std::optional<Caret> caretAfter, const Merge& merge, qint64 nowMs);
+    // The caret went into a block: typing there no longer joins a step of another block.
+    void caretEntered(const QUuid& blockId);
+    // The next change starts a new step.
+    void endStep();
+
+    // The document as it was before the newest step (or after the newest undone one);
+    // nullopt when there is nothing to do. `current` is the stored document now.
+    [[nodiscard]] std::optional<Restore> undo(const TovraDocument& current);
+    [[nodiscard]] std::optional<Restore> redo(const TovraDocument& current);
+
+    [[nodiscard]] bool canUndo() const { return !m_undo.empty(); }
+    [[nodiscard]] bool canRedo() const { return !m_redo.empty(); }
+    [[nodiscard]] int undoCount() const { return int(m_undo.size()); }
+    [[nodiscard]] int redoCount() const { return int(m_redo.size()); }
+    [[nodiscard]] qint64 bytes() const { return m_bytes; }
+    [[nodiscard]] const Limits& limits() const { return m_limits; }
+
+    // Same blocks, field by field; copies that share their buffers compare at once.
+    [[nodiscard]] static bool sameBlocks(const TovraDocument& a, const TovraDocument& b);
+
+private:
+    struct Entry {
+        // The whole document, or (typing) only the text of one block.
+        std::optional<TovraDocument> document;
+        QUuid blockId;
+        QString text;
+        // The caret in this state, and in the state this entry was left from.
+        std::optional<Caret> caretThere;
+        std::optional<Caret> caretHere;
+        qint64 bytes = 0;
+    };
+    // The newest step, while later changes may still join it.
+    struct OpenStep {
+        bool typing = false;
+        QUuid blockId; // typing
+        QString key; // other changes
+        bool untimed = false;
+        qint64 lastMs = 0;
+    };
+
+    // Moves one step from `from` onto `to`, the way undo and redo both do.
+    [[nodiscard]] std::optional<Restore> step(
+        std::vector<Entry>& from, std::vector<Entry>& to, const TovraDocument& current);
+    void push(Entry entry);
+    void clearRedo();
+    void enforceLimits();
+
+    Limits m_limits;
+    // Oldest first; the back is the next to undo (or redo).
+    std::vector<Entry> m_undo;
+    std::vector<Entry> m_redo;
+    std::optional<OpenStep> m_open;
+    qint64 m_bytes = 0;
+};

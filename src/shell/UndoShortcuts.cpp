@@ -1,0 +1,51 @@
+#include "UndoShortcuts.h"
+
+#include <QKeyEvent>
+
+UndoShortcuts::~UndoShortcuts()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+UndoShortcuts::Command UndoShortcuts::commandFor(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Z && held == Qt::ControlModifier)
+        return Command::undo;
+    if (key == Qt::Key_Z && held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return Command::redo;
+    if (key == Qt::Key_Y && held == Qt::ControlModifier)
+        return Command::redo;
+    return Command::none;
+}
+
+void UndoShortcuts::setWindow(QWindow* window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (m_window)
+        m_window->installEventFilter(this);
+    Q_EMIT windowChanged();
+}
+
+bool UndoShortcuts::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_window || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (commandFor(key->key(), key->modifiers())) {
+    case Command::undo:
+        Q_EMIT undoRequested();
+        return true;
+    case Command::redo:
+        Q_EMIT redoRequested();
+        return true;
+    case Command::none:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

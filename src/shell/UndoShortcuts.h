@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QWindow>
+
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y for the whole main window. The keys are taken
+// from the window before any item sees them, so a text field's own undo (which
+// knows only its own text) never runs beside the document's.
+class UndoShortcuts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+
+public:
+    enum class Command { none, undo, redo };
+
+    using QObject::QObject;
+    ~UndoShortcuts() override;
+
+    [[nodiscard]] static Command commandFor(int key, Qt::KeyboardModifiers modifiers);
+
+    [[nodiscard]] QWindow* window() const { return m_window; }
+    void setWindow(QWindow* window);
+
+Q_SIGNALS:
+    void windowChanged();
+    void undoRequested();
+    void redoRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWindow> m_window;
+};
