@@ -7,6 +7,11 @@
 //   keystrokeAtEnd   the same in the last block, where a scan from the top is longest
 //   keystrokeWithTasksPanel  the same while the tasks panel's word total and task
 //                    list follow the document
+//   keystrokeNewStep the same when each key starts a new step of the undo history,
+//                    which already holds its most steps (the worst case of recording)
+//   undoRedoTyping   Ctrl+Z and Ctrl+Shift+Z of a typing step: both restores, with
+//                    updateDocument and the block model's update
+//   keystrokeWithoutHistory  the first figure with no undo history listening
 //   unchangedText    the field reporting the text it already holds: nothing is written
 //   split            a line break: one block split in two, one row inserted (the
 //                    inserted block is removed again outside the measurement)
@@ -23,6 +28,7 @@
 
 #include "AppState.h"
 #include "BlockListModel.h"
+#include "EditHistory.h"
 #include "EditorController.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
@@ -135,6 +141,41 @@ void BM_KeystrokeWithTasksPanel(benchmark::State& bench)
 }
 BENCHMARK(BM_KeystrokeWithTasksPanel)->Unit(benchmark::kMicrosecond);
 
+// The same, each key starting a new step of the document's history (as the first key
+// after a pause does), with the history already holding its most steps, so every key
+// also lets the oldest step go.
+void BM_KeystrokeNewStep(benchmark::State& bench)
+{
+    EditHistory* history = EditHistory::of(fixture().state.get());
+    qint64 ms = 0;
+    history->setClock([&ms] { return ms += 10 * DocumentHistory::Limits {}.typingPauseMs; });
+    typeInto(bench, blockCount / 2);
+    const DocumentHistory* steps = history->historyOf(fixture().state->openDocument()->id);
+    if (bench.iterations() > DocumentHistory::Limits {}.maxSteps && steps->undoCount() != steps->limits().maxSteps)
+        bench.SkipWithError("the history did not keep its most steps");
+    history->setClock([] { return qint64(0); });
+}
+BENCHMARK(BM_KeystrokeNewStep)->Unit(benchmark::kMicrosecond);
+
+// Ctrl+Z then Ctrl+Shift+Z of a typing step in the middle of the document: the
+// history's restored copy, updateDocument and the block model, twice.
+void BM_UndoRedoTyping(benchmark::State& bench)
+{
+    Fixture& f = fixture();
+    EditHistory* history = EditHistory::of(f.state.get());
+    const QString blockId = idText(f.state->openDocument()->blocks[blockCount / 2].id);
+    history->setLimits({});
+    const QString text = textAfter(++keysTyped);
+    f.editor->handleTextChange(blockId, text, int(text.size()));
+    for (auto _ : bench) {
+        if (!history->undo() || !history->redo())
+            bench.SkipWithError("nothing to undo");
+    }
+    if (f.state->openDocument()->blocks[blockCount / 2].content != text)
+        bench.SkipWithError("redo did not bring the text back");
+}
+BENCHMARK(BM_UndoRedoTyping)->Unit(benchmark::kMicrosecond);
+
 void BM_UnchangedText(benchmark::State& bench)
 {
     Fixture& f = fixture();
@@ -166,6 +207,15 @@ void BM_Split(benchmark::State& bench)
         bench.SkipWithError("the split was not undone");
 }
 BENCHMARK(BM_Split)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The keystroke with no undo history listening, for the history's share of the
+// figures above. Last, since the history is gone afterwards.
+void BM_KeystrokeWithoutHistory(benchmark::State& bench)
+{
+    delete EditHistory::of(fixture().state.get());
+    typeInto(bench, blockCount / 2);
+}
+BENCHMARK(BM_KeystrokeWithoutHistory)->Unit(benchmark::kMicrosecond);
 
 using Clock = std::chrono::steady_clock;
 

@@ -173,7 +173,7 @@ std::optional<DocumentHistory::Restore> DocumentHistory::redo(const TovraDocumen
 }
 
 std::optional<DocumentHistory::Restore> DocumentHistory::step(
-    std::vector<Entry>& from, std::vector<Entry>& to, const TovraDocument& current)
+    std::deque<Entry>& from, std::deque<Entry>& to, const TovraDocument& current)
 {
     m_open.reset();
     while (!from.empty()) {
@@ -241,9 +241,9 @@ void DocumentHistory::clearRedo()
 
 void DocumentHistory::enforceLimits()
 {
-    const auto dropOldest = [this](std::vector<Entry>& entries) {
+    const auto dropOldest = [this](std::deque<Entry>& entries) {
         m_bytes -= entries.front().bytes;
-        entries.erase(entries.begin());
+        entries.pop_front();
     };
     while (int(m_undo.size()) > m_limits.maxSteps)
         dropOldest(m_undo);

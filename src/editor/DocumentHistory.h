@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QUuid>
+#include <deque>
 #include <optional>
-#include <vector>
 
 // Where the caret goes in a block (-1: at the end of its text).
 struct Caret {
@@ -103,15 +103,15 @@ private:
 
     // Moves one step from `from` onto `to`, the way undo and redo both do.
     [[nodiscard]] std::optional<Restore> step(
-        std::vector<Entry>& from, std::vector<Entry>& to, const TovraDocument& current);
+        std::deque<Entry>& from, std::deque<Entry>& to, const TovraDocument& current);
     void push(Entry entry);
     void clearRedo();
     void enforceLimits();
 
     Limits m_limits;
     // Oldest first; the back is the next to undo (or redo).
-    std::vector<Entry> m_undo;
-    std::vector<Entry> m_redo;
+    std::deque<Entry> m_undo;
+    std::deque<Entry> m_redo;
     std::optional<OpenStep> m_open;
     qint64 m_bytes = 0;
 };

@@ -142,7 +142,10 @@ void EditHistory::onBlockContentAboutToChange(const QUuid& id, int blockIndex)
         return;
     const Block& block = document->blocks[blockIndex];
     historyFor(id).recordTyping(block.id, block.content, m_clock());
-    announceIfChanged();
+    // Typing can only make undo possible and redo impossible; once it is so, a key
+    // need not ask again.
+    if (!m_couldUndo || m_couldRedo)
+        announceIfChanged();
 }
 
 void EditHistory::onDocumentChanged(const QUuid& id)

@@ -104,10 +104,7 @@ void EditorController::setAppState(AppState* appState)
     refresh();
 }
 
-QString EditorController::documentIDText() const
-{
-    return m_documentId.isNull() ? QString() : idText(m_documentId);
-}
+QString EditorController::documentIDText() const { return m_documentId.isNull() ? QString() : idText(m_documentId); }
 
 void EditorController::setDocumentIDText(const QString& id)
 {
@@ -139,8 +136,7 @@ void EditorController::refresh()
     const TovraDocument& current = document();
     const int countBefore = blockCount();
     const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore
-        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    if (!edited || current.blocks.size() != countBefore || !m_blocks.updateRow(*edited, current.blocks[*edited]))
         m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
@@ -422,10 +418,7 @@ void EditorController::setScrollTarget(const QString& id)
     Q_EMIT scrollTargetChanged();
 }
 
-void EditorController::clearScrollTarget()
-{
-    setScrollTarget({});
-}
+void EditorController::clearScrollTarget() { setScrollTarget({}); }
 
 // Drag and drop
 

@@ -26,16 +26,14 @@ class EditorController : public QObject {
     Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The block whose text field has the keyboard focus; fields report it here.
-    Q_PROPERTY(
-        QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
+    Q_PROPERTY(QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
     Q_PROPERTY(QString hoveredBlockID READ hoveredBlockID NOTIFY hoveredBlockIDChanged)
     Q_PROPERTY(QString draggingBlockID READ draggingBlockID NOTIFY draggingBlockIDChanged)
     // A block to scroll into view (bottom edge aligned); the view clears it once done.
     Q_PROPERTY(QString scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
     // How the view should animate the rows of the latest change.
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
-    Q_PROPERTY(
-        bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
+    Q_PROPERTY(bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
     Q_PROPERTY(QString imageBlockID READ imageBlockID NOTIFY imageBlockIDChanged)
     Q_PROPERTY(QString imageImportError READ imageImportError NOTIFY imageImportErrorChanged)
     Q_PROPERTY(bool hasImageImportError READ hasImageImportError NOTIFY imageImportErrorChanged)
@@ -105,8 +103,7 @@ public:
     void addBlock(BlockType type);
     Q_INVOKABLE void deleteBlock(const QString& blockId, ChangeAnimation animation = ChangeAnimation::None);
     Q_INVOKABLE static bool canDelete(const QString& type, int index, int blockCount);
-    Q_INVOKABLE void toggleFullWidth(
-        const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
+    Q_INVOKABLE void toggleFullWidth(const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
 
     // Checklist cards
     Q_INVOKABLE void addTodo(const QString& blockId);

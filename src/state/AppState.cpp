@@ -47,8 +47,7 @@ std::optional<QString> setAsideUnreadableStore(const QString& path)
     const int error = errno;
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return std::nullopt;
-    return QStringLiteral("The unreadable store file could not be set aside (%1).")
-        .arg(qt_error_string(error));
+    return QStringLiteral("The unreadable store file could not be set aside (%1).").arg(qt_error_string(error));
 }
 
 QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
@@ -99,15 +98,9 @@ AppState::AppState(const QString& storePath, QObject* parent)
 
 AppState::~AppState() = default;
 
-void AppState::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-}
+void AppState::setClock(Clock clock) { m_clock = std::move(clock); }
 
-Timestamp AppState::now() const
-{
-    return m_clock();
-}
+Timestamp AppState::now() const { return m_clock(); }
 
 const TovraDocument* AppState::openDocument() const
 {
@@ -129,15 +122,9 @@ int AppState::indexOfDocument(const QUuid& id) const
     return -1;
 }
 
-QList<TovraDocument> AppState::currentDocuments() const
-{
-    return newestFirst(m_documents, m_currentSpace);
-}
+QList<TovraDocument> AppState::currentDocuments() const { return newestFirst(m_documents, m_currentSpace); }
 
-QList<TovraDocument> AppState::sparks() const
-{
-    return newestFirst(m_documents, Space::ideas);
-}
+QList<TovraDocument> AppState::sparks() const { return newestFirst(m_documents, Space::ideas); }
 
 void AppState::createDocument(Space space)
 {
@@ -250,7 +237,7 @@ std::optional<TovraDocument> AppState::captureSpark(const QString& text)
     TovraDocument document = TovraDocument::make(Space::ideas, now());
     Block block = Block::make(BlockType::textSmall);
     block.content = trimmed;
-    document.blocks = {block};
+    document.blocks = { block };
     document.updatedAt = now();
     m_documents.append(document);
     Q_EMIT documentInserted(document.id);
@@ -287,10 +274,7 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         refreshOpenDocumentTitle();
 }
 
-void AppState::debounceSave()
-{
-    m_saveTimer.start();
-}
+void AppState::debounceSave() { m_saveTimer.start(); }
 
 void AppState::save()
 {
