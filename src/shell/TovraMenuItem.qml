@@ -52,6 +52,7 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: 12
             color: FirePalette.white(0.35)
+            opacity: item.enabled ? 1 : 0.5
         }
     }
 
