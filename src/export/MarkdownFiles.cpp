@@ -1,0 +1,94 @@
+#include "MarkdownFiles.h"
+
+#include "ExportFileNames.h"
+#include "MarkdownDocument.h"
+#include "StoreFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace MarkdownFiles {
+
+namespace {
+
+// The process's file creation mask, read without changing it.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:"))
+                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+        }
+    }
+    return 022;
+}
+
+// The atomic writer makes new files private; an exported file is an ordinary file
+// the user shares, so a new one gets the mode any program would give it.
+std::optional<QString> writeFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat existing { };
+    const bool isNew = ::stat(nativePath.constData(), &existing) != 0;
+    if (std::optional<QString> error = StoreFile::write(path, bytes))
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), *error);
+    if (isNew)
+        ::chmod(nativePath.constData(), 0666 & ~currentUmask());
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> writeDocument(
+    const TovraDocument& document, const QString& markdownPath, Written* written)
+{
+    const QFileInfo info(markdownPath);
+    const QString folderName = ExportFileNames::picturesFolderName(info.fileName());
+    const MarkdownExport exported = documentToMarkdown(document, folderName);
+    QStringList files;
+    if (!exported.pictures.isEmpty()) {
+        const QString folder = info.absolutePath() + u'/' + folderName;
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        if (::mkdir(nativeFolder.constData(), 0777) != 0 && errno != EEXIST)
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
+        if (!QFileInfo(folder).isDir())
+            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(ENOTDIR));
+        for (const MarkdownPicture& picture : exported.pictures) {
+            const QString path = info.absolutePath() + u'/' + picture.relativePath;
+            if (std::optional<QString> error = writeFile(path, picture.data.bytes()))
+                return error;
+            files.append(path);
+        }
+    }
+    if (std::optional<QString> error = writeFile(info.absoluteFilePath(), exported.markdown.toUtf8()))
+        return error;
+    files.prepend(info.absoluteFilePath());
+    if (written)
+        written->files += files;
+    return std::nullopt;
+}
+
+std::optional<QString> writeDocuments(
+    const QList<TovraDocument>& documents, const QString& folder, Written* written)
+{
+    QStringList titles;
+    titles.reserve(documents.size());
+    for (const TovraDocument& document : documents)
+        titles.append(document.title());
+    const QStringList stems = ExportFileNames::uniqueStems(titles);
+    const QString base = QDir(folder).absolutePath();
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (std::optional<QString> error
+            = writeDocument(documents[i], base + u'/' + stems[i] + QStringLiteral(".md"), written))
+            return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace MarkdownFiles
