@@ -12,6 +12,8 @@ packages=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes
     qml6-module-qttest
     libsimdjson-dev libbenchmark-dev
+    # The CommonMark reader the export's unit tests read its Markdown back with.
+    cmark-gfm
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
 )
 if [[ ${1:-} == --with-test-tools ]]; then

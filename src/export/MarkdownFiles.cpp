@@ -52,22 +52,34 @@ std::optional<QString> writeDocument(
     const QString folderName = ExportFileNames::picturesFolderName(info.fileName());
     const MarkdownExport exported = documentToMarkdown(document, folderName);
     QStringList files;
+    // A folder made for this export goes again when the export fails, with what was put in it.
+    QString createdFolder;
+    const auto fail = [&](const QString& error) -> std::optional<QString> {
+        if (!createdFolder.isEmpty()) {
+            for (const QString& file : std::as_const(files))
+                QFile::remove(file);
+            QDir().rmdir(createdFolder);
+        }
+        return error;
+    };
     if (!exported.pictures.isEmpty()) {
         const QString folder = info.absolutePath() + u'/' + folderName;
         const QByteArray nativeFolder = QFile::encodeName(folder);
-        if (::mkdir(nativeFolder.constData(), 0777) != 0 && errno != EEXIST)
+        if (::mkdir(nativeFolder.constData(), 0777) == 0)
+            createdFolder = folder;
+        else if (errno != EEXIST)
             return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
         if (!QFileInfo(folder).isDir())
             return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(ENOTDIR));
         for (const MarkdownPicture& picture : exported.pictures) {
             const QString path = info.absolutePath() + u'/' + picture.relativePath;
             if (std::optional<QString> error = writeFile(path, picture.data.bytes()))
-                return error;
+                return fail(*error);
             files.append(path);
         }
     }
     if (std::optional<QString> error = writeFile(info.absoluteFilePath(), exported.markdown.toUtf8()))
-        return error;
+        return fail(*error);
     files.prepend(info.absoluteFilePath());
     if (written)
         written->files += files;

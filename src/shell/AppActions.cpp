@@ -1,9 +1,27 @@
 #include "AppActions.h"
 
 #include "AppState.h"
+#include "ExportFileNames.h"
+#include "MarkdownDocument.h"
+#include "MarkdownFiles.h"
 #include "Services.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStandardPaths>
+
+namespace {
+// Where the next save chooser opens: the folder of the last export of this run.
+QString& lastMarkdownFolder()
+{
+    static QString folder;
+    return folder;
+}
+}
 
 void AppActions::newDocument()
 {
@@ -20,4 +38,56 @@ void AppActions::showAbout()
 void AppActions::quit()
 {
     QCoreApplication::quit();
+}
+
+QString AppActions::markdownFileName()
+{
+    const AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    return ExportFileNames::safeStem(document ? document->title() : QString()) + QStringLiteral(".md");
+}
+
+QUrl AppActions::markdownFolder()
+{
+    QString folder = lastMarkdownFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
+}
+
+bool AppActions::exportAsMarkdown(const QUrl& file)
+{
+    AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    if (!document)
+        return false;
+    if (!file.isLocalFile()) {
+        state->setLastError(
+            QStringLiteral("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
+        return false;
+    }
+    const QString path = file.toLocalFile();
+    if (const std::optional<QString> error = MarkdownFiles::writeDocument(*document, path)) {
+        state->setLastError(QStringLiteral("Export failed: ") + *error);
+        return false;
+    }
+    lastMarkdownFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void AppActions::copyAsMarkdown()
+{
+    const AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!document || !clipboard)
+        return;
+    const QString markdown = documentMarkdownText(*document);
+    // Plain text for every program, and the same text marked as Markdown for those that read it.
+    auto* data = new QMimeData;
+    data->setText(markdown);
+    data->setData(QStringLiteral("text/markdown"), markdown.toUtf8());
+    clipboard->setMimeData(data);
 }
