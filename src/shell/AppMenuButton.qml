@@ -57,6 +57,8 @@ Item {
 
     TovraMenu {
         id: menu
+        // Room for "Export as Markdown…" beside its shortcut.
+        implicitWidth: 250
         TovraMenuItem {
             text: "New Document"
             iconName: "plus"
