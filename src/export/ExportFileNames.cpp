@@ -33,7 +33,32 @@ QString cutToBytes(const QString& text, qsizetype maxBytes)
     return text.first(fits);
 }
 
+constexpr qsizetype fileTitleLength = 60;
+
 } // namespace
+
+QString fileTitle(const TovraDocument& document)
+{
+    const QString title = document.title();
+    if (title != QLatin1String("Untitled"))
+        return title;
+    for (const Block& block : document.blocks) {
+        if (!isTextKind(block.type) || isBlank(block.content))
+            continue;
+        for (QStringView line : QStringView(block.content).split(u'\n')) {
+            QString text = trimmedWhitespace(line);
+            if (text.isEmpty())
+                continue;
+            if (text.size() > fileTitleLength) {
+                // Whole words where there are any.
+                const qsizetype space = text.lastIndexOf(u' ', fileTitleLength);
+                text = text.first(space > fileTitleLength / 2 ? space : fileTitleLength);
+            }
+            return text;
+        }
+    }
+    return title;
+}
 
 QString safeStem(const QString& title)
 {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "TovraDocument.h"
+
 #include <QString>
 #include <QStringList>
 
 // File names for exported documents.
 namespace ExportFileNames {
+
+// What a document's file is named after: its title, or for a document without one (a
+// spark, say) the start of its first line of text, so a folder of exports does not
+// read "Untitled", "Untitled (2)", ...
+[[nodiscard]] QString fileTitle(const TovraDocument& document);
 
 // A document title made into a file name without its extension: no "/" or other
 // character that file systems or file managers refuse ("\:*?"<>|" and control

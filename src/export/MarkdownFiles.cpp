@@ -92,7 +92,7 @@ std::optional<QString> writeDocuments(
     QStringList titles;
     titles.reserve(documents.size());
     for (const TovraDocument& document : documents)
-        titles.append(document.title());
+        titles.append(ExportFileNames::fileTitle(document));
     const QStringList stems = ExportFileNames::uniqueStems(titles);
     const QString base = QDir(folder).absolutePath();
     for (qsizetype i = 0; i < documents.size(); ++i) {

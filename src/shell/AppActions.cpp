@@ -44,7 +44,8 @@ QString AppActions::markdownFileName()
 {
     const AppState* state = Services::appState();
     const TovraDocument* document = state ? state->openDocument() : nullptr;
-    return ExportFileNames::safeStem(document ? document->title() : QString()) + QStringLiteral(".md");
+    return ExportFileNames::safeStem(document ? ExportFileNames::fileTitle(*document) : QString())
+        + QStringLiteral(".md");
 }
 
 QUrl AppActions::markdownFolder()

@@ -12,6 +12,8 @@
 
 using namespace ExportTest;
 
+Q_DECLARE_METATYPE(TovraDocument)
+
 namespace {
 QByteArray readAll(const QString& path)
 {
@@ -72,6 +74,36 @@ private Q_SLOTS:
         const QString accented = QString::fromUtf8("e\u0301").repeated(100);
         QCOMPARE(ExportFileNames::safeStem(accented), accented.first(132));
         QCOMPARE(ExportFileNames::safeStem(QString(300, u'a')), QString(200, u'a'));
+    }
+
+    void fileTitle_data()
+    {
+        QTest::addColumn<TovraDocument>("document");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("heading") << document(
+            {textBlock(BlockType::textLarge, "Plans"), textBlock(BlockType::textSmall, "body")})
+                                 << "Plans";
+        QTest::newRow("banner title")
+            << document({textBlock(BlockType::textLarge, "Plans"), pictureBlock(pngBytes(), true, "Banner")})
+            << "Banner";
+        QTest::newRow("a spark: its first line")
+            << document({textBlock(BlockType::textSmall, "\n  Call the framer  \nabout the print")})
+            << "Call the framer";
+        QTest::newRow("blank heading: the first text") << document({textBlock(BlockType::textLarge, " "),
+            Block::make(BlockType::divider), textBlock(BlockType::quote, "To be")})
+                                                       << "To be";
+        QTest::newRow("long first line cut at a word")
+            << document({textBlock(BlockType::textSmall, QString("word ").repeated(20))})
+            << QString("word ").repeated(12).trimmed();
+        QTest::newRow("nothing written")
+            << document({textBlock(BlockType::textLarge, ""), textBlock(BlockType::textSmall, "")})
+            << "Untitled";
+    }
+    void fileTitle()
+    {
+        QFETCH(TovraDocument, document);
+        QFETCH(QString, title);
+        QCOMPARE(ExportFileNames::fileTitle(document), title);
     }
 
     void uniqueStems()
