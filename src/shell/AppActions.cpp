@@ -64,12 +64,14 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
     const TovraDocument* document = state ? state->openDocument() : nullptr;
     if (!document)
         return false;
-    if (!file.isLocalFile()) {
+    // Qt's own chooser hands back a bare path for a name typed with a folder in it.
+    const bool barePath = file.scheme().isEmpty() && QDir::isAbsolutePath(file.path());
+    if (!file.isLocalFile() && !barePath) {
         state->setLastError(
             QStringLiteral("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
         return false;
     }
-    const QString path = file.toLocalFile();
+    const QString path = barePath ? file.path() : file.toLocalFile();
     if (const std::optional<QString> error = MarkdownFiles::writeDocument(*document, path)) {
         state->setLastError(QStringLiteral("Export failed: ") + *error);
         return false;
