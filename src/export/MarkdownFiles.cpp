@@ -7,6 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -95,12 +101,39 @@ std::optional<QString> writeDocuments(
         titles.append(ExportFileNames::fileTitle(document));
     const QStringList stems = ExportFileNames::uniqueStems(titles);
     const QString base = QDir(folder).absolutePath();
+
+    // Every file is synced before it replaces its name, and a sync waits for the disk:
+    // several documents are written at once so that their syncs overlap. The files
+    // are reported in store order all the same; after a failure no further document
+    // is started, and the first failure in store order is returned.
+    struct Outcome {
+        Written written;
+        std::optional<QString> error;
+    };
+    std::vector<Outcome> outcomes(size_t(documents.size()));
+    std::atomic<bool> failed = false;
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8));
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        if (std::optional<QString> error
-            = writeDocument(documents[i], base + u'/' + stems[i] + QStringLiteral(".md"), written))
-            return error;
+        pool.start([&, i] {
+            if (failed)
+                return;
+            Outcome& outcome = outcomes[size_t(i)];
+            outcome.error = writeDocument(
+                documents[i], base + u'/' + stems[i] + QStringLiteral(".md"), &outcome.written);
+            if (outcome.error)
+                failed = true;
+        });
     }
-    return std::nullopt;
+    pool.waitForDone();
+    std::optional<QString> firstError;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.error && !firstError)
+            firstError = outcome.error;
+        if (written)
+            written->files += outcome.written.files;
+    }
+    return firstError;
 }
 
 } // namespace MarkdownFiles

@@ -24,7 +24,8 @@ struct Written {
     const TovraDocument& document, const QString& markdownPath, Written* written = nullptr);
 
 // Every document into the existing folder `folder`, one file per document named
-// after its title (made safe and unique), in store order.
+// after its title (made safe and unique). `written` lists the files in store order,
+// also after a failure; the first failure in store order is returned.
 [[nodiscard]] std::optional<QString> writeDocuments(
     const QList<TovraDocument>& documents, const QString& folder, Written* written = nullptr);
 

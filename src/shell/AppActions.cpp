@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace {
 // Where the next save chooser opens: the folder of the last export of this run.
@@ -72,11 +73,23 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
         return false;
     }
     const QString path = barePath ? file.path() : file.toLocalFile();
-    if (const std::optional<QString> error = MarkdownFiles::writeDocument(*document, path)) {
-        state->setLastError(QStringLiteral("Export failed: ") + *error);
-        return false;
-    }
     lastMarkdownFolder() = QFileInfo(path).absolutePath();
+    // Decoding and syncing megabytes of pictures would stall the window: the files are
+    // written from a copy of the document (cheap, the pictures are shared) on a pool
+    // thread, and a failure comes back to the alert on the main thread.
+    QThreadPool::globalInstance()->start([document = *document, path] {
+        const std::optional<QString> error = MarkdownFiles::writeDocument(document, path);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!error || !application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [message = QStringLiteral("Export failed: ") + *error] {
+                if (AppState* state = Services::appState())
+                    state->setLastError(message);
+            },
+            Qt::QueuedConnection);
+    });
     return true;
 }
 

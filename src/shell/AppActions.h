@@ -28,7 +28,8 @@ public:
     Q_INVOKABLE static QString markdownFileName();
     Q_INVOKABLE static QUrl markdownFolder();
     // Writes the open document's Markdown to the chosen file, its pictures beside it in
-    // "<name>_files", each file replaced atomically. A failure shows in the error alert.
+    // "<name>_files", each file replaced atomically, off the main thread. False when
+    // nothing can be written; a failure while writing shows in the error alert.
     Q_INVOKABLE static bool exportAsMarkdown(const QUrl& file);
     // "Copy as Markdown": the open document's Markdown on the clipboard, pictures left
     // out and their alt text kept.

@@ -18,9 +18,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QThreadPool>
 
 class ShellServicesTest : public QObject {
     Q_OBJECT
+
+    // Exports write on a pool thread and report a failure back through the event loop.
+    static void waitForExports()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
 
 private Q_SLOTS:
     void errorLinesNeverRepeatAndAllAppear()
@@ -162,6 +170,7 @@ private Q_SLOTS:
         QCOMPARE(AppActions::markdownFileName(), QStringLiteral("Plans-2024.md"));
         const QString path = dir.filePath(AppActions::markdownFileName());
         QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(path)));
+        waitForExports();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
@@ -171,8 +180,9 @@ private Q_SLOTS:
         QCOMPARE(AppActions::markdownFolder(), QUrl::fromLocalFile(dir.path()));
         QVERIFY(!state.hasLastError());
 
-        QVERIFY(
-            !AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/x.md")))));
+        QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/x.md")))));
+        QVERIFY(!state.hasLastError());
+        waitForExports();
         QVERIFY2(state.lastErrorText().startsWith(QStringLiteral("Export failed: ")),
             qPrintable(state.lastErrorText()));
         QVERIFY(state.lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
