@@ -13,6 +13,8 @@ packages=(
     qml6-module-qttest
     libsimdjson-dev libbenchmark-dev
     evolution-data-server libecal2.0-dev
+    # The CommonMark reader the export's unit tests read its Markdown back with.
+    cmark-gfm
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
 )
 if [[ ${1:-} == --with-test-tools ]]; then

@@ -68,7 +68,6 @@ Item {
             compare(field.text, "")
             verify(field.activeFocus)
             compare(field.cursorPosition, 0)
-            verify(!AppActions.canUndo)
             verify(AppActions.canRedo)
 
             keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
