@@ -61,9 +61,11 @@ Y=$(((line_top + line_bottom) / 2))
 # Secondary click on the third line's block: nothing changes before the release.
 xdotool mousemove "$X" "$Y"
 sleep 0.2
+start_geometry="$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH"
 xdotool mousedown 3
 sleep 0.2
 e2e_window_geometry
+[[ "$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH" == "$start_geometry" ]] || e2e_fail "the window moved under the press"
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the release"
 xdotool mouseup 3
 sleep 0.5
@@ -92,6 +94,7 @@ sleep 1.0
 stored_blocks >"$E2E_TMP/redone.txt"
 cmp -s "$E2E_TMP/redone.txt" "$E2E_TMP/deleted.txt" || e2e_fail "redo did not delete it again: $(cat "$E2E_TMP/redone.txt")"
 e2e_window_geometry
+[[ "$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH" == "$start_geometry" ]] || e2e_fail "the window moved"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
