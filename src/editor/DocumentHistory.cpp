@@ -124,21 +124,18 @@ void DocumentHistory::recordChange(const TovraDocument& before, const TovraDocum
     clearRedo();
     if (!merge.key.isEmpty() && m_open && !m_open->typing && m_open->key == merge.key && !m_undo.empty()
         && m_undo.back().document && (merge.untimed || nowMs - m_open->lastMs < m_limits.typingPauseMs)) {
-        // The step still begins where it began.
+        // The step still begins where it began, and holds what it held then (a title
+        // typed key by key is not measured again per key).
         Entry& top = m_undo.back();
         m_open->lastMs = nowMs;
         if (caretAfter)
             top.caretHere = caretAfter;
-        m_bytes -= top.bytes;
         if (sameBlocks(*top.document, after)) {
             // Back where it started (a drag that came home): no step at all.
+            m_bytes -= top.bytes;
             m_undo.pop_back();
             m_open.reset();
-            return;
         }
-        top.bytes = entryOverhead + heldBytes(*top.document, after);
-        m_bytes += top.bytes;
-        enforceLimits();
         return;
     }
     Entry entry;

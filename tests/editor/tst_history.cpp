@@ -216,6 +216,60 @@ private Q_SLOTS:
         QCOMPARE(seen, afterEachUndo);
     }
 
+    void changesThatJoinOneStep_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("an item's text typed key by key") << Operation([](EditorFixture& f) {
+            auto& h = static_cast<HistoryFixture&>(f);
+            const QString item = todoId(f, 4, 0);
+            for (const char* text : {"B", "Bu", "Buy"}) {
+                h.ms += 200;
+                f.editor->setTodoText(f.id(4), item, QString::fromLatin1(text));
+            }
+            h.ms += 2000; // a pause: the next key starts a new step
+            f.editor->setTodoText(f.id(4), item, QStringLiteral("Buy!"));
+        }) << 2;
+        QTest::newRow("a banner title typed key by key") << Operation([](EditorFixture& f) {
+            auto& h = static_cast<HistoryFixture&>(f);
+            for (const char* text : {"S", "Su", "Sum"}) {
+                h.ms += 200;
+                f.editor->setBannerTitle(f.id(3), QString::fromLatin1(text));
+            }
+        }) << 1;
+        QTest::newRow("a drag that comes back to where it began") << Operation([](EditorFixture& f) {
+            const QString sticky = f.id(4);
+            const QString picture = f.id(3);
+            f.editor->dragStarted(sticky);
+            f.editor->dropEntered(picture); // up past the picture
+            f.editor->dropEntered(f.id(2)); // up past the divider
+            QCOMPARE(f.block(2).id, idFromText(sticky));
+            f.editor->dropEntered(picture); // down past both again
+            f.editor->dragEnded();
+            QCOMPARE(f.block(4).id, idFromText(sticky));
+        }) << 0;
+        QTest::newRow("two drags") << Operation([](EditorFixture& f) {
+            for (int i = 0; i < 2; ++i) {
+                f.editor->dragStarted(f.id(4));
+                f.editor->dropEntered(f.id(3));
+                QVERIFY(f.editor->performDrop());
+                f.editor->dragEnded();
+            }
+        }) << 2;
+    }
+
+    void changesThatJoinOneStep()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(int, steps);
+        HistoryFixture f(richDocument());
+        const QString before = f.blocksText();
+        operation(f);
+        QCOMPARE(f.history->historyOf(f.documentId) ? f.steps().undoCount() : 0, steps);
+        while (f.history->undo()) { }
+        QCOMPARE(f.blocksText(), before);
+    }
+
     void typedShortcutComesBackAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
