@@ -91,6 +91,15 @@ FileIdentity identityOf(const struct stat& info)
     return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim), {}};
 }
 
+} // namespace
+
+QByteArray contentHash(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, contentHashAlgorithm);
+}
+
+namespace {
+
 // The hash of what the open file holds now, read from its start; nullopt when it
 // cannot be read.
 std::optional<QByteArray> hashOfFile(int fd)
@@ -197,8 +206,7 @@ LoadResult load(const QString& path)
         if (modificationTimeCanHideAChange(info)) {
             // An empty hash matches no content: at worst the app's own file is kept
             // aside at the next save.
-            identity.contentHash = mapped ? hashOfFile(fd.get()).value_or(QByteArray())
-                                          : QCryptographicHash::hash(text, contentHashAlgorithm);
+            identity.contentHash = mapped ? hashOfFile(fd.get()).value_or(QByteArray()) : contentHash(text);
         }
         return {LoadResult::Status::loaded, std::move(*documents), identity};
     } catch (const std::bad_alloc&) {

@@ -29,6 +29,9 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
+// The hash kept in a FileIdentity: of the bytes a file holds.
+[[nodiscard]] QByteArray contentHash(QByteArrayView bytes);
+
 struct LoadResult {
     enum class Status { missing, loaded, unreadable };
     Status status = Status::missing;
