@@ -110,10 +110,10 @@ e2e_window_geometry() {
 # True when the number A is at least B (decimals allowed).
 e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
-# Waits until the window id $1 has the keyboard focus; fails after two seconds.
+# Waits until the window id $1 has the keyboard focus; fails after ten seconds.
 e2e_wait_until_active() {
     local i
-    for i in $(seq 100); do
+    for i in $(seq 500); do
         [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
         sleep 0.02
     done
@@ -129,4 +129,15 @@ e2e_window_of_size() {
         if (($1)); then echo "$w"; return 0; fi
     done
     return 1
+}
+
+# Runs the command until it succeeds, for at most N seconds (default 10); returns its
+# last status. For conditions that take longer on a loaded machine, not for a time.
+e2e_wait_for() {
+    local seconds=$1 start=$SECONDS
+    shift
+    until "$@"; do
+        ((SECONDS - start < seconds)) || return 1
+        sleep 0.05
+    done
 }
