@@ -34,13 +34,17 @@ grep -q "Tovra is already running." "$E2E_TMP/second.log" || e2e_fail "the secon
 [[ $(cat "$FOLDER/.data.json.tmp-Qw34Er") == "a save in progress" ]] || e2e_fail "the second launch removed a file"
 rm "$FOLDER/.data.json.tmp-Qw34Er"
 
-# The editor takes keys once the launch overlay has lifted.
+e2e_window_geometry
+# The editor takes keys once the launch overlay has lifted and the new document is
+# open (its debounced save is on disk).
 store_has() { grep -q "$1" "$E2E_STORE" 2>/dev/null; }
 e2e_wait_until_active "$E2E_WINDOW"
-sleep 1.6
+e2e_wait_for_editor
 e2e_key ctrl+n
-sleep 0.6
+e2e_wait_for 20 store_has '"space":"work"' || e2e_fail "Ctrl+N made no document"
+e2e_screenshot "$E2E_TMP/before-typing.png"
 e2e_type "Mine"
+e2e_wait_for_typing_shown "$E2E_TMP/before-typing.png"
 e2e_wait_for 20 store_has '"content":"Mine"' || e2e_fail "the first save did not happen"
 
 externals() { find "$FOLDER" -maxdepth 1 -name 'data.json.external-*' | sort; }
@@ -68,20 +72,32 @@ change_then_type() {
     e2e_wait_for 5 external_count_is "$count" || e2e_fail "after a $what: $(externals)"
 }
 
+# The alert's amber button in the middle of the window.
+alert_amber() {
+    e2e_screenshot "$E2E_TMP/alert.png"
+    e2e_region_fraction "$E2E_TMP/alert.png" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 \
+        224,112,56 15%
+}
+alert_shown() { e2e_at_least "$(alert_amber)" 0.04; }
+alert_gone() { ! e2e_at_least "$(alert_amber)" 0.01; }
+# Dismissed, the alert gives the keys back to the heading.
+dismiss_alert() {
+    e2e_key Escape
+    e2e_wait_for 10 alert_gone || e2e_fail "Escape did not dismiss the alert"
+}
+
 change_then_type replace 1 A
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the replaced version was not kept byte for byte"
-# The alert names where it was kept.
-sleep 0.5
-e2e_screenshot "$E2E_TMP/alert.png"
-e2e_key Escape
-sleep 0.4
+e2e_wait_for 10 alert_shown || e2e_fail "no alert tells where the other version was kept"
+cp "$E2E_TMP/alert.png" "$E2E_TMP/external-alert.png"
+dismiss_alert
 
 change_then_type rewrite 2 B
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the rewritten version was not kept byte for byte"
-e2e_key Escape
-sleep 0.4
+e2e_wait_for 10 alert_shown || e2e_fail "no alert for the rewritten store"
+dismiss_alert
 
 # Deleted: simply written again, nothing kept.
 change_then_type delete 2 C

@@ -141,3 +141,34 @@ e2e_wait_for() {
         sleep 0.05
     done
 }
+
+# Waits (up to ten seconds) until the launch overlay has lifted and the editor's
+# surface reaches the window's top edge.
+e2e_wait_for_editor() {
+    e2e_window_geometry
+    editor_surface_shown() {
+        e2e_screenshot "$E2E_TMP/editor-surface.png"
+        e2e_near "$(e2e_pixel "$E2E_TMP/editor-surface.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1
+    }
+    e2e_wait_for 10 editor_surface_shown || e2e_fail "the launch overlay never lifted"
+}
+
+# Waits until the band of the first block (the heading) shows more text than in the
+# screenshot $1, and holds still: the app has taken in the keys typed since $1 was
+# taken (a blinking caret is far too thin to count). Fails after ten seconds.
+e2e_wait_for_typing_shown() {
+    local crop="500x60+$((E2E_WX + 10))+$((E2E_WY + 45))" start=$SECONDS previous=-1 now
+    lit() { convert "$1" -crop "$crop" +repage -colorspace Gray -threshold 50% -format "%[fx:mean]" info:; }
+    local before
+    before=$(lit "$1")
+    while ((SECONDS - start < 10)); do
+        e2e_screenshot "$E2E_TMP/typing.png"
+        now=$(lit "$E2E_TMP/typing.png")
+        if e2e_at_least "$now" "$(awk -v b="$before" 'BEGIN { print b + 0.01 }')" && [[ $now == "$previous" ]]; then
+            return 0
+        fi
+        previous=$now
+        sleep 0.1
+    done
+    e2e_fail "the typing did not show (lit share $before, then $now)"
+}
