@@ -81,8 +81,12 @@ AppState::AppState(const QString& storePath, QObject* parent)
                 return;
             if (outcome.externalCopy)
                 noteKeptExternalCopy(*outcome.externalCopy);
-            if (outcome.error)
+            if (outcome.error) {
+                // Also where a failure of the last save at quit can still be read.
+                std::fprintf(
+                    stderr, "Tovra: %s%s\n", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
                 setLastError(saveFailedPrefix + *outcome.error);
+            }
             Q_EMIT saved(!outcome.error);
         });
 
