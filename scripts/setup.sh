@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tovra needs (only those missing), then configures and
-# builds it into build/. Usage: scripts/setup.sh [--with-test-tools]
+# builds it into build/. Usage: scripts/setup.sh [--with-test-tools] [--no-build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+with_test_tools=0 build=1
+for argument in "$@"; do
+    case $argument in
+    --with-test-tools) with_test_tools=1 ;;
+    --no-build) build=0 ;;
+    *) echo "usage: $0 [--with-test-tools] [--no-build]" >&2; exit 2 ;;
+    esac
+done
 
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -17,7 +25,7 @@ packages=(
     cmark-gfm
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
 )
-if [[ ${1:-} == --with-test-tools ]]; then
+if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
     packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus)
 fi
@@ -36,5 +44,6 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+((build)) || exit 0
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
