@@ -59,6 +59,7 @@ ApplicationWindow {
     // Undo and redo of the open document, whichever field has the focus.
     UndoShortcuts {
         window: window
+        enabled: !AppState.showDocLimitNudge && !AppState.showAbout && !AppState.hasLastError
         onUndoRequested: AppActions.undo()
         onRedoRequested: AppActions.redo()
     }

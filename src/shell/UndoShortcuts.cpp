@@ -32,9 +32,17 @@ void UndoShortcuts::setWindow(QWindow* window)
     Q_EMIT windowChanged();
 }
 
+void UndoShortcuts::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+}
+
 bool UndoShortcuts::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_window || event->type() != QEvent::KeyPress)
+    if (!m_enabled || watched != m_window || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (commandFor(key->key(), key->modifiers())) {

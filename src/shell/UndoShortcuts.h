@@ -12,6 +12,8 @@ class UndoShortcuts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    // Off while an alert is up: the keys then leave the document alone.
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
     enum class Command { none, undo, redo };
@@ -23,9 +25,12 @@ public:
 
     [[nodiscard]] QWindow* window() const { return m_window; }
     void setWindow(QWindow* window);
+    [[nodiscard]] bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
 
 Q_SIGNALS:
     void windowChanged();
+    void enabledChanged();
     void undoRequested();
     void redoRequested();
 
@@ -34,4 +39,5 @@ protected:
 
 private:
     QPointer<QWindow> m_window;
+    bool m_enabled = true;
 };
