@@ -47,9 +47,11 @@ bool UndoShortcuts::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (commandFor(key->key(), key->modifiers())) {
     case Command::undo:
+        event->accept();
         Q_EMIT undoRequested();
         return true;
     case Command::redo:
+        event->accept();
         Q_EMIT redoRequested();
         return true;
     case Command::none:

@@ -1,5 +1,5 @@
 // The shell's C++ tests: the spring curves, then the voice lines, icons and app
-// commands. Nothing touches the real home.
+// commands, then the undo keys. Nothing touches the real home.
 
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -8,6 +8,7 @@
 
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
+int runUndoShortcutsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     int failures = runSpringCurveTests(argc, argv);
     failures += runShellServicesTests(argc, argv);
+    failures += runUndoShortcutsTests(argc, argv);
     return std::min(failures, 127);
 }
