@@ -51,6 +51,7 @@ public:
     ~EditHistory() override;
 
     void setClock(Clock clock);
+    // New limits start every history afresh (tests and benchmarks set them first).
     void setLimits(const DocumentHistory::Limits& limits);
     // Nullptr until the document has been changed.
     [[nodiscard]] const DocumentHistory* historyOf(const QUuid& documentId) const;
