@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tovra
 
-// The small menu button beside the window controls: "New Document", "About
-// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
+// The small menu button beside the window controls: "New Document", "Check
+// Spelling" (ticked while on), "About Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
 Item {
     id: button
     width: 22
@@ -40,6 +40,13 @@ Item {
             iconName: "plus"
             shortcutText: "Ctrl+N"
             onTriggered: AppActions.newDocument()
+        }
+        TovraMenuItem {
+            objectName: "checkSpellingEntry"
+            text: "Check Spelling"
+            // A tick while checking is on.
+            iconName: SpellCheck.enabled ? "checkmark" : ""
+            onTriggered: SpellCheck.enabled = !SpellCheck.enabled
         }
         TovraMenuItem {
             text: "About Tovra"
