@@ -1,5 +1,6 @@
 #include "EdsCalendarSource.h"
 
+#include <QFileInfo>
 #include <QTimeZone>
 
 #include <libecal/libecal.h>
@@ -134,10 +135,24 @@ gboolean collectOccurrence(ICalComponent* component, ICalTime* start, ICalTime* 
     return !g_cancellable_is_cancelled(cancellable);
 }
 
+// Without a session bus GLib would launch a bus of its own (dbus-launch) for every
+// query, one more daemon each time the panel is shown; there are no calendars then.
+bool sessionBusExists()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus"));
+}
+
 // Runs on a thread of its own. Nothing here returns a partial result after cancellation.
 std::optional<QList<CalendarEvent>> queryCalendars(
     const QDateTime& from, const QDateTime& to, GCancellable* cancellable)
 {
+    if (!sessionBusExists()) {
+        warnOnce("no session bus", nullptr);
+        return std::nullopt;
+    }
     PrivateMainContext context;
     GError* error = nullptr;
     GObjectPtr<ESourceRegistry> registry(e_source_registry_new_sync(cancellable, &error));

@@ -48,14 +48,14 @@ Item {
             property real grown: row.done ? 1.1 : 1.0
             Behavior on grown { TovraSpring { response: 0.3; damping: 0.6 } }
 
-            SoftShadow {
+            // The glow of a done tick: one soft disc, cheap in a long list.
+            Rectangle {
                 visible: row.done
                 anchors.centerIn: parent
-                width: 12
-                height: 12
-                color: FirePalette.amber
-                strength: 0.4
-                blur: 4
+                width: 18
+                height: 18
+                radius: 9
+                color: FirePalette.withOpacity(FirePalette.amber, 0.18)
                 scale: tick.grown
             }
             Icon {

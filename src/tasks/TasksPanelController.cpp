@@ -65,11 +65,15 @@ void TasksPanelController::setAppState(AppState* appState)
         disconnect(m_appState, nullptr, this, nullptr);
     m_appState = appState;
     m_taskList = std::make_unique<TaskListModel>(appState);
-    m_wordTally = std::make_unique<WordTally>(appState);
-    connect(m_wordTally.get(), &WordTally::changed, this, [this] {
-        Q_EMIT totalWordsChanged();
-        refreshChip();
-    });
+    if (m_wordTally)
+        disconnect(m_wordTally, nullptr, this, nullptr);
+    m_wordTally = WordTally::of(appState);
+    if (m_wordTally) {
+        connect(m_wordTally, &WordTally::changed, this, [this] {
+            Q_EMIT totalWordsChanged();
+            refreshChip();
+        });
+    }
     if (m_appState) {
         connect(m_appState, &AppState::openDocumentIDChanged, this, &TasksPanelController::refreshChip);
         connect(m_appState, &AppState::documentChanged, this, [this](const QUuid& id) {
@@ -141,8 +145,8 @@ void TasksPanelController::refreshChip()
     const bool hasOpen = open != nullptr;
     QString text;
     if (open) {
-        text = QString::number(m_wordTally->countOf(open->id)) + QStringLiteral(" words \u00B7 ")
-            + open->relativeDate(m_appState->now());
+        text = QString::number(m_wordTally ? m_wordTally->countOf(open->id) : 0)
+            + QStringLiteral(" words \u00B7 ") + open->relativeDate(m_appState->now());
     }
     if (hasOpen == m_hasOpenDocument && text == m_chipText)
         return;

@@ -119,7 +119,7 @@ private:
 
     QPointer<AppState> m_appState;
     std::unique_ptr<TaskListModel> m_taskList;
-    std::unique_ptr<WordTally> m_wordTally;
+    QPointer<WordTally> m_wordTally;
     std::unique_ptr<QSettings> m_settings;
     std::shared_ptr<CalendarSource> m_calendarSource;
     std::unique_ptr<UpcomingEvents> m_upcoming;

@@ -16,6 +16,15 @@ WordTally::WordTally(AppState* appState, QObject* parent)
         recount(document);
 }
 
+WordTally* WordTally::of(AppState* appState)
+{
+    if (!appState)
+        return nullptr;
+    if (auto* existing = appState->findChild<WordTally*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new WordTally(appState, appState);
+}
+
 int WordTally::countOf(const QUuid& documentId) const
 {
     const auto found = m_documents.constFind(documentId);

@@ -23,6 +23,10 @@ public:
 
     explicit WordTally(AppState* appState, QObject* parent = nullptr);
 
+    // The tally of a state, made on first use and kept as long as the state: the first
+    // count goes over every word the user has, so later showings of the panel reuse it.
+    [[nodiscard]] static WordTally* of(AppState* appState);
+
     [[nodiscard]] int total() const { return m_total; }
     // The words of one document; 0 for an unknown id.
     [[nodiscard]] int countOf(const QUuid& documentId) const;
