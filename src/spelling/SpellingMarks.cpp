@@ -3,7 +3,6 @@
 #include "SpellChecker.h"
 
 #include <QCoreApplication>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -15,18 +14,16 @@
 
 namespace {
 
-// Tells our underline apart from any other format in a layout.
-constexpr int markProperty = QTextFormat::UserProperty + 0x5e11;
-// How long typing in a long paragraph pauses before it is checked again.
-constexpr int longCheckDelayMs = 150;
 // The stretch around the caret a long paragraph's check does first.
 constexpr int firstStretch = 16384;
 
-// A long paragraph's marks, kept with the paragraph: shifted along with edits
-// until a worker thread's check of the new text replaces them.
+// A paragraph's marks, kept with the paragraph (positions within it). A long
+// paragraph's marks are shifted along with edits until a worker thread's check of
+// the new text replaces them.
 struct LongCheck : QTextBlockUserData {
     QList<SpellWords::Range> ranges;
     bool current = false; // the ranges are for the paragraph's present text
+    bool isLong = false;
     quint64 generation = 0; // the check under way, 0 for none
     std::shared_ptr<std::atomic_bool> cancelled;
 
@@ -63,64 +60,6 @@ QList<SpellWords::Range> shifted(QList<SpellWords::Range> ranges, int by)
 
 } // namespace
 
-class SpellHighlighter : public QSyntaxHighlighter {
-public:
-    SpellHighlighter(SpellingMarks* owner, QTextDocument* document)
-        : QSyntaxHighlighter(static_cast<QObject*>(owner))
-        , m_owner(owner)
-    {
-        setDocument(document);
-    }
-
-protected:
-    void highlightBlock(const QString& text) override
-    {
-        SpellingMarks& owner = *m_owner;
-        Q_EMIT owner.redrawn();
-        const bool active = owner.m_checked && owner.m_checker->isActive();
-        const int blockStart = currentBlock().position();
-        int exempt = -1;
-        if (owner.m_holding && owner.m_caret >= blockStart && owner.m_caret <= blockStart + text.size()) {
-            exempt = owner.m_caret - blockStart;
-            const SpellWords::Range word = SpellWords::wordAt(text, exempt, owner.m_checker->script());
-            owner.m_held = word.length > 0 ? SpellWords::Range {blockStart + word.start, word.length}
-                                           : SpellWords::Range {};
-        }
-        if (text.size() <= SpellingMarks::longParagraph) {
-            if (currentBlockUserData())
-                setCurrentBlockUserData(nullptr);
-            if (active)
-                mark(owner.m_checker->misspelled(text, exempt));
-            return;
-        }
-        auto* check = static_cast<LongCheck*>(currentBlockUserData());
-        if (!check) {
-            check = new LongCheck;
-            setCurrentBlockUserData(check);
-        }
-        if (!active)
-            return;
-        if (!check->current)
-            owner.m_longTimer.start();
-        QList<SpellWords::Range> ranges = check->ranges;
-        if (exempt >= 0) {
-            ranges.removeIf([&](const SpellWords::Range& range) {
-                return range.start <= exempt && exempt <= range.end();
-            });
-        }
-        mark(ranges);
-    }
-
-private:
-    void mark(const QList<SpellWords::Range>& ranges)
-    {
-        for (const SpellWords::Range& range : ranges)
-            setFormat(range.start, range.length, m_owner->m_format);
-    }
-
-    SpellingMarks* m_owner;
-};
-
 SpellingMarks::SpellingMarks(QObject* parent)
     : SpellingMarks(nullptr, SpellChecker::shared(), parent)
 {
@@ -130,8 +69,6 @@ SpellingMarks::SpellingMarks(QTextDocument* document, SpellChecker* checker, QOb
     : QObject(parent)
     , m_checker(checker)
 {
-    // A format that changes nothing on screen: only a tag that SpellingUnderlines reads.
-    m_format.setProperty(markProperty, true);
     m_longTimer.setSingleShot(true);
     m_longTimer.setInterval(longCheckDelayMs);
     connect(&m_longTimer, &QTimer::timeout, this, &SpellingMarks::startLongChecks);
@@ -160,10 +97,11 @@ void SpellingMarks::attach(QTextDocument* document)
 {
     if (m_document == document)
         return;
-    delete m_highlighter;
-    m_highlighter = nullptr;
-    if (m_document)
+    if (m_document) {
         disconnect(m_document, nullptr, this, nullptr);
+        for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next())
+            block.setUserData(nullptr);
+    }
     m_document = document;
     m_holding = false;
     m_held = {};
@@ -172,13 +110,8 @@ void SpellingMarks::attach(QTextDocument* document)
     m_revision = document->revision();
     // A document reports its changes only once it has a layout (a bare one in tests).
     (void)document->documentLayout();
-    // Connected before the highlighter's own handler, so that the caret and the
-    // long paragraphs' marks have followed the edit when the paragraph is redrawn.
     connect(document, &QTextDocument::contentsChange, this, &SpellingMarks::onContentsChange);
-    m_highlighter = new SpellHighlighter(this, document);
-    // The highlighter draws its first marks on the next turn of the event loop and
-    // skips every edit until then; do it now, so that the first frame has them.
-    QCoreApplication::sendPostedEvents(m_highlighter, QEvent::MetaCall);
+    rehighlightAll();
 }
 
 void SpellingMarks::setChecked(bool checked)
@@ -222,7 +155,7 @@ void SpellingMarks::setEditing(bool editing)
 
 void SpellingMarks::onContentsChange(int position, int removed, int added)
 {
-    // Redrawing the marks themselves changes formats only; the revision stays.
+    // A change of formats only leaves the revision as it was.
     if (m_document->revision() == m_revision)
         return;
     m_revision = m_document->revision();
@@ -231,9 +164,11 @@ void SpellingMarks::onContentsChange(int position, int removed, int added)
         m_holding = true;
     }
     const int delta = added - removed;
+    const QTextBlock first = m_document->findBlock(position);
     const QTextBlock last = m_document->findBlock(position + added);
-    for (QTextBlock block = m_document->findBlock(position); block.isValid(); block = block.next()) {
-        if (LongCheck* check = longCheckOf(block)) {
+    const bool single = first == last;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (LongCheck* check = longCheckOf(block); check && check->isLong) {
             check->cancel();
             check->current = false;
             const int from = position - block.position();
@@ -245,9 +180,102 @@ void SpellingMarks::onContentsChange(int position, int removed, int added)
                     range.start += delta;
             }
         }
+        if (!(single && recheckStretch(block, position - block.position(), removed, added)))
+            check(block);
         if (block == last)
             break;
     }
+    Q_EMIT redrawn();
+}
+
+bool SpellingMarks::recheckStretch(const QTextBlock& block, int from, int removed, int added)
+{
+    LongCheck* marks = longCheckOf(block);
+    if (!marks || marks->isLong || !marks->current || !m_checked || !m_checker->isActive())
+        return false;
+    const QString text = block.text();
+    if (text.size() > longParagraph)
+        return false;
+    // Marks of words the edit touched go; those after it move with the text.
+    marks->ranges.removeIf(
+        [&](const SpellWords::Range& range) { return range.end() >= from && range.start <= from + removed; });
+    for (SpellWords::Range& range : marks->ranges) {
+        if (range.start > from + removed)
+            range.start += added - removed;
+    }
+    // The stretch between spaces around the new text is checked again.
+    int start = std::clamp(from, 0, int(text.size()));
+    while (start > 0 && !text[start - 1].isSpace())
+        --start;
+    const int end = wordBoundary(text, from + added);
+    marks->ranges.removeIf(
+        [&](const SpellWords::Range& range) { return range.end() >= start && range.start <= end; });
+    const int blockStart = block.position();
+    int exempt = -1;
+    if (m_holding && m_caret >= blockStart + start && m_caret <= blockStart + end) {
+        exempt = m_caret - blockStart - start;
+        const SpellWords::Range word
+            = SpellWords::wordAt(QStringView(text).mid(start, end - start), exempt, m_checker->script());
+        m_held = word.length > 0 ? SpellWords::Range {blockStart + start + word.start, word.length}
+                                 : SpellWords::Range {};
+    }
+    const QList<SpellWords::Range> found
+        = shifted(m_checker->misspelled(QStringView(text).mid(start, end - start), exempt), start);
+    if (!found.isEmpty()) {
+        marks->ranges += found;
+        std::sort(marks->ranges.begin(), marks->ranges.end(),
+            [](const SpellWords::Range& a, const SpellWords::Range& b) { return a.start < b.start; });
+    }
+    return true;
+}
+
+void SpellingMarks::check(QTextBlock block)
+{
+    LongCheck* marks = longCheckOf(block);
+    const bool active = m_checked && m_checker->isActive();
+    if (!active) {
+        if (marks)
+            block.setUserData(nullptr);
+        return;
+    }
+    const int blockStart = block.position();
+    const int size = block.length() - 1;
+    const bool isLong = size > longParagraph;
+    // A long paragraph is not copied on every key: the word at the caret is found
+    // in a short stretch around it.
+    const int windowStart = isLong ? std::max(0, m_caret - blockStart - 64) : 0;
+    QString text;
+    if (isLong) {
+        const int windowEnd = std::min(size, m_caret - blockStart + 64);
+        for (int i = windowStart; i < windowEnd; ++i)
+            text += m_document->characterAt(blockStart + i);
+    } else {
+        text = block.text();
+    }
+    int exempt = -1;
+    if (m_holding && m_caret >= blockStart && m_caret <= blockStart + size) {
+        exempt = m_caret - blockStart - windowStart;
+        const SpellWords::Range word = SpellWords::wordAt(text, exempt, m_checker->script());
+        m_held = word.length > 0 ? SpellWords::Range {blockStart + windowStart + word.start, word.length}
+                                 : SpellWords::Range {};
+    }
+    if (!marks) {
+        marks = new LongCheck;
+        block.setUserData(marks);
+    }
+    if (!isLong) {
+        marks->cancel();
+        marks->isLong = false;
+        marks->current = true;
+        marks->ranges = m_checker->misspelled(text, exempt);
+        return;
+    }
+    if (!marks->isLong) {
+        marks->isLong = true;
+        marks->current = false;
+    }
+    if (!marks->current)
+        m_longTimer.start();
 }
 
 void SpellingMarks::releaseHeldWord()
@@ -256,24 +284,27 @@ void SpellingMarks::releaseHeldWord()
     const SpellWords::Range held = m_held;
     m_holding = false;
     m_held = {};
-    if (wasHolding && held.length > 0 && m_highlighter && m_document) {
+    if (wasHolding && held.length > 0 && m_document) {
         const QTextBlock block = m_document->findBlock(held.start);
-        if (block.isValid())
-            m_highlighter->rehighlightBlock(block);
+        if (block.isValid()) {
+            check(block);
+            Q_EMIT redrawn();
+        }
     }
 }
 
 void SpellingMarks::rehighlightAll()
 {
-    if (!m_highlighter || !m_document)
+    if (!m_document)
         return;
     for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
-        if (LongCheck* check = longCheckOf(block)) {
-            check->cancel();
-            check->current = false;
+        if (LongCheck* marks = longCheckOf(block)) {
+            marks->cancel();
+            marks->current = false;
         }
+        check(block);
     }
-    m_highlighter->rehighlight();
+    Q_EMIT redrawn();
 }
 
 void SpellingMarks::startLongChecks()
@@ -282,7 +313,7 @@ void SpellingMarks::startLongChecks()
         return;
     for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
         LongCheck* check = longCheckOf(block);
-        if (!check || check->current || check->generation != 0)
+        if (!check || !check->isLong || check->current || check->generation != 0)
             continue;
         check->generation = ++m_generation;
         check->cancelled = std::make_shared<std::atomic_bool>(false);
@@ -329,7 +360,7 @@ void SpellingMarks::applyLongResult(
 {
     if (final && --m_jobs < 0)
         m_jobs = 0;
-    if (!m_document || !m_highlighter)
+    if (!m_document)
         return;
     for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
         LongCheck* check = longCheckOf(block);
@@ -347,11 +378,26 @@ void SpellingMarks::applyLongResult(
             std::sort(check->ranges.begin(), check->ranges.end(),
                 [](const SpellWords::Range& a, const SpellWords::Range& b) { return a.start < b.start; });
         }
-        m_highlighter->rehighlightBlock(block);
+        Q_EMIT redrawn();
         if (final)
             Q_EMIT longCheckFinished();
         return;
     }
+}
+
+QList<SpellWords::Range> SpellingMarks::shownIn(const QTextBlock& block) const
+{
+    const LongCheck* marks = longCheckOf(block);
+    if (!marks)
+        return {};
+    QList<SpellWords::Range> ranges = marks->ranges;
+    // The word being typed in a long paragraph keeps no mark either.
+    if (marks->isLong && m_holding && m_held.length > 0) {
+        const int exempt = m_held.start - block.position();
+        ranges.removeIf(
+            [&](const SpellWords::Range& range) { return range.start <= exempt && exempt <= range.end(); });
+    }
+    return ranges;
 }
 
 QVariantMap SpellingMarks::markAt(int position) const
@@ -359,11 +405,11 @@ QVariantMap SpellingMarks::markAt(int position) const
     if (!m_document)
         return {};
     const QTextBlock block = m_document->findBlock(position);
-    if (!block.isValid() || !block.layout())
+    if (!block.isValid())
         return {};
     const int at = position - block.position();
-    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-        if (!range.format.hasProperty(markProperty) || at < range.start || at > range.start + range.length)
+    for (const SpellWords::Range& range : shownIn(block)) {
+        if (at < range.start || at > range.end())
             continue;
         return {
             {QStringLiteral("start"), block.position() + range.start},
@@ -404,12 +450,10 @@ QList<SpellWords::Range> SpellingMarks::marks() const
     if (!m_document)
         return result;
     for (QTextBlock block = m_document->firstBlock(); block.isValid(); block = block.next()) {
-        if (!block.layout())
+        if (!block.userData())
             continue;
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.hasProperty(markProperty))
-                result.append({block.position() + range.start, range.length});
-        }
+        for (const SpellWords::Range& range : shownIn(block))
+            result.append({block.position() + range.start, range.length});
     }
     return result;
 }

@@ -6,19 +6,20 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickTextDocument>
-#include <QTextCharFormat>
+#include <QTextBlock>
 #include <QTimer>
 #include <QVariantMap>
 
 class SpellChecker;
-class SpellHighlighter;
 
 // The misspelling marks of one text view: attached to its TextEdit's document,
-// it marks what the shared checker does not know (SpellingUnderlines draws them). Each paragraph is checked
-// again only when it changes. The word being typed keeps no mark until the caret
-// leaves it. A very long paragraph is checked on a worker thread, the part around
-// the caret first, while its earlier marks stay in place. QML:
-//     SpellingMarks { document: edit.textDocument; checked: true
+// it marks what the shared checker does not know (SpellingUnderlines draws them).
+// Each paragraph is checked again only when it changes, and its marks are kept
+// with it, outside the text layout, so a mark never costs a relayout. The word
+// being typed keeps no mark until the caret leaves it. A very long paragraph is
+// checked on a worker thread, the part around the caret first, while its earlier
+// marks stay in place. QML:
+//     SpellingMarks { document: edit.textDocument; blockType: "textSmall"
 //                     cursorPosition: edit.cursorPosition; editing: edit.activeFocus }
 class SpellingMarks : public QObject {
     Q_OBJECT
@@ -35,6 +36,8 @@ class SpellingMarks : public QObject {
 public:
     // Paragraphs longer than this are checked off the GUI thread.
     static constexpr int longParagraph = 8192;
+    // How long typing in a long paragraph pauses before it is checked again.
+    static constexpr int longCheckDelayMs = 150;
 
     explicit SpellingMarks(QObject* parent = nullptr);
     // For tests and benchmarks: a plain document and a checker of their own.
@@ -76,8 +79,13 @@ Q_SIGNALS:
     void redrawn();
 
 private:
-    friend class SpellHighlighter;
     void attach(QTextDocument* document);
+    // Checks one paragraph again (a long one is handed to a worker thread).
+    void check(QTextBlock block);
+    // After an edit inside one short paragraph: only the words around it are
+    // checked again. False when the whole paragraph must be.
+    bool recheckStretch(const QTextBlock& block, int from, int removed, int added);
+    [[nodiscard]] QList<SpellWords::Range> shownIn(const QTextBlock& block) const;
     void onContentsChange(int position, int removed, int added);
     void releaseHeldWord();
     void rehighlightAll();
@@ -88,8 +96,6 @@ private:
     QPointer<QQuickTextDocument> m_quickDocument;
     QPointer<QTextDocument> m_document;
     SpellChecker* m_checker = nullptr;
-    SpellHighlighter* m_highlighter = nullptr;
-    QTextCharFormat m_format;
     bool m_checked = true;
     QString m_blockType;
     bool m_editing = false;

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
     [[nodiscard]] int count() const { return m_count; }
+    // What the next frame would do, at once (tests and benchmarks).
+    void updateNow() { updatePolish(); }
 
 Q_SIGNALS:
     void marksChanged();
