@@ -11,8 +11,8 @@
 //                    are remembered, so only a new word reaches Nuspell).
 //   KeyNewWords      the same, every key finishing a word never seen before, so each
 //                    key also asks Nuspell.
-//   Underlines       the once-a-frame redraw of a TextEdit's wavy lines after a key
-//                    (three marked words in the paragraph).
+//   Underlines       the once-a-frame placing of a TextEdit's wavy lines after a key
+//                    (three marked words in the paragraph); the key itself is not timed.
 //   LongParagraphKey/0, /1  one key in the middle of a 2 MB paragraph without and with
 //                    marks: the GUI thread's share (the marks move with the text, the
 //                    text is copied for the worker once typing pauses).
@@ -152,6 +152,11 @@ BENCHMARK(BM_KeyNewWords)->Unit(benchmark::kMicrosecond);
 
 void BM_Underlines(benchmark::State& state)
 {
+    // The views use the app's checker, whose dictionary arrives from a worker thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (!SpellChecker::shared()->isAvailable() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(
@@ -172,8 +177,10 @@ void BM_Underlines(benchmark::State& state)
     QTextDocument* document = edit->property("textDocument").value<QQuickTextDocument*>()->textDocument();
     QTextCursor cursor(document);
     for (auto _ : state) {
+        state.PauseTiming();
         cursor.setPosition(10);
         cursor.insertText(QStringLiteral("x"));
+        state.ResumeTiming();
         underlines->updateNow();
         state.PauseTiming();
         cursor.setPosition(10);

@@ -192,6 +192,8 @@ FocusScope {
         acceptedButtons: Qt.RightButton
         onTapped: (eventPoint) => menuLoader.popup(eventPoint.position, eventPoint.scenePosition)
     }
+    // The block's context menu once it was first opened (tests reach it here).
+    readonly property var contextMenu: menuLoader.item
     Loader {
         id: menuLoader
         active: false

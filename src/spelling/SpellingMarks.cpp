@@ -107,7 +107,6 @@ void SpellingMarks::attach(QTextDocument* document)
     m_held = {};
     if (!document)
         return;
-    m_revision = document->revision();
     // A document reports its changes only once it has a layout (a bare one in tests).
     (void)document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &SpellingMarks::onContentsChange);
@@ -155,10 +154,6 @@ void SpellingMarks::setEditing(bool editing)
 
 void SpellingMarks::onContentsChange(int position, int removed, int added)
 {
-    // A change of formats only leaves the revision as it was.
-    if (m_document->revision() == m_revision)
-        return;
-    m_revision = m_document->revision();
     if (m_editing) {
         m_caret = position + added;
         m_holding = true;

@@ -100,7 +100,6 @@ private:
     QString m_blockType;
     bool m_editing = false;
     int m_caret = -1;
-    int m_revision = -1;
     // The word being typed, in document positions, kept unmarked while the caret is in it.
     bool m_holding = false;
     SpellWords::Range m_held;

@@ -129,6 +129,10 @@ private Q_SLOTS:
         QCOMPARE(marked(document, marks), QString());
         document.undo();
         QCOMPARE(marked(document, marks), QStringLiteral("wrold"));
+        // Text set from outside, as a view does when the stored text changed.
+        document.setUndoRedoEnabled(false);
+        document.setPlainText(QStringLiteral("Anothr text"));
+        QCOMPARE(marked(document, marks), QStringLiteral("Anothr"));
     }
 
     void acceptedWordsAndTheSwitchRedrawEveryMark()
