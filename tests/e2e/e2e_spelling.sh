@@ -3,7 +3,8 @@
 # underline once the caret leaves it; a right-click on it offers suggestions at
 # the top of the block's menu, and choosing the first one replaces the word in
 # the block and in data.json. The window stays put and the store does not change
-# before the click is released.
+# before the click is released. "Check Spelling" in the app menu takes every mark
+# away and is remembered.
 source "$(dirname "$0")/lib.sh"
 
 SURFACE=31,28,26   # FirePalette.editorSurface
@@ -64,14 +65,34 @@ e2e_screenshot "$E2E_TMP/corrected.png"
 fixed=$(e2e_region_fraction "$E2E_TMP/corrected.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
 awk -v a="$fixed" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "the mark stayed after the correction ($fixed)"
 
+# "Check Spelling" in the app menu switches checking off: every mark goes at once,
+# and it stays off after a restart.
+xdotool mousemove $((E2E_WX + 450)) $((E2E_WY + 232)) click 1
+e2e_key End
+e2e_type " anothr"
+e2e_key Return
+sleep 0.6
+e2e_screenshot "$E2E_TMP/second.png"
+second=$(e2e_region_fraction "$E2E_TMP/second.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
+e2e_at_least "$second" 0.001 || e2e_fail "no underline under the second misspelled word ($second)"
+xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
+sleep 0.6
+e2e_screenshot "$E2E_TMP/appmenu.png"
+xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 92)) click 1
+sleep 0.6
+e2e_screenshot "$E2E_TMP/off.png"
+off=$(e2e_region_fraction "$E2E_TMP/off.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
+awk -v a="$off" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "marks stayed with checking off ($off)"
+
 e2e_key ctrl+q
 e2e_wait_app_exit 10
+grep -q 'checkSpelling=false' "$E2E_HOME/.config/Tovra/Tovra.conf" || e2e_fail "the switch was not remembered"
 
 python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold the corrected text"
 import json, sys
 documents = json.load(open(sys.argv[1]))
 blocks = documents[0]["blocks"]
 contents = [b.get("content", "") for b in blocks]
-assert "Hello world again" in contents, contents
+assert "Hello world again anothr" in contents, contents
 PY
 echo "e2e_spelling: ok"

@@ -79,6 +79,25 @@ Item {
             tryCompare(underlines, "count", 0)
         }
 
+        function test_ignoreTakesTheWordsMarksAwayEverywhere() {
+            open(["textLarge", "textSmall", "quote"], ["Title", "Zorblax rules", "So says Zorblax"])
+            tryCompare(underlinesOf(1), "count", 1)
+            tryCompare(underlinesOf(2), "count", 1)
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            const rect = edit.positionToRectangle(2)
+            const wrapper = blockItem(1)
+            const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
+            mouseClick(wrapper, at.x, at.y, Qt.RightButton)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            const ignore = findNamed(menu.contentItem, "ignoreWordEntry")
+            verify(ignore && ignore.visible)
+            ignore.triggered()
+            tryCompare(underlinesOf(1), "count", 0)
+            tryCompare(underlinesOf(2), "count", 0)
+            compare(EditorTest.contents()[1], "Zorblax rules")
+        }
+
         function test_theWordBeingTypedIsMarkedWhenTheCaretLeaves() {
             open(["textLarge", "textSmall"], ["Title", ""])
             const edit = findNamed(blockItem(1), "blockTextEdit")
