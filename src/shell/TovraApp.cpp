@@ -6,8 +6,8 @@
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
-#include "SingleInstance.h"
 #include "Services.h"
+#include "SingleInstance.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
 
@@ -38,7 +38,12 @@ TovraApp::TovraApp(int& argc, char** argv)
             std::fputs("Tovra is already running.\n", stderr);
             return;
         }
-        connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+        connect(
+            m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+        // Only the store's one user may take a half-written file for a leftover of a
+        // save that died: another process's save in progress looks the same.
+        if (m_singleInstance->holdsLock())
+            StoreFile::removeLeftoverTemporaryFiles(*storePath);
     }
 
     m_appState = std::make_unique<AppState>();
@@ -46,7 +51,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
     // A save still pending at quit is written before the process ends, also when
-    // the session ends the app with a signal.
+    // the session ends the app with a signal; a save already running is waited for.
     new QuitOnSignal(this);
     QObject::connect(
         m_application.get(), &QCoreApplication::aboutToQuit, m_appState.get(), &AppState::flushPendingSave);

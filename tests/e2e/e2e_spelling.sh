@@ -78,7 +78,8 @@ e2e_at_least "$second" 0.001 || e2e_fail "no underline under the second misspell
 xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
 sleep 0.6
 e2e_screenshot "$E2E_TMP/appmenu.png"
-xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 92)) click 1
+# "Check Spelling" is the fourth entry, 30 points apart.
+xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 152)) click 1
 sleep 0.6
 e2e_screenshot "$E2E_TMP/off.png"
 off=$(e2e_region_fraction "$E2E_TMP/off.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
