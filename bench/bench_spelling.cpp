@@ -16,8 +16,10 @@
 //   LongParagraphKey/0, /1  one key in the middle of a 2 MB paragraph without and with
 //                    marks: the GUI thread's share (the marks move with the text, the
 //                    text is copied for the worker once typing pauses).
-//   LongParagraphCheck  the worker's whole check of that paragraph, wall time, while
-//                    the GUI thread only waits for its answers.
+//   LongParagraphCheck  the worker's whole check of that paragraph after a key, wall
+//                    time from the end of the pause it waits for; guiMs is the GUI
+//                    thread's CPU time meanwhile (copying the text out once, taking
+//                    the marks back).
 
 #include "SpellChecker.h"
 #include "SpellingMarks.h"
@@ -36,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -192,6 +195,13 @@ void BM_Underlines(benchmark::State& state)
 }
 BENCHMARK(BM_Underlines)->Unit(benchmark::kMicrosecond);
 
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 QString longParagraph()
 {
     QString text;
@@ -236,19 +246,25 @@ void BM_LongParagraphCheck(benchmark::State& state)
     QTextCursor cursor(&document);
     cursor.insertText(longParagraph());
     finished.wait(30000);
+    double guiMs = 0;
     for (auto _ : state) {
         cursor.setPosition(0);
         cursor.insertText(QStringLiteral("x"));
         QElapsedTimer timer;
         timer.start();
+        const double guiBefore = threadCpuMs();
         // The check starts after the pause in typing it waits for.
         finished.wait(30000);
+        guiMs += threadCpuMs() - guiBefore;
         state.SetIterationTime(
             double(timer.nsecsElapsed() - SpellingMarks::longCheckDelayMs * 1000000LL) / 1e9);
         cursor.setPosition(0);
         cursor.deleteChar();
         finished.wait(30000);
     }
+    // The GUI thread's CPU time while the worker checked: handing the text over and
+    // taking the marks back.
+    state.counters["guiMs"] = guiMs / double(state.iterations());
 }
 BENCHMARK(BM_LongParagraphCheck)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
