@@ -76,6 +76,7 @@ Item {
         }
 
         SpellingUnderlines {
+            objectName: "spellingUnderlines"
             anchors.fill: parent
             marks: spellingMarks
             textEdit: edit

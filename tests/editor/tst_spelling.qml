@@ -98,6 +98,31 @@ Item {
             compare(EditorTest.contents()[1], "Zorblax rules")
         }
 
+        function test_bannerTitleIsCheckedAndCorrected() {
+            open(["banner", "textSmall"], ["", ""])
+            const edit = findNamed(blockItem(0), "bannerTitleEdit")
+            verify(edit)
+            edit.forceActiveFocus()
+            keyClick(Qt.Key_W)
+            keyClick(Qt.Key_R)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_L)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_Space)
+            const underlines = findNamed(blockItem(0), "spellingUnderlines")
+            tryCompare(underlines, "count", 1)
+            const rect = edit.positionToRectangle(2)
+            const wrapper = blockItem(0)
+            const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
+            mouseClick(wrapper, at.x, at.y, Qt.RightButton)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            compare(menu.itemAt(0).text, "world")
+            menu.itemAt(0).triggered()
+            compare(edit.text, "world ")
+            tryCompare(underlines, "count", 0)
+        }
+
         function test_theWordBeingTypedIsMarkedWhenTheCaretLeaves() {
             open(["textLarge", "textSmall"], ["Title", ""])
             const edit = findNamed(blockItem(1), "blockTextEdit")
