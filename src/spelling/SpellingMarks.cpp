@@ -77,7 +77,11 @@ SpellingMarks::SpellingMarks(QTextDocument* document, SpellChecker* checker, QOb
         attach(document);
 }
 
-SpellingMarks::~SpellingMarks() = default;
+SpellingMarks::~SpellingMarks()
+{
+    // The marks kept with the paragraphs go too, and any check still under way stops.
+    attach(nullptr);
+}
 
 bool SpellingMarks::checksBlockType(const QString& type)
 {
