@@ -18,6 +18,19 @@ Item {
 
     onTitleChanged: if (edit.text !== title) edit.text = title
 
+    // The marked word under a scene position: {start, length, word}, or empty.
+    function markAt(sceneX, sceneY) {
+        const p = edit.mapFromItem(null, sceneX, sceneY)
+        return spellingMarks.markUnder(edit, p.x, p.y)
+    }
+    // A chosen suggestion goes where typing goes: the banner title's handler.
+    function replaceText(start, length, replacement) {
+        const text = edit.text.slice(0, start) + replacement + edit.text.slice(start + length)
+        titleField.controller.setBannerTitle(titleField.blockId, text)
+        edit.text = text
+        edit.cursorPosition = start + replacement.length
+    }
+
     // A soft dark shadow under the letters: a few offset copies of the text.
     Repeater {
         model: [[0, 4], [-2, 4], [2, 4], [0, 6], [0, 2]]
@@ -54,6 +67,21 @@ Item {
         color: FirePalette.white(0.98)
         selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
         selectedTextColor: "white"
+
+        SpellingMarks {
+            id: spellingMarks
+            document: edit.textDocument
+            cursorPosition: edit.cursorPosition
+            editing: edit.activeFocus
+        }
+
+        SpellingUnderlines {
+            objectName: "spellingUnderlines"
+            anchors.fill: parent
+            marks: spellingMarks
+            textEdit: edit
+            color: FirePalette.ember
+        }
 
         Component.onCompleted: text = titleField.title
         // Only the user's changes: showing the stored title writes nothing.

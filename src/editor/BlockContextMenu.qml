@@ -1,7 +1,10 @@
+import QtQml
 import QtQuick
+import QtQuick.Controls
 import Tovra
 
-// The secondary-click menu of a block: the width switch for a picture, and
+// The secondary-click menu of a block: on a misspelled word its suggestions,
+// "Add to Dictionary" and "Ignore" first; the width switch for a picture, and
 // deletion of any block while the document has two or more.
 TovraMenu {
     id: menu
@@ -9,10 +12,57 @@ TovraMenu {
     property bool imageWithData: false
     property bool isFullWidth: false
     property bool canDelete: false
-    readonly property bool hasEntries: imageWithData || canDelete
+    // The misspelled word the menu was opened on, or "".
+    property string misspelledWord: ""
+    property var suggestions: []
+    readonly property bool onMisspelling: misspelledWord !== ""
+    readonly property bool hasEntries: onMisspelling || imageWithData || canDelete
 
     signal toggleFullWidth()
     signal deleteBlock()
+    signal replaceWord(string replacement)
+    signal addToDictionary()
+    signal ignoreWord()
+
+    // Suggestions, at most five, at the top of the menu.
+    Instantiator {
+        model: menu.onMisspelling ? menu.suggestions : []
+        delegate: TovraMenuItem {
+            required property string modelData
+            objectName: "suggestionEntry"
+            text: modelData
+            onTriggered: menu.replaceWord(modelData)
+        }
+        onObjectAdded: (index, object) => menu.insertItem(index, object)
+        onObjectRemoved: (index, object) => menu.removeItem(object)
+    }
+    TovraMenuItem {
+        objectName: "noSuggestionsEntry"
+        visible: menu.onMisspelling && menu.suggestions.length === 0
+        height: visible ? implicitHeight : 0
+        enabled: false
+        text: "No Suggestions"
+    }
+    TovraMenuItem {
+        objectName: "addToDictionaryEntry"
+        visible: menu.onMisspelling
+        height: visible ? implicitHeight : 0
+        text: "Add to Dictionary"
+        iconName: "plus"
+        onTriggered: menu.addToDictionary()
+    }
+    TovraMenuItem {
+        objectName: "ignoreWordEntry"
+        visible: menu.onMisspelling
+        height: visible ? implicitHeight : 0
+        text: "Ignore"
+        onTriggered: menu.ignoreWord()
+    }
+    MenuSeparator {
+        visible: menu.onMisspelling && (menu.imageWithData || menu.canDelete)
+        height: visible ? implicitHeight : 0
+        contentItem: Rectangle { implicitHeight: 1; color: FirePalette.white(0.08) }
+    }
 
     TovraMenuItem {
         objectName: "fullWidthEntry"

@@ -14,6 +14,7 @@ Item {
     property string content
     property TextBlockStyle style
     readonly property alias edit: edit
+    readonly property alias spellingMarks: spellingMarks
 
     implicitHeight: edit.implicitHeight
 
@@ -60,6 +61,20 @@ Item {
     }
     onContentChanged: syncFromModel()
 
+    // The marked word under a scene position: {start, length, word}, or empty.
+    function markAt(sceneX, sceneY) {
+        const p = edit.mapFromItem(null, sceneX, sceneY)
+        return spellingMarks.markUnder(edit, p.x, p.y)
+    }
+    // Replaces a stretch of the text the way typing would: through the editor's
+    // text change handler, so it is stored and undone like any edit.
+    function replaceText(start, length, replacement) {
+        const text = edit.text.slice(0, start) + replacement + edit.text.slice(start + length)
+        field.controller.handleTextChange(field.blockId, text, start + replacement.length)
+        if (edit.text === text)
+            edit.cursorPosition = start + replacement.length
+    }
+
     Text {
         objectName: "placeholder"
         width: parent.width
@@ -104,6 +119,14 @@ Item {
             field.reporting = false
         }
 
+        SpellingUnderlines {
+            objectName: "spellingUnderlines"
+            anchors.fill: parent
+            marks: spellingMarks
+            textEdit: edit
+            color: FirePalette.ember
+        }
+
         onActiveFocusChanged: {
             if (activeFocus)
                 field.controller.focusedBlockID = field.blockId
@@ -145,6 +168,14 @@ Item {
                     event.accepted = true
             }
         }
+    }
+
+    SpellingMarks {
+        id: spellingMarks
+        document: edit.textDocument
+        blockType: field.style.blockType
+        cursorPosition: edit.cursorPosition
+        editing: edit.activeFocus
     }
 
     TextLineSpacing {

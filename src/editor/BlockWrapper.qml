@@ -190,19 +190,29 @@ FocusScope {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: (eventPoint) => menuLoader.popup(eventPoint.position)
+        onTapped: (eventPoint) => menuLoader.popup(eventPoint.position, eventPoint.scenePosition)
     }
+    // The block's context menu once it was first opened (tests reach it here).
+    readonly property var contextMenu: menuLoader.item
     Loader {
         id: menuLoader
         active: false
+        // The misspelled word the menu is open on: {start, length, word}, or empty.
+        property var mark: ({})
         sourceComponent: BlockContextMenu {
             imageWithData: wrapper.imageWithData
             isFullWidth: wrapper.isFullWidth
             canDelete: wrapper.controller.blockCount >= 2
+            misspelledWord: menuLoader.mark.word !== undefined ? menuLoader.mark.word : ""
+            suggestions: misspelledWord !== "" ? SpellCheck.suggestions(misspelledWord) : []
             onToggleFullWidth: wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None)
             onDeleteBlock: wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth)
+            onReplaceWord: (replacement) => body.item.replaceText(menuLoader.mark.start, menuLoader.mark.length, replacement)
+            onAddToDictionary: SpellCheck.addToDictionary(misspelledWord)
+            onIgnoreWord: SpellCheck.ignore(misspelledWord)
         }
-        function popup(position) {
+        function popup(position, scenePosition) {
+            mark = body.item && body.item.markAt ? body.item.markAt(scenePosition.x, scenePosition.y) : ({})
             active = true
             if (item.hasEntries)
                 item.popup(wrapper, position.x, position.y)

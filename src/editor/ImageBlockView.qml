@@ -20,6 +20,12 @@ Item {
             titleLoader.item.takeFocus(cursorPosition)
     }
 
+    function markAt(sceneX, sceneY) { return titleLoader.item ? titleLoader.item.markAt(sceneX, sceneY) : ({}) }
+    function replaceText(start, length, replacement) {
+        if (titleLoader.item)
+            titleLoader.item.replaceText(start, length, replacement)
+    }
+
     BlockPicture {
         id: picture
         objectName: "blockPicture"

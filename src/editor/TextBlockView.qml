@@ -19,6 +19,8 @@ Item {
 
     function takeFocus(cursorPosition) { field.takeFocus(cursorPosition) }
     function takeFocusAt(sceneX, atLastLine) { field.takeFocusAt(sceneX, atLastLine) }
+    function markAt(sceneX, sceneY) { return field.markAt(sceneX, sceneY) }
+    function replaceText(start, length, replacement) { field.replaceText(start, length, replacement) }
 
     TextBlockStyle {
         id: style

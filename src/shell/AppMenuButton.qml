@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Tovra
 
 // The small menu button beside the window controls: "New Document", "Undo",
-// "Redo", the Markdown export and copy, "About Tovra" and "Quit". The same commands
-// are AppActions, which the tray menu calls.
+// "Redo", the Markdown export and copy, "Check Spelling" (ticked while on), "About
+// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
 Item {
     id: button
     width: 22
@@ -93,6 +93,13 @@ Item {
             iconName: "doc.on.doc"
             enabled: AppState.hasOpenDocument
             onTriggered: AppActions.copyAsMarkdown()
+        }
+        TovraMenuItem {
+            objectName: "checkSpellingEntry"
+            text: "Check Spelling"
+            // A tick while checking is on.
+            iconName: SpellCheck.enabled ? "checkmark" : ""
+            onTriggered: SpellCheck.enabled = !SpellCheck.enabled
         }
         TovraMenuItem {
             text: "About Tovra"

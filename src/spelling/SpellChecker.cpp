@@ -1,0 +1,183 @@
+#include "SpellChecker.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QThreadPool>
+
+namespace {
+
+bool isAccepted(const QSet<QString>& words, const QString& word)
+{
+    if (words.contains(word))
+        return true;
+    // A personal word written in lower case also counts at the start of a sentence.
+    if (!word.isEmpty() && word[0].isUpper()) {
+        QString lowered = word;
+        lowered[0] = lowered[0].toLower();
+        return words.contains(lowered);
+    }
+    return false;
+}
+
+std::unique_ptr<QSettings> openSettings(const QString& path)
+{
+    if (path.isEmpty())
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+} // namespace
+
+QList<SpellWords::Range> SpellSnapshot::misspelled(QStringView text) const
+{
+    QList<SpellWords::Range> result;
+    if (!dictionary)
+        return result;
+    for (const SpellWords::Range& range : SpellWords::checkable(text, dictionary->script())) {
+        const QString word = text.mid(range.start, range.length).toString();
+        if (!isAccepted(accepted, word) && !dictionary->isCorrect(word))
+            result.append(range);
+    }
+    return result;
+}
+
+SpellChecker::Options SpellChecker::defaultOptions()
+{
+    Options options;
+    options.dictionaryNames = SpellDictionary::namesForLocale(QString::fromLocal8Bit(qgetenv("LANG")));
+    options.dictionaryFolders = SpellDictionary::defaultFolders();
+    options.personalListPath = PersonalWordList::defaultPath();
+    return options;
+}
+
+SpellChecker::SpellChecker(Options options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_personal(m_options.personalListPath)
+{
+    m_enabled = openSettings(m_options.settingsPath)->value(QLatin1String(enabledKey), true).toBool();
+    m_personal.load();
+    m_accepted = m_personal.wordSet();
+
+    if (!m_options.loadInBackground) {
+        setDictionary(SpellDictionary::load(m_options.dictionaryNames, m_options.dictionaryFolders));
+        return;
+    }
+    // Reading a dictionary takes tens of milliseconds: not on the way to the first window.
+    QPointer<SpellChecker> self(this);
+    const QStringList names = m_options.dictionaryNames;
+    const QStringList folders = m_options.dictionaryFolders;
+    QThreadPool::globalInstance()->start([self, names, folders] {
+        std::shared_ptr<const SpellDictionary> dictionary = SpellDictionary::load(names, folders);
+        if (!dictionary)
+            return; // no dictionary for this language: checking stays off, quietly
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, dictionary] {
+                if (self)
+                    self->setDictionary(dictionary);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+SpellChecker::~SpellChecker() = default;
+
+SpellChecker* SpellChecker::shared()
+{
+    // Made once, on first use, and kept for the life of the process.
+    static SpellChecker* const instance = new SpellChecker(defaultOptions(), QCoreApplication::instance());
+    return instance;
+}
+
+void SpellChecker::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    openSettings(m_options.settingsPath)->setValue(QLatin1String(enabledKey), enabled);
+    Q_EMIT enabledChanged();
+    Q_EMIT marksChanged();
+}
+
+QChar::Script SpellChecker::script() const
+{
+    return m_dictionary ? m_dictionary->script() : QChar::Script_Latin;
+}
+
+QString SpellChecker::dictionaryName() const
+{
+    return m_dictionary ? m_dictionary->name() : QString();
+}
+
+bool SpellChecker::isMisspelled(const QString& word) const
+{
+    if (!m_dictionary || isAccepted(m_accepted, word))
+        return false;
+    const auto known = m_known.constFind(word);
+    if (known != m_known.cend())
+        return !known.value();
+    const bool correct = m_dictionary->isCorrect(word);
+    m_known.insert(word, correct);
+    return !correct;
+}
+
+QList<SpellWords::Range> SpellChecker::misspelled(QStringView text, int exempt) const
+{
+    QList<SpellWords::Range> result;
+    if (!isActive())
+        return result;
+    for (const SpellWords::Range& range : SpellWords::checkable(text, m_dictionary->script())) {
+        if (exempt >= range.start && exempt <= range.end())
+            continue;
+        if (isMisspelled(text.mid(range.start, range.length).toString()))
+            result.append(range);
+    }
+    return result;
+}
+
+SpellSnapshot SpellChecker::snapshot() const
+{
+    return SpellSnapshot {isActive() ? m_dictionary : nullptr, m_accepted};
+}
+
+QStringList SpellChecker::suggestions(const QString& word) const
+{
+    if (!m_dictionary || word.isEmpty())
+        return {};
+    return m_dictionary->suggestions(word, maxSuggestions);
+}
+
+void SpellChecker::addToDictionary(const QString& word)
+{
+    if (word.trimmed().isEmpty())
+        return;
+    // Kept for the session even when the file cannot be written.
+    (void)m_personal.add(word);
+    forget(word.trimmed());
+}
+
+void SpellChecker::ignore(const QString& word)
+{
+    if (word.trimmed().isEmpty())
+        return;
+    m_ignored.insert(word.trimmed());
+    forget(word.trimmed());
+}
+
+void SpellChecker::forget(const QString& word)
+{
+    m_accepted.insert(word);
+    Q_EMIT marksChanged();
+}
+
+void SpellChecker::setDictionary(std::shared_ptr<const SpellDictionary> dictionary)
+{
+    if (!dictionary)
+        return;
+    m_dictionary = std::move(dictionary);
+    m_known.clear();
+    Q_EMIT availableChanged();
+    Q_EMIT marksChanged();
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Spelling as you type: a misspelled word in a body block gets a wavy ember
+# underline once the caret leaves it; a right-click on it offers suggestions at
+# the top of the block's menu, and choosing the first one replaces the word in
+# the block and in data.json. The window stays put and the store does not change
+# before the click is released. "Check Spelling" in the app menu takes every mark
+# away and is remembered.
+source "$(dirname "$0")/lib.sh"
+
+SURFACE=31,28,26   # FirePalette.editorSurface
+EMBER=178,64,36    # FirePalette.ember
+
+e2e_start_x
+e2e_start_wm
+e2e_new_home
+e2e_start_app
+e2e_window_geometry
+
+for i in $(seq 40); do
+    e2e_screenshot "$E2E_TMP/start.png"
+    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1 && break
+    sleep 0.25
+done
+sleep 0.3
+
+e2e_key ctrl+n
+sleep 0.6
+e2e_type "Notes"
+e2e_key Return
+e2e_type "Hello wrold"
+sleep 0.4
+# The word at the caret is not marked yet.
+e2e_screenshot "$E2E_TMP/typing.png"
+before=$(e2e_region_fraction "$E2E_TMP/typing.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
+e2e_type " again"
+sleep 0.6
+e2e_screenshot "$E2E_TMP/marked.png"
+after=$(e2e_region_fraction "$E2E_TMP/marked.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
+awk -v a="$before" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "the word being typed is marked ($before)"
+e2e_at_least "$after" 0.001 || e2e_fail "no ember underline under the misspelled word ($after)"
+
+# Where the underline is: the word's middle, just above it.
+read -r mx my < <(convert "$E2E_TMP/marked.png" -crop "400x80+$((E2E_WX + 24))+$((E2E_WY + 100))" +repage \
+    -alpha off -fuzz 10% -fill white -opaque "rgb($EMBER)" -fill black +opaque white txt:- |
+    awk -F'[,: ]+' '/#FFFFFF/ { x += $1; y += $2; n++ } END { printf "%d %d\n", x / n, y / n }')
+click_x=$((E2E_WX + 24 + mx))
+click_y=$((E2E_WY + 100 + my - 8))
+
+stored_before=$(cat "$E2E_STORE")
+e2e_window_geometry
+moved_from="$E2E_WX,$E2E_WY"
+xdotool mousemove "$click_x" "$click_y" mousedown 3
+sleep 0.3
+[[ $(cat "$E2E_STORE") == "$stored_before" ]] || e2e_fail "the store changed before the release"
+e2e_window_geometry
+[[ "$E2E_WX,$E2E_WY" == "$moved_from" ]] || e2e_fail "the window moved on the press"
+xdotool mouseup 3
+sleep 0.5
+e2e_screenshot "$E2E_TMP/menu.png"
+
+# The first entry of the menu sits just below and right of the click.
+xdotool mousemove $((click_x + 40)) $((click_y + 18)) click 1
+sleep 1.2
+e2e_screenshot "$E2E_TMP/corrected.png"
+fixed=$(e2e_region_fraction "$E2E_TMP/corrected.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
+awk -v a="$fixed" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "the mark stayed after the correction ($fixed)"
+
+# "Check Spelling" in the app menu switches checking off: every mark goes at once,
+# and it stays off after a restart.
+xdotool mousemove $((E2E_WX + 450)) $((E2E_WY + 232)) click 1
+e2e_key End
+e2e_type " anothr"
+e2e_key Return
+sleep 0.6
+e2e_screenshot "$E2E_TMP/second.png"
+second=$(e2e_region_fraction "$E2E_TMP/second.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
+e2e_at_least "$second" 0.001 || e2e_fail "no underline under the second misspelled word ($second)"
+xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
+sleep 0.6
+e2e_screenshot "$E2E_TMP/appmenu.png"
+# "Check Spelling" is the sixth entry (after New Document, Undo, Redo and the two
+# Markdown entries), 30 points apart.
+xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 212)) click 1
+sleep 0.6
+e2e_screenshot "$E2E_TMP/off.png"
+off=$(e2e_region_fraction "$E2E_TMP/off.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
+awk -v a="$off" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "marks stayed with checking off ($off)"
+
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+grep -q 'checkSpelling=false' "$E2E_HOME/.config/Tovra/Tovra.conf" || e2e_fail "the switch was not remembered"
+
+python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold the corrected text"
+import json, sys
+documents = json.load(open(sys.argv[1]))
+blocks = documents[0]["blocks"]
+contents = [b.get("content", "") for b in blocks]
+assert "Hello world again anothr" in contents, contents
+PY
+echo "e2e_spelling: ok"

@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import Tovra
+
+// Spelling in the editor: a misspelled word gets its underline once the caret has
+// left it, code blocks are left alone, and choosing the first suggestion in the
+// block's menu stores the corrected text and takes the underline away.
+Item {
+    id: root
+    width: 900
+    height: 700
+
+    Component {
+        id: editorComponent
+        EditorView {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "Spelling"
+        when: windowShown
+
+        property var editor: null
+
+        function open(types, contents) {
+            const id = EditorTest.openDocument(types, contents)
+            editor = createTemporaryObject(editorComponent, root, { documentID: id })
+            verify(editor)
+            waitForRendering(editor)
+            return editor
+        }
+        function blockItem(index) {
+            return editor.blockList.itemFor(EditorTest.blockId(index))
+        }
+        function findNamed(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function underlinesOf(index) {
+            return findNamed(blockItem(index), "spellingUnderlines")
+        }
+
+        function initTestCase() {
+            // The dictionary is read off the GUI thread after start.
+            tryVerify(() => SpellCheck.available, 10000)
+            verify(SpellCheck.enabled)
+        }
+
+        function test_markedWordIsUnderlinedAndCorrectedFromTheMenu() {
+            open(["textLarge", "textSmall", "code"], ["Title", "Hello wrold again", "wrold"])
+            const underlines = underlinesOf(1)
+            tryCompare(underlines, "count", 1)
+            compare(underlinesOf(2).count, 0)
+
+            // A right-click on the word opens the menu with its suggestions first.
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            const rect = edit.positionToRectangle(8)
+            const wrapper = blockItem(1)
+            const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
+            mouseClick(wrapper, at.x, at.y, Qt.RightButton)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            compare(menu.misspelledWord, "wrold")
+            verify(menu.suggestions.length > 0 && menu.suggestions.length <= 5)
+            compare(menu.suggestions[0], "world")
+            compare(menu.itemAt(0).text, "world")
+            menu.itemAt(0).triggered()
+
+            compare(EditorTest.contents()[1], "Hello world again")
+            tryCompare(underlines, "count", 0)
+        }
+
+        function test_ignoreTakesTheWordsMarksAwayEverywhere() {
+            open(["textLarge", "textSmall", "quote"], ["Title", "Zorblax rules", "So says Zorblax"])
+            tryCompare(underlinesOf(1), "count", 1)
+            tryCompare(underlinesOf(2), "count", 1)
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            const rect = edit.positionToRectangle(2)
+            const wrapper = blockItem(1)
+            const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
+            mouseClick(wrapper, at.x, at.y, Qt.RightButton)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            const ignore = findNamed(menu.contentItem, "ignoreWordEntry")
+            verify(ignore && ignore.visible)
+            ignore.triggered()
+            tryCompare(underlinesOf(1), "count", 0)
+            tryCompare(underlinesOf(2), "count", 0)
+            compare(EditorTest.contents()[1], "Zorblax rules")
+        }
+
+        function test_bannerTitleIsCheckedAndCorrected() {
+            open(["banner", "textSmall"], ["", ""])
+            const edit = findNamed(blockItem(0), "bannerTitleEdit")
+            verify(edit)
+            edit.forceActiveFocus()
+            keyClick(Qt.Key_W)
+            keyClick(Qt.Key_R)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_L)
+            keyClick(Qt.Key_D)
+            keyClick(Qt.Key_Space)
+            const underlines = findNamed(blockItem(0), "spellingUnderlines")
+            tryCompare(underlines, "count", 1)
+            const rect = edit.positionToRectangle(2)
+            const wrapper = blockItem(0)
+            const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
+            mouseClick(wrapper, at.x, at.y, Qt.RightButton)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            compare(menu.itemAt(0).text, "world")
+            menu.itemAt(0).triggered()
+            compare(edit.text, "world ")
+            tryCompare(underlines, "count", 0)
+        }
+
+        function test_theWordBeingTypedIsMarkedWhenTheCaretLeaves() {
+            open(["textLarge", "textSmall"], ["Title", ""])
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            edit.forceActiveFocus()
+            keyClick(Qt.Key_T)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_H)
+            wait(50)
+            compare(underlinesOf(1).count, 0)
+            keyClick(Qt.Key_Space)
+            tryCompare(underlinesOf(1), "count", 1)
+            compare(EditorTest.contents()[1], "teh ")
+            // Undo takes the word away, and its mark with it.
+            keySequence(StandardKey.Undo)
+            tryVerify(() => EditorTest.contents()[1] !== "teh ")
+            tryCompare(underlinesOf(1), "count", 0)
+        }
+    }
+}
