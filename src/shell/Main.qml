@@ -17,6 +17,16 @@ ApplicationWindow {
     flags: Qt.Window | Qt.FramelessWindowHint
     color: FirePalette.deepBackground
 
+    // With a tray the app lives on in it: closing only hides the window, and the
+    // tray's "Show Tovra" (or another launch) brings it back. Without one, closing
+    // quits. Quit from a menu or Ctrl+Q always quits.
+    onClosing: (close) => {
+        if (TrayItem.isTrayAvailable) {
+            close.accepted = false
+            window.hide()
+        }
+    }
+
     LaunchView {
         id: launchView
         anchors.fill: parent
@@ -34,7 +44,6 @@ ApplicationWindow {
         AppMenuButton {
             anchors.verticalCenter: parent.verticalCenter
         }
-        // Shown only when the desktop has no tray.
         MenuBarTimerLabel {
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -6,8 +6,8 @@
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
-#include "SingleInstance.h"
 #include "Services.h"
+#include "SingleInstance.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
 
@@ -38,7 +38,8 @@ TovraApp::TovraApp(int& argc, char** argv)
             std::fputs("Tovra is already running.\n", stderr);
             return;
         }
-        connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+        connect(
+            m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
     }
 
     m_appState = std::make_unique<AppState>();
@@ -71,6 +72,8 @@ int TovraApp::run()
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Before the main window loads: its timer label asks the tray item whether a tray exists.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    // With a tray, closing the window hides it (Main.qml) and the app lives on.
+    QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
     return QApplication::exec();
@@ -79,6 +82,7 @@ int TovraApp::run()
 void TovraApp::connectTrayMenu()
 {
     // The tray's commands act on the main window, so it comes to the front.
+    connect(m_trayItem.get(), &TrayItem::showWindowRequested, this, &TovraApp::raiseMainWindow);
     connect(m_trayItem.get(), &TrayItem::newDocumentRequested, this, [this] {
         AppActions::newDocument();
         raiseMainWindow();

@@ -1,29 +1,18 @@
 import QtQuick
 import Tovra
 
-// The timer's label in the main window, for desktops without a tray: the flame,
-// resting while the focus timer is stopped and breathing while it runs, followed
-// by the time while it runs. A click opens or closes the focus panel below it.
+// The timer's label in the main window's top-left cluster, with or without a tray
+// (a tray icon cannot show the time): the flame, resting while the focus timer is
+// stopped and breathing while it runs, followed by the time while it runs. A
+// click opens or closes the focus panel below it.
 Item {
     id: label
 
-    // Seconds since the timer last started; loops over one breath.
-    property real breath: 0
-
-    visible: !TrayItem.isTrayAvailable
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 28
 
     Accessible.role: Accessible.Button
     Accessible.name: PomodoroTimer.isRunning ? "Focus timer " + PomodoroTimer.displayTime : "Focus timer"
-
-    NumberAnimation on breath {
-        from: 0
-        to: 2 * TrayFlameOpacity.breathSeconds
-        duration: 2000 * TrayFlameOpacity.breathSeconds
-        loops: Animation.Infinite
-        running: PomodoroTimer.isRunning && label.visible
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -41,7 +30,8 @@ Item {
             name: "flame.fill"
             size: 12
             color: FirePalette.white(0.85)
-            opacity: TrayFlameOpacity.at(PomodoroTimer.isRunning, label.breath)
+            // Stepped in C++ at the tray's low rate: no animation runs here.
+            opacity: TrayItem.flameOpacity
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
