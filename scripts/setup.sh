@@ -13,10 +13,14 @@ packages=(
     qml6-module-qttest
     libsimdjson-dev libbenchmark-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
+    # The desktop's own file chooser: through the XDG portal, or GTK's dialog.
+    qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
 )
 if [[ ${1:-} == --with-test-tools ]]; then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
-    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus)
+    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
+    # Checks of the installed .desktop file and AppStream metainfo.
+    packages+=(desktop-file-utils appstream)
 fi
 
 missing=()

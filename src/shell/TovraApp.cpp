@@ -1,6 +1,7 @@
 #include "TovraApp.h"
 
 #include "AppActions.h"
+#include "AppIconArt.h"
 #include "AppState.h"
 #include "DarkPalette.h"
 #include "Icons.h"
@@ -24,7 +25,9 @@ TovraApp::TovraApp(int& argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
-    QApplication::setDesktopFileName(QStringLiteral("tovra"));
+    // The desktop matches windows to the installed .desktop file by this name.
+    QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
+    QApplication::setWindowIcon(AppIconArt::icon());
     QApplication::setPalette(tovraDarkPalette());
     // Controls read their style and dark palette from the app's own configuration.
     qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
