@@ -8,11 +8,13 @@ import Tovra
 ApplicationWindow {
     id: window
 
+    // The default and minimum sizes; the app cuts both to a smaller screen and
+    // then shows the window (TovraApp).
     width: 1100
     height: 750
     minimumWidth: 800
     minimumHeight: 500
-    visible: true
+    visible: false
     title: "Tovra"
     flags: Qt.Window | Qt.FramelessWindowHint
     color: FirePalette.deepBackground

@@ -11,10 +11,12 @@
 #include "SingleInstance.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
@@ -79,7 +81,28 @@ int TovraApp::run()
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
+    showMainWindow();
     return QApplication::exec();
+}
+
+void TovraApp::showMainWindow()
+{
+    QWindow* window = mainWindow();
+    if (!window)
+        return;
+    if (QScreen* screen = window->screen()) {
+        const WindowFit::Fit fit
+            = WindowFit::fit(window->size(), window->minimumSize(), screen->availableGeometry());
+        window->setMinimumSize(fit.minimumSize);
+        window->setGeometry(fit.geometry);
+    }
+    window->show();
+}
+
+QWindow* TovraApp::mainWindow() const
+{
+    const QList<QObject*> roots = m_engine ? m_engine->rootObjects() : QList<QObject*>();
+    return roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
 }
 
 void TovraApp::connectTrayMenu()
@@ -99,8 +122,7 @@ void TovraApp::connectTrayMenu()
 
 void TovraApp::raiseMainWindow()
 {
-    const QList<QObject*> roots = m_engine ? m_engine->rootObjects() : QList<QObject*>();
-    QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+    QWindow* window = mainWindow();
     if (!window)
         return;
     if (window->visibility() == QWindow::Minimized)

@@ -239,8 +239,10 @@ void TrayItem::placePanel()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_panel->setPosition(
-        FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    // Cutting the height first gives the size that is placed.
+    m_panel->setProperty("heightLimit", FocusPanelPlacement::heightLimit(m_anchor, available));
+    m_panel->setPosition(FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), available));
 }
 
 void TrayItem::onPanelActiveChanged()

@@ -8,6 +8,7 @@
 
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
+int runWindowFitTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     int failures = runSpringCurveTests(argc, argv);
     failures += runShellServicesTests(argc, argv);
+    failures += runWindowFitTests(argc, argv);
     return std::min(failures, 127);
 }
