@@ -44,6 +44,7 @@ ApplicationWindow {
             anchors.verticalCenter: parent.verticalCenter
         }
         AppMenuButton {
+            id: appMenuButton
             anchors.verticalCenter: parent.verticalCenter
         }
         MenuBarTimerLabel {
@@ -61,6 +62,11 @@ ApplicationWindow {
         sequence: "Ctrl+N"
         context: Qt.ApplicationShortcut
         onActivated: AppActions.newDocument()
+    }
+    // The desktop's usual key for an app's main menu.
+    Shortcut {
+        sequence: "F10"
+        onActivated: appMenuButton.openFromKeyboard()
     }
     Shortcut {
         sequence: "Ctrl+Q"

@@ -15,6 +15,7 @@ list(APPEND TOVRA_UI_SOURCES
 )
 list(APPEND TOVRA_QML_SINGLETONS
     shell/FirePalette.qml
+    shell/KeyPress.qml
     shell/WindowState.qml
 )
 list(APPEND TOVRA_QML_FILES
@@ -24,6 +25,8 @@ list(APPEND TOVRA_QML_FILES
     shell/AppMenuButton.qml
     shell/Icon.qml
     shell/IconChipButton.qml
+    shell/KeyFocusFrame.qml
+    shell/KeyPress.qml
     shell/LaunchView.qml
     shell/Main.qml
     shell/MainView.qml

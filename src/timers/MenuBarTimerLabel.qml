@@ -12,6 +12,9 @@ Item {
     implicitHeight: 28
 
     Accessible.role: Accessible.Button
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, () => TrayItem.togglePanelBelow(label))
+    KeyFocusFrame { radius: height / 2 }
     Accessible.name: PomodoroTimer.isRunning ? "Focus timer " + PomodoroTimer.displayTime : "Focus timer"
 
     Rectangle {
