@@ -11,6 +11,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/VoiceLines.cpp shell/VoiceLines.h
+    shell/WallTimer.cpp shell/WallTimer.h
     shell/WindowFit.cpp shell/WindowFit.h
 )
 list(APPEND TOVRA_QML_SINGLETONS
