@@ -13,8 +13,9 @@ packages=(
     qml6-module-qttest
     libsimdjson-dev libbenchmark-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
-    # The desktop's own file chooser: through the XDG portal, or GTK's dialog.
-    qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
+    # The desktop's own file chooser: through the XDG portal (its GTK backend where
+    # the desktop brings none), or the platform theme's native dialog.
+    xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
 )
 if [[ ${1:-} == --with-test-tools ]]; then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
