@@ -49,6 +49,8 @@ ApplicationWindow {
         }
         MenuBarTimerLabel {
             anchors.verticalCenter: parent.verticalCenter
+            background: launchView.overlayVisible ? FirePalette.deepBackground : FirePalette.editorSurface
+            shade: WindowState.openAlerts > 0 ? 0.5 : 0
         }
     }
 

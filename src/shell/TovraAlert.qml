@@ -25,6 +25,13 @@ Popup {
     padding: 22
     topPadding: 24
 
+    // Counted while open, so that what is not drawn by Qt Quick (the window's
+    // timer label) can darken with the rest of the window.
+    property bool counted: false
+    onAboutToShow: if (!counted) { counted = true; ++WindowState.openAlerts }
+    onClosed: if (counted) { counted = false; --WindowState.openAlerts }
+    Component.onDestruction: if (counted) --WindowState.openAlerts
+
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
     onOpened: button.forceActiveFocus()

@@ -37,11 +37,12 @@ lit=$(convert "$E2E_TMP/running.png" -crop "40x14+$((WIN_X + 142))+$((WIN_Y + 19
 e2e_key Tab Tab     # reset, then round to the field
 e2e_type " trip"
 e2e_key Return
-for i in $(seq 40); do
+for i in $(seq 100); do
     grep -q '"content":"tab trip"' "$E2E_STORE" 2>/dev/null && break
     sleep 0.05
 done
-grep -q '"content":"tab trip"' "$E2E_STORE" || e2e_fail "Tab did not come back round to the capture field"
+grep -q '"content":"tab trip"' "$E2E_STORE" \
+    || e2e_fail "Tab did not come back round to the capture field: $(grep -o '"content":"[^"]*"' "$E2E_STORE" 2>/dev/null)"
 e2e_key Escape
 for i in $(seq 40); do
     e2e_window_of_size "WIDTH == 300" >/dev/null || break

@@ -58,6 +58,18 @@ Item {
             tryVerify(() => field.activeFocus, 1000)
         }
 
+        // A Tab pressed before the delayed request fires keeps its place.
+        function test_opening_focus_gives_way_to_the_user() {
+            const play = find("playPauseButton")
+            find("captureField").forceActiveFocus()
+            view.panelShown()
+            keyClick(Qt.Key_Backtab)
+            keyClick(Qt.Key_Backtab)
+            verify(play.activeFocus)
+            wait(300)
+            verify(play.activeFocus)
+        }
+
         function test_blank_note_does_nothing_data() {
             return [
                 { tag: "empty", note: "" },
