@@ -5,6 +5,8 @@
 //                    changed block, the shortcut and line-break checks), updateDocument,
 //                    and the block model applying the new copy as one dataChanged
 //   keystrokeAtEnd   the same in the last block, where a scan from the top is longest
+//   keystrokeWithTasksPanel  the same while the tasks panel's word total and task
+//                    list follow the document
 //   unchangedText    the field reporting the text it already holds: nothing is written
 //   split            a line break: one block split in two, one row inserted (the
 //                    inserted block is removed again outside the measurement)
@@ -25,6 +27,7 @@
 #include "StoreCodec.h"
 #include "StoreFile.h"
 #include "StoreFixtures.h"
+#include "TasksPanelController.h"
 
 #include "Icons.h"
 #include "PomodoroTimer.h"
@@ -121,6 +124,16 @@ BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
 void BM_KeystrokeAtEnd(benchmark::State& bench) { typeInto(bench, blockCount - 1); }
 BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMicrosecond);
+
+// The same with the tasks panel's models following along: the word total and the
+// task list beside the editor.
+void BM_KeystrokeWithTasksPanel(benchmark::State& bench)
+{
+    TasksPanelController panel;
+    panel.setAppState(fixture().state.get());
+    typeInto(bench, blockCount / 2);
+}
+BENCHMARK(BM_KeystrokeWithTasksPanel)->Unit(benchmark::kMicrosecond);
 
 void BM_UnchangedText(benchmark::State& bench)
 {

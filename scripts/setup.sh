@@ -12,6 +12,9 @@ packages=(
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes
     qml6-module-qttest
     libsimdjson-dev libbenchmark-dev
+    evolution-data-server libecal2.0-dev
+    # The CommonMark reader the export's unit tests read its Markdown back with.
+    cmark-gfm
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
     # The desktop's own file chooser: through the XDG portal (its GTK backend where
     # the desktop brings none), or the platform theme's native dialog.

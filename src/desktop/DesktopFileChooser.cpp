@@ -115,6 +115,13 @@ QList<DesktopFileChooser::PortalFilter> DesktopFileChooser::portalFilters(const 
 
 bool DesktopFileChooser::isPortalAvailable()
 {
+    // Without a session bus, asking for one could start a bus of its own
+    // (dbus-launch) just to find no portal on it.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFile::exists(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus")))
+            return false;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface())
         return false;

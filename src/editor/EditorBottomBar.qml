@@ -29,7 +29,7 @@ Rectangle {
             Layout.fillWidth: true
         }
         TasksPanelToggleButton {
-            visible: AppState.currentSpace === "work"
+            visible: AppState.canShowTasksPanel
             Layout.alignment: Qt.AlignVCenter
         }
         FlameNavButton {

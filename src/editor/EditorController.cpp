@@ -136,9 +136,7 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
         setChangeAnimation(ChangeAnimation::None);
         if (open->id == m_documentId)
             m_editedRow = index == row ? std::optional<int>(row) : std::nullopt;
-        m_appState->editDocument(open->id, [index, &text](TovraDocument& document) {
-            document.blocks[index].content = text;
-        });
+        m_appState->editBlockContent(open->id, index, text);
         m_editedRow.reset();
         return;
     }

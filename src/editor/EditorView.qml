@@ -58,12 +58,39 @@ Item {
             }
         }
 
-        // The tasks panel slides in here when it is switched on.
+        // The tasks panel slides in from the trailing edge while it fades in, and
+        // leaves the same way; each showing builds it afresh.
         Item {
             id: tasksPanelSlot
             objectName: "tasksPanelSlot"
             Layout.fillHeight: true
-            Layout.preferredWidth: 0
+            Layout.preferredWidth: 240 * shown
+            clip: true
+
+            readonly property bool wanted: AppState.isTasksPanelShown
+            property real shown: wanted ? 1 : 0
+            Behavior on shown { TovraSpring { spring: TovraAnimation.smooth } }
+
+            onWantedChanged: {
+                if (wanted)
+                    tasksPanel.active = false
+                tasksPanel.active = wanted || shown > 0
+            }
+            onShownChanged: {
+                if (!wanted && shown <= 0)
+                    tasksPanel.active = false
+            }
+
+            Loader {
+                id: tasksPanel
+                objectName: "tasksPanelLoader"
+                active: tasksPanelSlot.wanted
+                x: tasksPanelSlot.width - 240
+                width: 240
+                height: parent.height
+                opacity: tasksPanelSlot.shown
+                sourceComponent: TasksPanelView {}
+            }
         }
     }
 

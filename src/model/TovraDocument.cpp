@@ -51,12 +51,11 @@ QString TovraDocument::relativeDate(Timestamp now) const
     return QLocale::system().toString(dateTimeFromTimestamp(reference).toLocalTime(), QStringLiteral("MMM d"));
 }
 
-namespace {
 // Words are runs of user-perceived characters; a character counts as whitespace by
 // its first code point, so a space carrying a combining mark still separates. Every
 // whitespace character lies in the Basic Multilingual Plane, so the first UTF-16 unit
 // decides (a surrogate is never whitespace).
-int countWords(const QString& text)
+int TovraDocument::countWords(const QString& text)
 {
     if (text.isEmpty())
         return 0;
@@ -91,7 +90,6 @@ int countWords(const QString& text)
         start = end;
     }
     return words;
-}
 }
 
 int TovraDocument::wordCount() const

@@ -28,6 +28,8 @@ struct TovraDocument {
     [[nodiscard]] QString relativeDate(Timestamp now) const;
     // Words over the content of every block.
     [[nodiscard]] int wordCount() const;
+    // Words of one text: runs of user-perceived characters between whitespace.
+    [[nodiscard]] static int countWords(const QString& text);
 
     [[nodiscard]] int indexOfBlock(const QUuid& blockId) const;
 };

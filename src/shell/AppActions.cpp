@@ -1,9 +1,28 @@
 #include "AppActions.h"
 
 #include "AppState.h"
+#include "ExportFileNames.h"
+#include "MarkdownDocument.h"
+#include "MarkdownFiles.h"
 #include "Services.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace {
+// Where the next save chooser opens: the folder of the last export of this run.
+QString& lastMarkdownFolder()
+{
+    static QString folder;
+    return folder;
+}
+}
 
 void AppActions::newDocument()
 {
@@ -20,4 +39,71 @@ void AppActions::showAbout()
 void AppActions::quit()
 {
     QCoreApplication::quit();
+}
+
+QString AppActions::markdownFileName()
+{
+    const AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    return ExportFileNames::safeStem(document ? ExportFileNames::fileTitle(*document) : QString())
+        + QStringLiteral(".md");
+}
+
+QUrl AppActions::markdownFolder()
+{
+    QString folder = lastMarkdownFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
+}
+
+bool AppActions::exportAsMarkdown(const QUrl& file)
+{
+    AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    if (!document)
+        return false;
+    // Qt's own chooser hands back a bare path for a name typed with a folder in it.
+    const bool barePath = file.scheme().isEmpty() && QDir::isAbsolutePath(file.path());
+    if (!file.isLocalFile() && !barePath) {
+        state->setLastError(
+            QStringLiteral("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
+        return false;
+    }
+    const QString path = barePath ? file.path() : file.toLocalFile();
+    lastMarkdownFolder() = QFileInfo(path).absolutePath();
+    // Decoding and syncing megabytes of pictures would stall the window: the files are
+    // written from a copy of the document (cheap, the pictures are shared) on a pool
+    // thread, and a failure comes back to the alert on the main thread.
+    QThreadPool::globalInstance()->start([document = *document, path] {
+        const std::optional<QString> error = MarkdownFiles::writeDocument(document, path);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!error || !application)
+            return;
+        QMetaObject::invokeMethod(
+            application,
+            [message = QStringLiteral("Export failed: ") + *error] {
+                if (AppState* state = Services::appState())
+                    state->setLastError(message);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void AppActions::copyAsMarkdown()
+{
+    const AppState* state = Services::appState();
+    const TovraDocument* document = state ? state->openDocument() : nullptr;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!document || !clipboard)
+        return;
+    const QString markdown = documentMarkdownText(*document);
+    // Plain text for every program, and the same text marked as Markdown for those that read it.
+    auto* data = new QMimeData;
+    data->setText(markdown);
+    data->setData(QStringLiteral("text/markdown"), markdown.toUtf8());
+    clipboard->setMimeData(data);
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Tovra
 
-// The small menu button beside the window controls: "New Document", "About
-// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
+// The small menu button beside the window controls: "New Document", the Markdown
+// export and copy, "About Tovra" and "Quit". The same commands are AppActions, which
+// the tray menu calls.
 Item {
     id: button
     width: 22
@@ -42,13 +43,49 @@ Item {
         menu.currentIndex = 0
     }
 
+    // "Export as Markdown…": the save chooser for the open document, loaded on first use.
+    function exportMarkdown() {
+        if (!AppState.hasOpenDocument)
+            return
+        if (exportChooser.item)
+            exportChooser.item.openForOpenDocument()
+        else
+            exportChooser.active = true
+    }
+    Loader {
+        id: exportChooser
+        active: false
+        source: "qrc:/Tovra/MarkdownExportChooser.qml"
+        onLoaded: item.openForOpenDocument()
+    }
+    Shortcut {
+        sequence: "Ctrl+E"
+        context: Qt.WindowShortcut
+        onActivated: button.exportMarkdown()
+    }
+
     TovraMenu {
         id: menu
+        // Room for "Export as Markdown…" beside its shortcut.
+        implicitWidth: 250
         TovraMenuItem {
             text: "New Document"
             iconName: "plus"
             shortcutText: "Ctrl+N"
             onTriggered: AppActions.newDocument()
+        }
+        TovraMenuItem {
+            text: "Export as Markdown…"
+            iconName: "square.and.arrow.up"
+            shortcutText: "Ctrl+E"
+            enabled: AppState.hasOpenDocument
+            onTriggered: button.exportMarkdown()
+        }
+        TovraMenuItem {
+            text: "Copy as Markdown"
+            iconName: "doc.on.doc"
+            enabled: AppState.hasOpenDocument
+            onTriggered: AppActions.copyAsMarkdown()
         }
         TovraMenuItem {
             text: "About Tovra"

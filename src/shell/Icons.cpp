@@ -47,6 +47,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("ellipsis"), QStringLiteral("more_horiz")},
         {QStringLiteral("square"), QStringLiteral("crop_square")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("ios_share")},
     };
     return ligatures;
 }

@@ -1,3 +1,4 @@
+#include "ExportCommand.h"
 #include "TovraApp.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -6,6 +7,9 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 int main(int argc, char* argv[])
 {
+    // Command-line commands run before any window or lock exists.
+    if (const std::optional<int> status = ExportCommand::run(argc, argv))
+        return *status;
     TovraApp app(argc, argv);
     return app.run();
 }

@@ -31,6 +31,7 @@ list(APPEND TOVRA_QML_FILES
     shell/LaunchView.qml
     shell/Main.qml
     shell/MainView.qml
+    shell/MarkdownExportChooser.qml
     shell/PanelCard.qml
     shell/StartWritingButton.qml
     shell/TasksPanelToggleButton.qml

@@ -163,14 +163,40 @@ bool AppState::editDocument(const QUuid& id, const std::function<void(TovraDocum
     return true;
 }
 
-void AppState::finishUpdate(int index)
+bool AppState::editBlockContent(const QUuid& id, int blockIndex, const QString& content)
+{
+    const int index = indexOfDocument(id);
+    if (index < 0 || blockIndex < 0 || blockIndex >= m_documents[index].blocks.size())
+        return false;
+    m_documents[index].blocks[blockIndex].content = content;
+    finishUpdate(index, blockIndex);
+    return true;
+}
+
+std::optional<int> AppState::contentOnlyChange(const QUuid& id) const
+{
+    if (m_contentOnlyChange && m_contentOnlyChange->first == id)
+        return m_contentOnlyChange->second;
+    return std::nullopt;
+}
+
+void AppState::finishUpdate(int index, std::optional<int> contentOnlyBlock)
 {
     TovraDocument& document = m_documents[index];
     document.updatedAt = now();
     const QUuid id = document.id;
+    // An observer may change the list while it hears of this change; its own
+    // announcement carries no hint, and this one's is put back afterwards.
+    const auto outer = std::exchange(m_contentOnlyChange,
+        contentOnlyBlock ? std::optional(std::pair(id, *contentOnlyBlock)) : std::nullopt);
     Q_EMIT documentChanged(id);
+    m_contentOnlyChange = outer;
     Q_EMIT documentsChanged();
-    if (m_openDocumentID == id)
+    // The title comes from a heading or a banner: typing in any other block keeps it.
+    const bool titleMayChange = !contentOnlyBlock || index >= m_documents.size()
+        || m_documents[index].id != id || *contentOnlyBlock >= m_documents[index].blocks.size()
+        || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::textLarge;
+    if (m_openDocumentID == id && titleMayChange)
         refreshOpenDocumentTitle();
     debounceSave();
 }
@@ -231,7 +257,9 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         || from == destination)
         return;
     blocks.move(from, destination);
+    const auto outer = std::exchange(m_contentOnlyChange, std::nullopt);
     Q_EMIT documentChanged(documentId);
+    m_contentOnlyChange = outer;
     Q_EMIT documentsChanged();
     // Moving a heading above another one changes the title.
     if (m_openDocumentID == documentId)

@@ -10,6 +10,7 @@
 #include <QUuid>
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The one observable application state: every document of every space, the open
 // document, the shared flags and the debounced save. It is the only place that
@@ -25,6 +26,10 @@ class AppState : public QObject {
     Q_PROPERTY(bool showDocLimitNudge READ showDocLimitNudge WRITE setShowDocLimitNudge NOTIFY
             showDocLimitNudgeChanged)
     Q_PROPERTY(bool showTasksPanel READ showTasksPanel WRITE setShowTasksPanel NOTIFY showTasksPanelChanged)
+    // The tasks panel belongs to the work space: its toggle and the panel exist only there.
+    Q_PROPERTY(bool canShowTasksPanel READ canShowTasksPanel CONSTANT)
+    // Whether the editor shows the tasks panel now.
+    Q_PROPERTY(bool isTasksPanelShown READ isTasksPanelShown NOTIFY showTasksPanelChanged)
     Q_PROPERTY(bool showAbout READ showAbout WRITE setShowAbout NOTIFY showAboutChanged)
     // The text of the last failure, or empty; hasLastError tells them apart.
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
@@ -68,6 +73,14 @@ public:
     // as long as no one else holds the block list. `edit` must not call back into the
     // state. False, and nothing happens, when the id is not in the list.
     bool editDocument(const QUuid& id, const std::function<void(TovraDocument&)>& edit);
+    // Plain typing: the content of one block is replaced in the stored record. While
+    // documentChanged is announced for it, contentOnlyChange() names that block, so
+    // observers that keep per-block values can skip a pass over the whole document.
+    bool editBlockContent(const QUuid& id, int blockIndex, const QString& content);
+    // The index of the only block whose content changed, while documentChanged(id) is
+    // being emitted for such an edit; otherwise nothing (any kind of change may have
+    // happened).
+    [[nodiscard]] std::optional<int> contentOnlyChange(const QUuid& id) const;
     void permanentlyDeleteDocument(const TovraDocument& document);
     Q_INVOKABLE void permanentlyDeleteDocumentById(const QString& id);
     // Trims the text and stores it as a new ideas document, saved at once.
@@ -92,6 +105,8 @@ public:
     void setShowDocLimitNudge(bool show);
     [[nodiscard]] bool showTasksPanel() const { return m_showTasksPanel; }
     void setShowTasksPanel(bool show);
+    [[nodiscard]] bool canShowTasksPanel() const { return m_currentSpace == Space::work; }
+    [[nodiscard]] bool isTasksPanelShown() const { return m_showTasksPanel && canShowTasksPanel(); }
     [[nodiscard]] bool showAbout() const { return m_showAbout; }
     void setShowAbout(bool show);
     [[nodiscard]] std::optional<QString> lastError() const { return m_lastError; }
@@ -121,7 +136,7 @@ Q_SIGNALS:
 private:
     void setOpenDocumentID(std::optional<QUuid> id);
     // Stamps, announces and schedules the save of the record at index after a change.
-    void finishUpdate(int index);
+    void finishUpdate(int index, std::optional<int> contentOnlyBlock = std::nullopt);
     // Notifies openDocumentTitleChanged when the open document's title differs from
     // the one last announced.
     void refreshOpenDocumentTitle();
@@ -136,6 +151,8 @@ private:
     QTimer m_saveTimer;
     QString m_storePath;
     QString m_lastTitle;
+    // Set while documentChanged is emitted for an editBlockContent.
+    std::optional<std::pair<QUuid, int>> m_contentOnlyChange;
     // The store could not be read: it is set aside before the first save replaces it.
     bool m_unreadableStoreAtPath = false;
     Clock m_clock;

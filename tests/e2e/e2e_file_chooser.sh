@@ -34,7 +34,7 @@ open_chooser() {
 }
 
 wait_for_picture() {
-    for i in $(seq 60); do
+    for i in $(seq 150); do
         grep -q '"imageData"' "$E2E_STORE" && return 0
         sleep 0.1
     done
@@ -95,10 +95,14 @@ sleep 1.5
 APP_PID=$(xdotool getwindowpid "$MAIN")
 DIALOG=$(open_chooser "$MAIN") || e2e_fail "no chooser opened through the portal"
 [[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the chooser is the app's own, not the portal's"
+e2e_wait_until_active "$DIALOG"
+sleep 1
+# GTK's chooser takes a typed path in its location field, which the first "/"
+# opens; the rest waits for it.
+e2e_type "/"
 sleep 0.8
-# GTK's chooser takes a typed path in its location field.
-e2e_type "$E2E_HOME/pic.png"
-sleep 0.3
+e2e_type "${E2E_HOME#/}/pic.png"
+sleep 0.5
 e2e_key Return
 wait_for_picture "portal chooser"
 xdotool windowactivate "$MAIN" 2>/dev/null || true

@@ -49,7 +49,8 @@ for i in $(seq 40); do
     sleep 0.05
 done
 
-# The app menu from the keyboard: F10, then "About Tovra" (the second entry).
+# The app menu from the keyboard: F10, then "About Tovra" (the next entry that
+# can be used: with no document open, the export entries are disabled and skipped).
 xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
 e2e_wait_until_active "$E2E_WINDOW"
 e2e_screenshot "$E2E_TMP/before.png"

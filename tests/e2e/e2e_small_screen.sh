@@ -17,11 +17,13 @@ e2e_window_geometry
 ((E2E_WX >= 0 && E2E_WY >= 0 && E2E_WX + E2E_WW <= 1400 && E2E_WY + E2E_WH <= 900)) \
     || e2e_fail "the window is not inside the screen: ${E2E_WW}x${E2E_WH} at $E2E_WX,$E2E_WY"
 
-xprop -id "$E2E_WINDOW" WM_CLASS | grep -q '"Tovra"' || e2e_fail "the window's class is not Tovra"
+# (Whole outputs first: grep -q ending a pipe early fails the pipe under pipefail.)
+class=$(xprop -id "$E2E_WINDOW" WM_CLASS)
+[[ $class == *'"Tovra"'* ]] || e2e_fail "the window's class is not Tovra: $class"
 grep -qx "StartupWMClass=Tovra" "$(dirname "$0")/../../src/desktop/app.tovra.Tovra.desktop" \
     || e2e_fail "the .desktop file names another window class"
-xprop -id "$E2E_WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)" \
-    || e2e_fail "the window has no icon: $(xprop -id "$E2E_WINDOW" WM_NAME _NET_WM_ICON | head -c 300)"
+icon=$(xprop -id "$E2E_WINDOW" _NET_WM_ICON)
+[[ $icon == *"Icon (32 x 32)"* ]] || e2e_fail "the window has no icon: ${icon:0:200}"
 
 # The timer label (at 124, 26 points) opens the focus panel below it.
 LABEL_X=$((E2E_WX + 248)) LABEL_Y=$((E2E_WY + 52))

@@ -23,7 +23,7 @@ e2e_start_app
 
 # The app's windows: a small one (the icon, embedded in trayer) and the main window.
 for i in $(seq 100); do
-    ICON=$(e2e_window_of_size "WIDTH < 64 && HEIGHT < 64") && break
+    ICON=$(e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40") && break
     sleep 0.05
 done
 [[ -n ${ICON:-} ]] || e2e_fail "no tray icon appeared"
@@ -103,7 +103,7 @@ done
 e2e_window_of_size "WIDTH >= 800" >/dev/null && e2e_fail "closing did not hide the main window"
 sleep 0.5
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "closing the window ended the app"
-e2e_window_of_size "WIDTH < 64 && HEIGHT < 64" >/dev/null || e2e_fail "the tray icon went with the window"
+e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40" >/dev/null || e2e_fail "the tray icon went with the window"
 
 # "Show Tovra", the menu's first entry, brings it back; the timer ran on, so its
 # label shows the time beside the flame.

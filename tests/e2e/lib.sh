@@ -49,10 +49,12 @@ e2e_new_home() {
 e2e_largest_window() {
     local w best= area=0 X Y WIDTH HEIGHT SCREEN WINDOW
     for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
+        WIDTH=0 HEIGHT=0
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
         if ((WIDTH * HEIGHT > area)); then area=$((WIDTH * HEIGHT)); best=$w; fi
     done
-    [[ -n $best ]] && echo "$best"
+    # The main window, never the small ones alone while it is still being mapped.
+    ((area >= 100 * 100)) && echo "$best"
 }
 
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.

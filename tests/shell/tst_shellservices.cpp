@@ -8,15 +8,27 @@
 #include "TovraVoice.h"
 #include "VoiceLines.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QThreadPool>
 
 class ShellServicesTest : public QObject {
     Q_OBJECT
+
+    // Exports write on a pool thread and report a failure back through the event loop.
+    static void waitForExports()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
 
 private Q_SLOTS:
     void errorLinesNeverRepeatAndAllAppear()
@@ -134,6 +146,53 @@ private Q_SLOTS:
 
         Services::setInstances(nullptr, nullptr);
         AppActions::newDocument(); // no state: nothing to do, no crash
+    }
+
+    // Export and copy act on the open document; a failed export shows in the error alert.
+    void markdownActionsUseTheOpenDocument()
+    {
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        PomodoroTimer timer;
+        Services::setInstances(&state, &timer);
+        QVERIFY(!AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.md")))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.md"))));
+
+        AppActions::newDocument();
+        TovraDocument document = *state.openDocument();
+        document.blocks[0].content = QStringLiteral("Plans/2024");
+        document.blocks[1].content = QStringLiteral("# not a heading");
+        Block picture = Block::make(BlockType::image);
+        picture.imageData = ImageData::fromBytes(QByteArray("GIF89a\1\0\1\0", 10));
+        document.blocks.append(picture);
+        state.updateDocument(document);
+
+        QCOMPARE(AppActions::markdownFileName(), QStringLiteral("Plans-2024.md"));
+        const QString path = dir.filePath(AppActions::markdownFileName());
+        QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(path)));
+        waitForExports();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+            QByteArray(
+                "# Plans/2024\n\n\\# not a heading\n\n![Picture 1](Plans-2024_files/picture-1.gif)\n"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Plans-2024_files/picture-1.gif"))));
+        QCOMPARE(AppActions::markdownFolder(), QUrl::fromLocalFile(dir.path()));
+        QVERIFY(!state.hasLastError());
+
+        QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/x.md")))));
+        QVERIFY(!state.hasLastError());
+        waitForExports();
+        QVERIFY2(state.lastErrorText().startsWith(QStringLiteral("Export failed: ")),
+            qPrintable(state.lastErrorText()));
+        QVERIFY(state.lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
+
+        AppActions::copyAsMarkdown();
+        const QString expected = QStringLiteral("# Plans/2024\n\n\\# not a heading\n\n![Picture 1]()\n");
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/markdown")),
+            expected.toUtf8());
+        Services::setInstances(nullptr, nullptr);
     }
 };
 

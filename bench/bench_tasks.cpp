@@ -1,0 +1,143 @@
+// What showing the tasks panel costs. Needs a display (run it under Xvfb):
+//
+//   tovra_bench_tasks [--blocks N]
+//
+// shows the editor on the typical store plus one document of N blocks (1,000 by
+// default) holding a checklist card of 300 items, then switches the panel on ten
+// times and reports, for each showing, the GUI thread's time in the switch (the
+// panel and its models built, the calendar query started elsewhere) and the time
+// until the first frame holding the panel was on screen. A showing that takes the
+// GUI thread longer than one 60 Hz refresh (16.7 ms) costs a frame.
+
+#include "AppState.h"
+#include "Icons.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+#include "StoreCodec.h"
+#include "StoreFile.h"
+#include "StoreFixtures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+double milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+}
+
+int main(int argc, char** argv)
+{
+    int blocks = 1000;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--blocks") == 0)
+            blocks = std::atoi(argv[i + 1]);
+    }
+    // No session bus: the calendar answers "nothing" at once, off the GUI thread anyway.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovra-bench-bus");
+    QGuiApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    Icons::loadFont();
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tovra-bench-tasks-XXXXXX"));
+    TovraDocument open = StoreFixtures::longDocument(blocks);
+    Block card = Block::make(BlockType::sticky);
+    card.todos = QList<TodoItem> {};
+    for (int i = 0; i < 300; ++i)
+        card.todos->append(TodoItem::make(QStringLiteral("Task number %1").arg(i)));
+    open.blocks.append(card);
+    QList<TovraDocument> documents {open};
+    documents.append(StoreFixtures::typicalStore());
+    const QString path = dir.filePath(QStringLiteral("data.json"));
+    if (StoreFile::write(path, encodeDocuments(documents)))
+        return 1;
+    AppState state(path);
+    PomodoroTimer pomodoro;
+    Services::setInstances(&state, &pomodoro);
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        QByteArrayLiteral(
+            "import QtQuick\nimport Tovra\n"
+            "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
+            "  EditorView { anchors.fill: parent; documentID: AppState.openDocumentID } }"),
+        QUrl(QStringLiteral("qrc:/Tovra/BenchTasks.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    QMutex mutex;
+    std::vector<Clock::time_point> swaps;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            QMutexLocker lock(&mutex);
+            swaps.push_back(Clock::now());
+        },
+        Qt::DirectConnection);
+
+    std::vector<double> guiTimes;
+    std::vector<double> toFrame;
+    int shown = 0;
+    std::function<void()> showOnce = [&] {
+        if (shown == 10) {
+            QCoreApplication::quit();
+            return;
+        }
+        ++shown;
+        const Clock::time_point start = Clock::now();
+        state.setShowTasksPanel(true);
+        const Clock::time_point end = Clock::now();
+        guiTimes.push_back(milliseconds(end - start));
+        QTimer::singleShot(800, [&, start] {
+            {
+                QMutexLocker lock(&mutex);
+                const auto first
+                    = std::find_if(swaps.begin(), swaps.end(), [&](auto t) { return t > start; });
+                toFrame.push_back(first == swaps.end() ? -1 : milliseconds(*first - start));
+            }
+            state.setShowTasksPanel(false);
+            QTimer::singleShot(800, showOnce);
+        });
+    };
+    QTimer::singleShot(1500, showOnce);
+    app.exec();
+
+    std::printf(
+        "tasks panel shown %d times beside a %d-block document with 300 checklist items\n", shown, blocks);
+    std::printf("  GUI thread in the switch: median %.2f ms, max %.2f ms\n", median(guiTimes),
+        *std::max_element(guiTimes.begin(), guiTimes.end()));
+    std::printf("  until the first frame with it: median %.2f ms, max %.2f ms\n", median(toFrame),
+        *std::max_element(toFrame.begin(), toFrame.end()));
+    return 0;
+}

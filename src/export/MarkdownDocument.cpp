@@ -1,0 +1,100 @@
+#include "MarkdownDocument.h"
+
+#include "MarkdownText.h"
+#include "PictureFormat.h"
+#include "TextTrim.h"
+
+#include <QStringList>
+
+namespace {
+
+// Text blocks with nothing but spaces and line breaks in them hold nothing a
+// reader could show; a code block keeps even its spaces.
+bool isEmptyText(const Block& block)
+{
+    return block.type == BlockType::code ? block.content.isEmpty() : isBlank(block.content);
+}
+
+QString altText(const Block& block, int number)
+{
+    if (!isBlank(block.content))
+        return block.content;
+    if (block.fullWidth() && block.bannerTitle && !isBlank(*block.bannerTitle))
+        return *block.bannerTitle;
+    return QStringLiteral("Picture %1").arg(number);
+}
+
+} // namespace
+
+MarkdownExport documentToMarkdown(const TovraDocument& document, const std::optional<QString>& picturesFolder)
+{
+    MarkdownExport result;
+    QStringList parts;
+    // Two lists in a row would read as one: the second takes the other bullet.
+    QChar listBullet;
+    for (const Block& block : document.blocks) {
+        const qsizetype written = parts.size();
+        QChar bullet;
+        switch (block.type) {
+        case BlockType::textLarge:
+            if (!isEmptyText(block))
+                parts.append(MarkdownText::heading(block.content));
+            break;
+        case BlockType::textSmall:
+            if (!isEmptyText(block))
+                parts.append(MarkdownText::paragraph(block.content));
+            break;
+        case BlockType::quote:
+            if (!isEmptyText(block))
+                parts.append(MarkdownText::quote(block.content));
+            break;
+        case BlockType::code:
+            if (!isEmptyText(block))
+                parts.append(MarkdownText::codeBlock(block.content));
+            break;
+        case BlockType::divider:
+            parts.append(QStringLiteral("---"));
+            break;
+        case BlockType::image: {
+            if (!block.imageData || block.imageData->isEmpty())
+                break;
+            const int number = int(result.pictures.size()) + 1;
+            QString destination;
+            if (picturesFolder) {
+                const QByteArray head
+                    = QByteArray::fromBase64(block.imageData->base64().left(pictureHeadSize / 3 * 4));
+                destination = *picturesFolder
+                    + QStringLiteral("/picture-%1.%2").arg(number).arg(pictureExtension(head));
+                result.pictures.append({destination, *block.imageData});
+            } else {
+                result.pictures.append({{}, *block.imageData});
+            }
+            parts.append(MarkdownText::image(altText(block, number), destination));
+            if (block.fullWidth() && block.bannerTitle && !isBlank(*block.bannerTitle))
+                parts.append(MarkdownText::heading(*block.bannerTitle));
+            break;
+        }
+        case BlockType::sticky: {
+            if (!block.todos || block.todos->isEmpty())
+                break;
+            bullet = listBullet == u'-' ? u'*' : u'-';
+            QStringList items;
+            for (const TodoItem& item : *block.todos)
+                items.append(MarkdownText::taskItem(item.text, item.done, bullet));
+            parts.append(items.join(u'\n'));
+            break;
+        }
+        }
+        if (parts.size() > written)
+            listBullet = bullet;
+    }
+    result.markdown = parts.isEmpty() ? QString() : parts.join(QStringLiteral("\n\n")) + u'\n';
+    if (!picturesFolder)
+        result.pictures.clear();
+    return result;
+}
+
+QString documentMarkdownText(const TovraDocument& document)
+{
+    return documentToMarkdown(document, std::nullopt).markdown;
+}

@@ -1,0 +1,194 @@
+#include "TaskListModel.h"
+
+#include "BlockListModel.h"
+#include "KeyedListDiff.h"
+
+#include <QHash>
+
+TaskListModel::TaskListModel(AppState* appState, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_appState(appState)
+{
+    if (m_appState) {
+        connect(m_appState, &AppState::documentChanged, this, &TaskListModel::onDocumentChanged);
+        connect(m_appState, &AppState::documentInserted, this, &TaskListModel::onDocumentChanged);
+        connect(m_appState, &AppState::documentRemoved, this, &TaskListModel::refresh);
+    }
+    m_rows = allRows();
+    updateCounts();
+}
+
+QList<TaskListModel::Row> TaskListModel::rowsOf(const TovraDocument& document)
+{
+    const QList<TaskList::Entry> entries = TaskList::entriesOf(document);
+    QList<Row> rows;
+    if (entries.isEmpty())
+        return rows;
+    rows.reserve(entries.size() + 1);
+    rows.append({document.id, {}, {}, 0, document.title().toUpper(), false});
+    QHash<std::pair<QUuid, QUuid>, int> seen;
+    for (const TaskList::Entry& entry : entries) {
+        const int occurrence = seen[{entry.blockId, entry.item.id}]++;
+        const QString text = entry.item.text.isEmpty() ? QStringLiteral("...") : entry.item.text;
+        rows.append({document.id, entry.blockId, entry.item.id, occurrence, text, entry.item.done});
+    }
+    return rows;
+}
+
+QList<TaskListModel::Row> TaskListModel::allRows() const
+{
+    QList<Row> rows;
+    if (!m_appState)
+        return rows;
+    for (const TovraDocument& document : m_appState->documents())
+        rows.append(rowsOf(document));
+    return rows;
+}
+
+void TaskListModel::onDocumentChanged(const QUuid& id)
+{
+    const TovraDocument* document = m_appState ? m_appState->documentById(id) : nullptr;
+    if (!document) {
+        refresh();
+        return;
+    }
+    qsizetype first = 0;
+    while (first < m_rows.size() && m_rows[first].documentId != id)
+        ++first;
+    qsizetype end = first;
+    while (end < m_rows.size() && m_rows[end].documentId == id)
+        ++end;
+
+    // Typing changes no checklist; in a heading, at most the title above the items.
+    if (const std::optional<int> typed = m_appState->contentOnlyChange(id)) {
+        if (first < end
+            && (*typed >= document->blocks.size() || document->blocks[*typed].type == BlockType::textLarge)) {
+            const QString title = document->title().toUpper();
+            if (m_rows[first].text != title) {
+                m_rows[first].text = title;
+                Q_EMIT dataChanged(index(int(first)), index(int(first)), {TextRole});
+            }
+        }
+        return;
+    }
+
+    const QList<Row> next = rowsOf(*document);
+    const auto same = [](const Row& a, const Row& b) {
+        return a.documentId == b.documentId && a.blockId == b.blockId && a.itemId == b.itemId
+            && a.occurrence == b.occurrence && a.text == b.text && a.done == b.done;
+    };
+    if (next.size() == end - first && std::equal(next.cbegin(), next.cend(), m_rows.cbegin() + first, same))
+        return;
+    refresh();
+}
+
+void TaskListModel::refresh()
+{
+    applyRows(allRows());
+}
+
+void TaskListModel::applyRows(const QList<Row>& next)
+{
+    struct Sink {
+        TaskListModel* model;
+        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
+        void endRemove() { model->endRemoveRows(); }
+        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
+        void endInsert() { model->endInsertRows(); }
+        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
+        void endMove() { model->endMoveRows(); }
+        void changed(int row, const Row& before, const Row& after)
+        {
+            // One signal per role: Qt Quick 6.4 updates a delegate's required
+            // properties only for the first role of a signal that names several.
+            const QModelIndex at = model->index(row);
+            if (before.text != after.text)
+                Q_EMIT model->dataChanged(at, at, {TextRole});
+            if (before.done != after.done)
+                Q_EMIT model->dataChanged(at, at, {DoneRole});
+        }
+    } sink {this};
+    applyKeyedDiff(
+        m_rows, next,
+        [](const Row& row) {
+            return Key {row.documentId, row.blockId, row.itemId, row.occurrence};
+        },
+        [](const Row& a, const Row& b) { return a.text == b.text && a.done == b.done; }, sink);
+    updateCounts();
+}
+
+void TaskListModel::updateCounts()
+{
+    int pending = 0;
+    for (const Row& row : std::as_const(m_rows))
+        pending += !row.isTitle() && !row.done ? 1 : 0;
+    if (pending != m_pendingCount) {
+        m_pendingCount = pending;
+        Q_EMIT pendingCountChanged();
+    }
+    if (m_rows.isEmpty() != m_wasEmpty) {
+        m_wasEmpty = m_rows.isEmpty();
+        Q_EMIT isEmptyChanged();
+    }
+}
+
+int TaskListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant TaskListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = m_rows[index.row()];
+    switch (role) {
+    case IsTitleRole:
+        return row.isTitle();
+    case DocumentIdRole:
+        return idText(row.documentId);
+    case BlockIdRole:
+        return row.isTitle() ? QString() : idText(row.blockId);
+    case ItemIdRole:
+        return row.isTitle() ? QString() : idText(row.itemId);
+    case Qt::DisplayRole:
+    case TextRole:
+        return row.text;
+    case DoneRole:
+        return row.done;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TaskListModel::roleNames() const
+{
+    return {
+        {IsTitleRole, "isTitle"},
+        {DocumentIdRole, "documentId"},
+        {BlockIdRole, "blockId"},
+        {ItemIdRole, "itemId"},
+        {TextRole, "text"},
+        {DoneRole, "done"},
+    };
+}
+
+void TaskListModel::toggleTodo(const QString& documentId, const QString& blockId, const QString& itemId)
+{
+    const TovraDocument* document = m_appState ? m_appState->documentById(idFromText(documentId)) : nullptr;
+    if (!document)
+        return;
+    if (std::optional<TovraDocument> changed
+        = TaskList::toggleTodo(*document, idFromText(blockId), idFromText(itemId)))
+        m_appState->updateDocument(std::move(*changed));
+}
+
+void TaskListModel::deleteTodo(const QString& documentId, const QString& blockId, const QString& itemId)
+{
+    const TovraDocument* document = m_appState ? m_appState->documentById(idFromText(documentId)) : nullptr;
+    if (!document)
+        return;
+    if (std::optional<TovraDocument> changed
+        = TaskList::deleteTodo(*document, idFromText(blockId), idFromText(itemId)))
+        m_appState->updateDocument(std::move(*changed));
+}

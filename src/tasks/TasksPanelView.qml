@@ -1,0 +1,64 @@
+import QtQuick
+import Tovra
+
+// The panel beside the editor: the open document's chip, the clock, the tasks,
+// the daily goal, the streak and the next events, top to bottom at their natural
+// heights. It does not scroll as a whole; a window too short cuts the last cards.
+Item {
+    id: panel
+    objectName: "tasksPanel"
+
+    readonly property alias controller: controller
+
+    implicitWidth: 240
+    clip: true
+
+    TasksPanelController {
+        id: controller
+        appState: AppState
+    }
+
+    // The deep background darkened by black at 0.35.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.darker(FirePalette.deepBackground, 1 / 0.65)
+    }
+    Rectangle {
+        width: 0.5
+        height: parent.height
+        color: FirePalette.white(0.08)
+    }
+
+    Column {
+        x: 24
+        y: 40
+        width: panel.width - 48
+        spacing: 14
+
+        OpenDocumentChip {
+            visible: controller.hasOpenDocument
+            text: controller.chipText
+            width: parent.width
+        }
+        TimeCard {
+            width: parent.width
+            controller: controller
+        }
+        TasksCard {
+            width: parent.width
+            controller: controller
+        }
+        DailyGoalCard {
+            width: parent.width
+            controller: controller
+        }
+        StreakCard {
+            width: parent.width
+            controller: controller
+        }
+        CalendarCard {
+            width: parent.width
+            controller: controller
+        }
+    }
+}

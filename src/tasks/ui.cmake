@@ -1,0 +1,18 @@
+# The tasks panel's part of the QML module (paths relative to src/).
+list(APPEND TOVRA_UI_SOURCES
+    tasks/TaskList.cpp tasks/TaskList.h
+    tasks/TaskListModel.cpp tasks/TaskListModel.h
+    tasks/TaskStreak.cpp tasks/TaskStreak.h
+    tasks/TasksPanelController.cpp tasks/TasksPanelController.h
+    tasks/WordTally.cpp tasks/WordTally.h
+)
+list(APPEND TOVRA_QML_FILES
+    tasks/CalendarCard.qml
+    tasks/DailyGoalCard.qml
+    tasks/OpenDocumentChip.qml
+    tasks/StreakCard.qml
+    tasks/TaskRow.qml
+    tasks/TasksCard.qml
+    tasks/TasksPanelView.qml
+    tasks/TimeCard.qml
+)

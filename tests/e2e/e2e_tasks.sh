@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The tasks panel with real clicks and keys: the bottom bar's toggle slides it in,
+# a task typed into its field lands in the open document's checklist card, and a
+# tick there marks an item done; data.json holds both. The window stays put.
+source "$(dirname "$0")/lib.sh"
+
+SURFACE=31,28,26          # FirePalette.editorSurface
+PANEL=15,13,12            # the deep background darkened by black at 0.35
+
+e2e_start_x
+e2e_start_wm
+e2e_new_home
+mkdir -p "$(dirname "$E2E_STORE")"
+python3 - "$E2E_STORE" <<'PY'
+import json, sys, time
+now = time.time() - 978307200
+doc = {"id": "5B1A3D56-1C55-4A43-9B60-2E4E0A2C7A10", "space": "work", "createdAt": now - 600, "blocks": [
+    {"id": "0E3F9A1C-7B4D-4F0E-8C2A-1D6B5E4F3A21", "type": "textLarge", "content": "Chapter one"},
+    {"id": "9C8B7A6D-5E4F-4321-8765-43210FEDCBA9", "type": "sticky", "content": "", "todos": [
+        {"id": "A1B2C3D4-E5F6-4789-ABCD-EF0123456789", "text": "Outline the second act", "done": False},
+        {"id": "B2C3D4E5-F6A7-4890-BCDE-F01234567890", "text": "Call the editor", "done": True}]}]}
+json.dump([doc], open(sys.argv[1], "w"))
+PY
+e2e_start_app
+e2e_window_geometry
+wx=$E2E_WX wy=$E2E_WY
+
+for i in $(seq 40); do
+    e2e_screenshot "$E2E_TMP/start.png"
+    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((wx + 550)) $((wy + 2)))" "$SURFACE" 1 && break
+    sleep 0.25
+done
+sleep 0.3
+
+# The toggle sits left of the flow button at the bottom right.
+xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
+for i in $(seq 40); do
+    e2e_screenshot "$E2E_TMP/panel.png"
+    e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 && break
+    sleep 0.1
+done
+e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 ||
+    e2e_fail "the tasks panel did not slide in"
+sleep 0.5
+
+# The quick-add field under the clock card, then the first item's tick below it.
+xdotool mousemove $((wx + E2E_WW - 125)) $((wy + 243)) click 1
+sleep 0.2
+e2e_type "Buy stamps"
+e2e_key Return
+sleep 0.3
+xdotool mousemove $((wx + E2E_WW - 193)) $((wy + 300)) click 1
+sleep 0.9
+
+e2e_window_geometry
+[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "the window moved to $E2E_WX,$E2E_WY"
+
+python3 - "$E2E_STORE" <<'PY' || { e2e_screenshot "$E2E_TMP/fail.png"; e2e_fail "data.json does not hold the new and the ticked task"; }
+import json, sys
+documents = json.load(open(sys.argv[1]))
+todos = [(t["text"], t["done"]) for b in documents[0]["blocks"] if b["type"] == "sticky" for t in b["todos"]]
+expected = [("Outline the second act", True), ("Call the editor", True), ("Buy stamps", False)]
+if todos != expected:
+    print("got", todos, file=sys.stderr)
+    sys.exit(1)
+PY
+
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+echo "PASS: e2e_tasks"

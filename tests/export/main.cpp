@@ -1,0 +1,16 @@
+#include "TestClasses.h"
+
+#include <QCoreApplication>
+
+int runMarkdownTests(int argc, char** argv);
+int runExportFilesTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return runTestClasses(argc, argv,
+        {
+            {"MarkdownTest", runMarkdownTests},
+            {"ExportFilesTest", runExportFilesTests},
+        });
+}

@@ -1,0 +1,285 @@
+#include "ExportTestSupport.h"
+#include "MarkdownDocument.h"
+#include "MarkdownReader.h"
+#include "MarkdownText.h"
+
+#include <QTest>
+
+using namespace ExportTest;
+
+Q_DECLARE_METATYPE(TovraDocument)
+
+// A document's Markdown, and what a real CommonMark reader makes of it.
+class MarkdownTest : public QObject {
+    Q_OBJECT
+
+    static void compareReading(const QString& markdown, const QStringList& expected)
+    {
+        bool ran = false;
+        const QStringList reading = MarkdownReader::read(markdown, &ran);
+        QVERIFY2(ran, "cmark-gfm could not be run");
+        QCOMPARE(reading, expected);
+    }
+
+private Q_SLOTS:
+    void documents_data()
+    {
+        QTest::addColumn<TovraDocument>("document");
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QStringList>("reading");
+
+        QTest::newRow("heading and body with line breaks")
+            << document({textBlock(BlockType::textLarge, "Trip"),
+                   textBlock(BlockType::textSmall, "Day one\nDay two")})
+            << "# Trip\n\nDay one\\\nDay two\n"
+            << QStringList {"heading 1: Trip", "paragraph: Day one\nDay two"};
+        QTest::newRow("empty line inside a body")
+            << document({textBlock(BlockType::textSmall, "above\n\nbelow")}) << "above\\\n\\\nbelow\n"
+            << QStringList {"paragraph: above\n\nbelow"};
+        QTest::newRow("quote on every line")
+            << document({textBlock(BlockType::quote, "To be\nor not")}) << "> To be\\\n> or not\n"
+            << QStringList {"quote paragraph: To be\nor not"};
+        QTest::newRow("code fenced past its backticks")
+            << document({textBlock(BlockType::code, "a ``` b\n````")}) << "`````\na ``` b\n````\n`````\n"
+            << QStringList {"code: a ``` b\n````\n"};
+        QTest::newRow("divider between paragraphs")
+            << document({textBlock(BlockType::textSmall, "a"), Block::make(BlockType::divider),
+                   textBlock(BlockType::textSmall, "b")})
+            << "a\n\n---\n\nb\n"
+            << QStringList {"paragraph: a", "divider", "paragraph: b"};
+        QTest::newRow("checklist") << document({checklistBlock({{"milk", false}, {"bread", true}})})
+                                   << "- [ ] milk\n- [x] bread\n"
+                                   << QStringList {"list", "- [ ] milk", "- [x] bread"};
+        QTest::newRow("two checklists stay two lists")
+            << document({checklistBlock({{"a", false}}), checklistBlock({{"b", true}}),
+                   textBlock(BlockType::textSmall, ""), checklistBlock({{"c", false}})})
+            << "- [ ] a\n\n* [x] b\n\n- [ ] c\n"
+            << QStringList {"list", "- [ ] a", "list", "- [x] b", "list", "- [ ] c"};
+        QTest::newRow("empty and multi-line items")
+            << document({checklistBlock({{"", false}, {"one\ntwo", true}})}) << "- [ ] \n- [x] one\\\n  two\n"
+            << QStringList {"list", "- [ ] ", "- [x] one\ntwo"};
+        QTest::newRow("pictures numbered with their format")
+            << document({pictureBlock(pngBytes()), textBlock(BlockType::textSmall, "x"),
+                   pictureBlock(jpegBytes())})
+            << "![Picture 1](My%20Trip_files/picture-1.png)\n\nx\n\n![Picture "
+               "2](My%20Trip_files/picture-2.jpg)\n"
+            << QStringList {"image [Picture 1] My Trip_files/picture-1.png", "paragraph: x",
+                   "image [Picture 2] My Trip_files/picture-2.jpg"};
+        QTest::newRow("banner: picture, then its title as the heading")
+            << document(
+                   {pictureBlock(pngBytes(), true, "Summer [2024]"), textBlock(BlockType::textSmall, "body")})
+            << "![Summer \\[2024\\]](My%20Trip_files/picture-1.png)\n\n# Summer \\[2024\\]\n\nbody\n"
+            << QStringList {"image [Summer [2024]] My Trip_files/picture-1.png", "heading 1: Summer [2024]",
+                   "paragraph: body"};
+        QTest::newRow("banner without a title, and a picture with a title but not full width")
+            << document({pictureBlock(pngBytes(), true, "  "), pictureBlock(pngBytes(), false, "Hidden")})
+            << "![Picture 1](My%20Trip_files/picture-1.png)\n\n![Picture 2](My%20Trip_files/picture-2.png)\n"
+            << QStringList {"image [Picture 1] My Trip_files/picture-1.png",
+                   "image [Picture 2] My Trip_files/picture-2.png"};
+        QTest::newRow("heading of several lines")
+            << document({textBlock(BlockType::textLarge, "Two\nlines\n")}) << "Two\\\nlines\n===\n"
+            << QStringList {"heading 1: Two\nlines"};
+        QTest::newRow("empty blocks and a placeholder picture are left out")
+            << document({textBlock(BlockType::textLarge, ""), textBlock(BlockType::textSmall, " \n "),
+                   textBlock(BlockType::quote, ""), textBlock(BlockType::code, ""),
+                   Block::make(BlockType::image), checklistBlock({}), Block::make(BlockType::sticky)})
+            << QString() << QStringList {};
+        QTest::newRow("every kind in a row")
+            << document({textBlock(BlockType::textLarge, "T"), textBlock(BlockType::quote, "q"),
+                   checklistBlock({{"t", false}}), textBlock(BlockType::code, "c"),
+                   Block::make(BlockType::divider), textBlock(BlockType::textLarge, "Second heading"),
+                   textBlock(BlockType::textSmall, "p")})
+            << "# T\n\n> q\n\n- [ ] t\n\n```\nc\n```\n\n---\n\n# Second heading\n\np\n"
+            << QStringList {"heading 1: T", "quote paragraph: q", "list", "- [ ] t", "code: c\n", "divider",
+                   "heading 1: Second heading", "paragraph: p"};
+    }
+    void documents()
+    {
+        QFETCH(TovraDocument, document);
+        QFETCH(QString, markdown);
+        QFETCH(QStringList, reading);
+        const MarkdownExport exported = documentToMarkdown(document, QStringLiteral("My Trip_files"));
+        QCOMPARE(exported.markdown, markdown);
+        compareReading(exported.markdown, reading);
+    }
+
+    // Text that would read as structure is escaped, in every kind of block that holds
+    // text, and reads back as exactly itself.
+    void escaping_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QStringList texts {
+            "# not a heading",
+            "###### six",
+            "> not a quote",
+            "- not a list",
+            "+ plus",
+            "* star",
+            "1. first",
+            "2) second",
+            "1986. A fine year",
+            "```",
+            "``` js",
+            "~~~",
+            "    four spaces in",
+            "\ttab in",
+            " one space in",
+            "trailing spaces  ",
+            "trailing tab\t",
+            "---",
+            "***",
+            "___",
+            "a\n---",
+            "a\n===",
+            "a\n- b\n> c\n# d",
+            "| a | b |\n| - | - |",
+            "a | b\n--|--",
+            "*emph* _em_ **strong** __strong__",
+            "snake_case_name and _under_ and a_",
+            "`code` and ``more``",
+            "[link](https://example.com) ![image](x.png) [ref]",
+            "[ref]: /url",
+            "[^1] and\n[^1]: note",
+            "<b>bold</b> <!-- comment --> <?php ?> </div>",
+            "<div>\nblock\n</div>",
+            "a < b > c",
+            "&amp; &#42; &copy &x",
+            "Tom & Jerry",
+            "back\\slash \\* and C:\\Users\\me\\",
+            "ends with a backslash\\",
+            "~~struck~~ ~one~",
+            "https://example.com/a_b*c~d and https://example.com/x(y) and (see http://a.org).",
+            "http://example.com/?a=1&amp;b=2 and ftp://files.example.org/",
+            "www.example.org and xwww.example.org",
+            "mail me@example.com",
+            "<https://example.com>",
+            "#hashtag # and # end #",
+            "emoji 🎉, ünïcödé, 漢字",
+            "=",
+            "-",
+            "a\n\n\nb",
+            "  \n  ",
+            "x  \n  y",
+            "100 * 2 = 200 and 3*4",
+            "!important",
+            "a\r\nb",
+        };
+        for (const QString& text : texts) {
+            QString name = text;
+            name.replace(u'\n', u'⏎').replace(u'\r', u'␍').replace(u'\t', u'⇥');
+            QTest::newRow(qPrintable(name)) << text;
+        }
+    }
+    void escaping()
+    {
+        QFETCH(QString, text);
+        // What each kind of block reads as; a reader cannot hold a line break at the
+        // end of a paragraph, so those are dropped.
+        const QString trimmed = MarkdownText::trimmedLineBreaks(text).toString();
+        const TovraDocument doc = document({
+            textBlock(BlockType::textSmall, text),
+            textBlock(BlockType::quote, text),
+            textBlock(BlockType::textLarge, text),
+            checklistBlock({{text, true}}),
+            pictureBlock(pngBytes(), true, text),
+        });
+        const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("pictures"));
+        if (text.contains(u'\r')) {
+            // XML cannot carry a carriage return to the test: it must just be no line end.
+            QVERIFY(!exported.markdown.contains(u'\r'));
+            return;
+        }
+        QString alt = text;
+        alt.replace(u'\n', u' ');
+        if (alt.trimmed().isEmpty())
+            alt = QStringLiteral("Picture 1");
+        QStringList expected {"paragraph: " + trimmed, "quote paragraph: " + trimmed, "heading 1: " + trimmed,
+            "list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
+            "heading 1: " + trimmed};
+        if (MarkdownText::trimmedLineBreaks(text).trimmed().isEmpty()) // blank text blocks are left out
+            expected = QStringList {"list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png"};
+        compareReading(exported.markdown, expected);
+    }
+
+    // Escapes only where they are needed, so that the file stays readable.
+    void readableEscapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("markdown");
+        QTest::newRow("plain prose") << "Tom & Jerry, 3 < 4, snake_case, 2 + 2 - 1 = 3!"
+                                     << "Tom & Jerry, 3 < 4, snake_case, 2 + 2 - 1 = 3!";
+        QTest::newRow("line starts") << "# a\n> b\n- c\n1. d\n="
+                                     << "\\# a\\\n\\> b\\\n\\- c\\\n1\\. d\\\n\\=";
+        QTest::newRow("inline marks") << "*a* _b_ `c` [d] ~e~ |f|"
+                                      << "\\*a\\* \\_b\\_ \\`c\\` \\[d\\] \\~e\\~ \\|f\\|";
+        QTest::newRow("url as an autolink") << "see https://example.com/a_b."
+                                            << "see <https://example.com/a_b>.";
+        QTest::newRow("www is not linked") << "www.example.org"
+                                           << "www\\.example.org";
+        QTest::newRow("kept spaces") << "  a  "
+                                     << "&#32; a &#32;";
+        QTest::newRow("html") << "<b> and <!--"
+                              << "\\<b> and \\<!--";
+    }
+    void readableEscapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, markdown);
+        QCOMPARE(MarkdownText::paragraph(text), markdown);
+    }
+
+    void codeBlocks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("plain") << "int main() {}";
+        QTest::newRow("backtick runs") << "```\n`````\n`x`";
+        QTest::newRow("tilde fence inside") << "~~~\nx\n~~~";
+        QTest::newRow("indentation and tabs") << "    four\n\ttab\n  \t mixed  ";
+        QTest::newRow("blank lines at both ends") << "\n\nmiddle\n\n";
+        QTest::newRow("markdown and html inside") << "# h\n> q\n- l\n<div>&amp; *x*</div>\n---";
+        QTest::newRow("only spaces") << "   ";
+        QTest::newRow("backslashes") << "C:\\dir\\ \\\n\\";
+    }
+    void codeBlocks()
+    {
+        QFETCH(QString, code);
+        const QString markdown
+            = documentToMarkdown(document({textBlock(BlockType::code, code)}), {}).markdown;
+        // The reader gives the lines back with a line break after the last one.
+        compareReading(markdown, {"code: " + code + "\n"});
+    }
+
+    void picturesKeepTheirBytes()
+    {
+        const QByteArray png = pngBytes();
+        const QByteArray jpeg = jpegBytes();
+        const TovraDocument doc = document(
+            {pictureBlock(png), pictureBlock(jpeg, true, "Banner"), Block::make(BlockType::image)});
+        const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("Doc_files"));
+        QCOMPARE(exported.pictures.size(), 2);
+        QCOMPARE(exported.pictures[0].relativePath, "Doc_files/picture-1.png");
+        QCOMPARE(exported.pictures[0].data.bytes(), png);
+        QCOMPARE(exported.pictures[1].relativePath, "Doc_files/picture-2.jpg");
+        QCOMPARE(exported.pictures[1].data.bytes(), jpeg);
+    }
+
+    // The clipboard's Markdown leaves the pictures out and keeps their alt text.
+    void clipboardTextLeavesPicturesOut()
+    {
+        const TovraDocument doc = document({textBlock(BlockType::textLarge, "Title"),
+            pictureBlock(pngBytes()), pictureBlock(jpegBytes(), true, "Banner")});
+        const QString markdown = documentMarkdownText(doc);
+        QCOMPARE(markdown, "# Title\n\n![Picture 1]()\n\n![Banner]()\n\n# Banner\n");
+        compareReading(
+            markdown, {"heading 1: Title", "image [Picture 1] ", "image [Banner] ", "heading 1: Banner"});
+        QVERIFY(documentToMarkdown(doc, std::nullopt).pictures.isEmpty());
+    }
+};
+
+int runMarkdownTests(int argc, char** argv)
+{
+    MarkdownTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_markdown.moc"

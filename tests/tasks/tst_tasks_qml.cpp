@@ -1,0 +1,93 @@
+// The tasks panel's views under Qt Quick Test, on a state in a temporary folder.
+
+#include "QuickTestServices.h"
+#include "TaskList.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
+
+// What the QML tests do to the documents behind the panel.
+class TasksQmlHelper : public QObject {
+    Q_OBJECT
+public:
+    explicit TasksQmlHelper(AppState* state)
+        : m_state(state)
+    {
+    }
+
+    // One work document (open in the editor) whose checklist card holds these items;
+    // a leading "+" marks a done one. Every other document goes.
+    Q_INVOKABLE void setTasks(const QStringList& items)
+    {
+        const QList<TovraDocument> all = m_state->documents();
+        for (const TovraDocument& document : all)
+            m_state->permanentlyDeleteDocument(document);
+        m_state->createDocumentInCurrentSpace();
+        if (items.isEmpty())
+            return;
+        TovraDocument document = *m_state->openDocument();
+        Block card = Block::make(BlockType::sticky);
+        card.todos = QList<TodoItem> {};
+        for (const QString& text : items) {
+            TodoItem item = TodoItem::make(text.startsWith(u'+') ? text.mid(1) : text);
+            item.done = text.startsWith(u'+');
+            card.todos->append(item);
+        }
+        document.blocks.append(card);
+        m_state->updateDocument(document);
+    }
+    Q_INVOKABLE void removeAllDocuments()
+    {
+        const QList<TovraDocument> all = m_state->documents();
+        for (const TovraDocument& document : all)
+            m_state->permanentlyDeleteDocument(document);
+    }
+    // "text" or "+text" for every item of every checklist card, in order.
+    Q_INVOKABLE [[nodiscard]] QStringList storedTasks() const
+    {
+        QStringList texts;
+        for (const TaskList::Group& group : TaskList::todosByDoc(m_state->documents())) {
+            for (const TaskList::Entry& entry : group.entries)
+                texts.append((entry.item.done ? QStringLiteral("+") : QString()) + entry.item.text);
+        }
+        return texts;
+    }
+
+private:
+    AppState* m_state;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        // No session bus: the calendar card finds nothing, at once.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovra-test-bus");
+    }
+
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        m_services = std::make_unique<QuickTestServices>();
+        m_helper = std::make_unique<TasksQmlHelper>(m_services->state());
+        engine->rootContext()->setContextProperty(QStringLiteral("tasksTest"), m_helper.get());
+    }
+
+    void cleanupTestCase()
+    {
+        m_helper.reset();
+        m_services.reset();
+    }
+
+private:
+    std::unique_ptr<QuickTestServices> m_services;
+    std::unique_ptr<TasksQmlHelper> m_helper;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_tasks_qml, Setup)
+
+#include "tst_tasks_qml.moc"
