@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tovra needs (only those missing), then configures and
-# builds it into build/. Usage: scripts/setup.sh [--with-test-tools]
+# builds it into build/. Usage: scripts/setup.sh [--with-test-tools] [--no-build]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+with_test_tools=0 build=1
+for argument in "$@"; do
+    case $argument in
+    --with-test-tools) with_test_tools=1 ;;
+    --no-build) build=0 ;;
+    *) echo "usage: $0 [--with-test-tools] [--no-build]" >&2; exit 2 ;;
+    esac
+done
 
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -20,7 +28,7 @@ packages=(
     # the desktop brings none), or the platform theme's native dialog.
     xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
 )
-if [[ ${1:-} == --with-test-tools ]]; then
+if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
     packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
     # Checks of the installed .desktop file and AppStream metainfo.
@@ -41,5 +49,6 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+((build)) || exit 0
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build

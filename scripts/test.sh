@@ -1,6 +1,37 @@
 #!/usr/bin/env bash
 # Sets up and builds Tovra with the test tools, then runs the whole test suite.
+#
+#   scripts/test.sh              build/ as the README builds it
+#   scripts/test.sh --sanitize   a separate build in build-asan/ with AddressSanitizer
+#                                and UndefinedBehaviorSanitizer: any memory error,
+#                                undefined behaviour or leak fails the test that
+#                                caused it (leaks inside system libraries are listed
+#                                in scripts/lsan.supp)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --with-test-tools
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+case ${1:-} in
+"")
+    scripts/setup.sh --with-test-tools
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+--sanitize)
+    scripts/setup.sh --with-test-tools --no-build
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_SANITIZE=ON -DTOVRA_BUILD_BENCH=OFF
+    cmake --build build-asan
+    asan=detect_leaks=1:detect_stack_use_after_return=1
+    export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # System libraries are built without frame pointers: the unit tests record each
+    # allocation's whole stack, so that a leak is named by the library it is in. The
+    # app under the end-to-end tests would take too long to start that way.
+    status=0
+    ASAN_OPTIONS=$asan:fast_unwind_on_malloc=0 \
+        ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE e2e || status=$?
+    ASAN_OPTIONS=$asan ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -L e2e || status=$?
+    exit "$status"
+    ;;
+*)
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+    ;;
+esac

@@ -2,11 +2,13 @@
 
 #include "StoreCodec.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -14,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
@@ -28,7 +32,10 @@ namespace StoreFile {
 
 namespace {
 
-QString errorText(int error) { return qt_error_string(error); }
+QString errorText(int error)
+{
+    return qt_error_string(error);
+}
 
 // An open file descriptor that is closed when it goes out of scope, unless taken.
 class FileDescriptor {
@@ -58,15 +65,72 @@ private:
     int m_fd;
 };
 
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+// The content hash only tells one version of the store from another; it guards
+// against no one, so a fast digest is enough.
+constexpr auto contentHashAlgorithm = QCryptographicHash::Md5;
+
+// True when a later write could leave the file with the same modification time as
+// now: the file system's clock has not moved on since the file was last written.
+// Timestamps without a fraction come from a file system that keeps whole seconds
+// (or two, like FAT).
+bool modificationTimeCanHideAChange(const struct stat& info)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    const qint64 tick = info.st_mtim.tv_nsec == 0 ? qint64(2000000000) : 0;
+    return nanoseconds(now) <= nanoseconds(info.st_mtim) + tick;
+}
+
+FileIdentity identityOf(const struct stat& info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim), {}};
+}
+
+} // namespace
+
+QByteArray contentHash(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, contentHashAlgorithm);
+}
+
+namespace {
+
+// The hash of what the open file holds now, read from its start; nullopt when it
+// cannot be read.
+std::optional<QByteArray> hashOfFile(int fd)
+{
+    QCryptographicHash hash(contentHashAlgorithm);
+    std::vector<char> buffer(size_t(1) << 20);
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (n == 0)
+            return hash.result();
+        hash.addData(QByteArrayView(buffer.data(), n));
+        offset += n;
+    }
+}
+
 // Reads a small file into memory with room for the reader's padding behind the text.
-std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size)
+std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size, QByteArray& text)
 {
     QByteArray buffer(size + storeReadPadding, Qt::Uninitialized);
     std::memset(buffer.data() + size, 0, size_t(storeReadPadding));
     char* data = buffer.data();
     qsizetype done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size_t(std::min<qsizetype>(size - done, qsizetype(1) << 30)));
+        const ssize_t n
+            = ::read(fd, data + done, size_t(std::min<qsizetype>(size - done, qsizetype(1) << 30)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -76,7 +140,10 @@ std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size)
             break; // the file shrank since it was measured; what was read is all there is
         done += n;
     }
-    return decodePaddedDocuments(buffer.constData(), done);
+    std::optional<QList<TovraDocument>> documents = decodePaddedDocuments(buffer.constData(), done);
+    buffer.truncate(done);
+    text = std::move(buffer);
+    return documents;
 }
 
 // A large file is mapped instead of read: its pages come straight from the page
@@ -119,24 +186,32 @@ LoadResult load(const QString& path)
     FileDescriptor fd(::open(nativePath.constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENOENT)
-            return { LoadResult::Status::missing, {} };
-        return { LoadResult::Status::unreadable, {} };
+            return {LoadResult::Status::missing, {}, {}};
+        return {LoadResult::Status::unreadable, {}, {}};
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return { LoadResult::Status::unreadable, {} };
+        return {LoadResult::Status::unreadable, {}, {}};
     const auto size = qsizetype(info.st_size);
     try {
         // Small files, and large ones that cannot be mapped, are read.
         std::optional<QList<TovraDocument>> documents;
-        if (size < mapThreshold || !mapAndDecode(fd.get(), size, documents))
-            documents = readAndDecode(fd.get(), size);
+        QByteArray text;
+        const bool mapped = size >= mapThreshold && mapAndDecode(fd.get(), size, documents);
+        if (!mapped)
+            documents = readAndDecode(fd.get(), size, text);
         if (!documents)
-            return { LoadResult::Status::unreadable, {} };
-        return { LoadResult::Status::loaded, std::move(*documents) };
+            return {LoadResult::Status::unreadable, {}, {}};
+        FileIdentity identity = identityOf(info);
+        if (modificationTimeCanHideAChange(info)) {
+            // An empty hash matches no content: at worst the app's own file is kept
+            // aside at the next save.
+            identity.contentHash = mapped ? hashOfFile(fd.get()).value_or(QByteArray()) : contentHash(text);
+        }
+        return {LoadResult::Status::loaded, std::move(*documents), identity};
     } catch (const std::bad_alloc&) {
         // A file too large for memory is as unreadable as a broken one.
-        return { LoadResult::Status::unreadable, {} };
+        return {LoadResult::Status::unreadable, {}, {}};
     }
 }
 
@@ -151,7 +226,7 @@ int writeAll(int fd, const QList<QByteArrayView>& pieces)
     chunks.reserve(size_t(pieces.size()));
     for (QByteArrayView piece : pieces) {
         if (!piece.isEmpty())
-            chunks.push_back({ const_cast<char*>(piece.data()), size_t(piece.size()) });
+            chunks.push_back({const_cast<char*>(piece.data()), size_t(piece.size())});
     }
     const int maxChunks = int(::sysconf(_SC_IOV_MAX) > 0 ? ::sysconf(_SC_IOV_MAX) : 16);
     size_t next = 0;
@@ -195,8 +270,127 @@ void releaseLater(FileDescriptor& previous)
     }
 }
 
-std::optional<QString> writePieces(const QString& path, const QList<QByteArrayView>& pieces, WriteTimes* times,
-    const QElapsedTimer& timer, qint64 encoded)
+// Renames without replacing anything. False with errno set otherwise (EEXIST when the
+// destination exists).
+bool renameNoReplace(const char* source, const char* destination)
+{
+    if (::renameat2(AT_FDCWD, source, AT_FDCWD, destination, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without no-replace renames: look first, then rename.
+    struct stat existing { };
+    if (::lstat(destination, &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(source, destination) == 0;
+}
+
+// Moves the file at `source` to `base` (or `base-2`, `base-3`... when taken). The
+// new path, or nullopt with errno set.
+std::optional<QString> moveToFreeName(const QByteArray& source, const QString& base)
+{
+    for (int n = 1; n < 1000; ++n) {
+        const QString candidate = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (renameNoReplace(source.constData(), QFile::encodeName(candidate).constData()))
+            return candidate;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+QString setAsideName(const QString& path, QLatin1String kind)
+{
+    return path + QLatin1Char('.') + kind + QLatin1Char('-')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// True when the file open at `fd` is the one the app last read or wrote.
+bool isKnownFile(int fd, const std::optional<FileIdentity>& known)
+{
+    struct stat info { };
+    if (!known || ::fstat(fd, &info) != 0)
+        return false;
+    FileIdentity found = identityOf(info);
+    if (known->contentHash)
+        found.contentHash = hashOfFile(fd);
+    return found == *known;
+}
+
+// What saveDocuments adds to a plain write: the identity it compares with, and what
+// it found.
+struct KnownStore {
+    const std::optional<FileIdentity>& identity;
+    SaveResult& result;
+};
+
+// Puts the finished temporary file in place of the store, keeping a version of it
+// that another program wrote. Returns 0 or the errno of the failure; the temporary
+// file is then still there (the caller removes it) and the store is as it was.
+int replaceKnownStore(const QByteArray& temporary, const QByteArray& target, const QString& targetPath,
+    KnownStore& store, FileDescriptor& previous)
+{
+    // A few rounds at most: each one only repeats when another program created or
+    // removed the store between two steps of this one.
+    for (int round = 0; round < 4; ++round) {
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE)
+            == 0) {
+            // The store's previous file now has the temporary name.
+            FileDescriptor old(::open(temporary.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+            if (old.get() >= 0 && isKnownFile(old.get(), store.identity)) {
+                ::unlink(temporary.constData());
+                previous.reset(old.take());
+                return 0;
+            }
+            const std::optional<QString> kept
+                = moveToFreeName(temporary, setAsideName(targetPath, QLatin1String("external")));
+            if (kept) {
+                store.result.externalCopy = kept;
+                return 0;
+            }
+            // Nowhere to keep it: it goes back, and this save fails.
+            const int error = errno;
+            if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE)
+                != 0)
+                ::rename(temporary.constData(), target.constData()); // the other version wins over this one
+            return error;
+        }
+        if (errno == ENOENT) {
+            // No store (deleted by another program, or never written): the new one goes
+            // in, unless one appeared meanwhile.
+            if (renameNoReplace(temporary.constData(), target.constData()))
+                return 0;
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+
+        // A file system that cannot exchange two files: look, move another program's
+        // version aside, then rename. Another write in the moment between is not seen.
+        FileDescriptor current(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+        if (current.get() >= 0 && !isKnownFile(current.get(), store.identity)) {
+            const std::optional<QString> kept
+                = moveToFreeName(target, setAsideName(targetPath, QLatin1String("external")));
+            if (!kept)
+                return errno;
+            store.result.externalCopy = kept;
+        } else if (current.get() >= 0) {
+            previous.reset(current.take());
+        }
+        if (::rename(temporary.constData(), target.constData()) != 0)
+            return errno;
+        return 0;
+    }
+    return EAGAIN;
+}
+
+std::optional<QString> writePieces(const QString& path, const QList<QByteArrayView>& pieces,
+    WriteTimes* times, const QElapsedTimer& timer, qint64 encoded, KnownStore* known = nullptr)
 {
     // A store that is a symbolic link keeps being one: its target is replaced.
     QString target = path;
@@ -221,10 +415,10 @@ std::optional<QString> writePieces(const QString& path, const QList<QByteArrayVi
 
     // mkostemp makes the file private (0600); an existing store keeps its own mode.
     FileDescriptor previous(-1);
-    struct stat old {};
+    struct stat old { };
     if (::stat(nativeTarget.constData(), &old) == 0) {
         ::fchmod(fd.get(), old.st_mode & 07777);
-        if (S_ISREG(old.st_mode) && old.st_size >= releaseOffThreadSize)
+        if (!known && S_ISREG(old.st_mode) && old.st_size >= releaseOffThreadSize)
             previous.reset(::open(nativeTarget.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     }
 
@@ -238,14 +432,41 @@ std::optional<QString> writePieces(const QString& path, const QList<QByteArrayVi
     }
     const qint64 synced = timer.nsecsElapsed();
 
+    // What the store will be once it is in place: this file's identity, taken before
+    // anyone else can reach it.
+    std::optional<FileIdentity> identity;
+    if (known) {
+        struct stat ours { };
+        if (::fstat(fd.get(), &ours) != 0)
+            return fail(errno);
+        identity = identityOf(ours);
+        if (modificationTimeCanHideAChange(ours)) {
+            QCryptographicHash hash(contentHashAlgorithm);
+            for (QByteArrayView piece : pieces)
+                hash.addData(piece);
+            identity->contentHash = hash.result();
+        }
+    }
+    const qint64 identified = timer.nsecsElapsed();
+
     // A failed close can be the first report of a failed write (on network file
     // systems, say). On Linux the descriptor is gone even after EINTR.
     if (::close(fd.take()) != 0 && errno != EINTR)
         return fail(errno);
-    if (::rename(temporary.constData(), nativeTarget.constData()) != 0)
+    if (known) {
+        if (const int error = replaceKnownStore(temporary, nativeTarget, target, *known, previous))
+            return fail(error);
+        known->result.identity = identity;
+    } else if (::rename(temporary.constData(), nativeTarget.constData()) != 0) {
         return fail(errno);
-    releaseLater(previous);
-    const qint64 replaced = timer.nsecsElapsed();
+    }
+    if (previous.get() >= 0) {
+        struct stat released { };
+        if (::fstat(previous.get(), &released) == 0 && released.st_size >= releaseOffThreadSize)
+            releaseLater(previous);
+    }
+    previous.reset(-1);
+    const qint64 released = timer.nsecsElapsed();
 
     // Make the rename itself durable. The new content is in place whatever happens
     // here, so a folder that cannot be synced is not reported as a failed save.
@@ -256,24 +477,29 @@ std::optional<QString> writePieces(const QString& path, const QList<QByteArrayVi
     if (times) {
         times->encodeNs = encoded;
         times->writeNs = written - encoded;
-        times->syncNs = (synced - written) + (timer.nsecsElapsed() - replaced);
-        times->replaceNs = replaced - synced;
+        times->syncNs = (synced - written) + (timer.nsecsElapsed() - released);
+        times->checkNs = identified - synced;
+        times->replaceNs = released - identified;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QString> write(const QString& path, const QByteArray& bytes) { return write(path, bytes, nullptr); }
+std::optional<QString> write(const QString& path, const QByteArray& bytes)
+{
+    return write(path, bytes, nullptr);
+}
 
 std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times)
 {
     QElapsedTimer timer;
     timer.start();
-    return writePieces(path, { QByteArrayView(bytes) }, times, timer, 0);
+    return writePieces(path, {QByteArrayView(bytes)}, times, timer, 0);
 }
 
-std::optional<QString> writeDocuments(const QString& path, const QList<TovraDocument>& documents, WriteTimes* times)
+std::optional<QString> writeDocuments(
+    const QString& path, const QList<TovraDocument>& documents, WriteTimes* times)
 {
     QElapsedTimer timer;
     timer.start();
@@ -281,29 +507,58 @@ std::optional<QString> writeDocuments(const QString& path, const QList<TovraDocu
     return writePieces(path, encoded.pieces, times, timer, timer.nsecsElapsed());
 }
 
+SaveResult saveDocuments(const QString& path, const QList<TovraDocument>& documents,
+    const std::optional<FileIdentity>& known, WriteTimes* times)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const EncodedDocuments encoded = encodeDocumentsInPieces(documents);
+    SaveResult result;
+    KnownStore store {known, result};
+    result.error = writePieces(path, encoded.pieces, times, timer, timer.nsecsElapsed(), &store);
+    if (result.error)
+        result.identity.reset();
+    return result;
+}
+
+int removeLeftoverTemporaryFiles(const QString& path)
+{
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty())
+        target = info.canonicalFilePath();
+    const QFileInfo targetInfo(target);
+    // mkostemp's six characters are letters and digits.
+    const QRegularExpression pattern(QStringLiteral("^\\.%1\\.tmp-[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(targetInfo.fileName())));
+
+    FileDescriptor folder(
+        ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        return 0;
+    DIR* listing = ::fdopendir(::dup(folder.get()));
+    if (!listing)
+        return 0;
+    const auto close = qScopeGuard([&] { ::closedir(listing); });
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
+            continue;
+        struct stat leftover { };
+        if (::fstatat(folder.get(), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(leftover.st_mode) || leftover.st_uid != ::geteuid())
+            continue;
+        if (::unlinkat(folder.get(), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        ::fsync(folder.get());
+    return removed;
+}
+
 std::optional<QString> setAsideUnreadable(const QString& path)
 {
-    const QByteArray source = QFile::encodeName(path);
-    const QString base
-        = path + QStringLiteral(".unreadable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString candidate = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-        const QByteArray destination = QFile::encodeName(candidate);
-        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
-            return candidate;
-        if (errno == EEXIST)
-            continue;
-        if (errno != EINVAL && errno != ENOSYS)
-            return std::nullopt;
-        // A file system without no-replace renames: look first, then rename.
-        struct stat existing {};
-        if (::lstat(destination.constData(), &existing) == 0)
-            continue;
-        if (::rename(source.constData(), destination.constData()) == 0)
-            return candidate;
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return moveToFreeName(QFile::encodeName(path), setAsideName(path, QLatin1String("unreadable")));
 }
 
 } // namespace StoreFile

@@ -2,6 +2,7 @@
 
 #include "TovraDocument.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -14,10 +15,28 @@ namespace StoreFile {
 // reports no data directory at all.
 [[nodiscard]] std::optional<QString> dataPath();
 
+// What the app knows of the store file it last read or wrote, so that a save can tell
+// whether another program has changed or replaced it since. A file rewritten within
+// the same tick of the file system's clock keeps its modification time; when that
+// could have happened unseen, the content's hash is kept as well.
+struct FileIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since the Unix epoch
+    std::optional<QByteArray> contentHash;
+
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The hash kept in a FileIdentity: of the bytes a file holds.
+[[nodiscard]] QByteArray contentHash(QByteArrayView bytes);
+
 struct LoadResult {
     enum class Status { missing, loaded, unreadable };
     Status status = Status::missing;
     QList<TovraDocument> documents; // filled only when loaded
+    std::optional<FileIdentity> identity; // of the file read, when loaded
 };
 
 // Reads and decodes the whole file. A missing file is not an error.
@@ -31,13 +50,15 @@ struct LoadResult {
 
 // How long the phases of one write took, in nanoseconds: encoding (writeDocuments
 // only); creating the temporary file and writing the bytes into it; flushing the file
-// and then the folder to disk; closing and renaming it over the old file. For
-// measurements; the app does not need it.
+// and then the folder to disk; closing and renaming it over the old file; checking
+// the file it replaced (saveDocuments only). For measurements; the app does not need
+// them.
 struct WriteTimes {
     qint64 encodeNs = 0;
     qint64 writeNs = 0;
     qint64 syncNs = 0;
     qint64 replaceNs = 0;
+    qint64 checkNs = 0;
 };
 // The same write, filling in the times when given.
 [[nodiscard]] std::optional<QString> write(const QString& path, const QByteArray& bytes, WriteTimes* times);
@@ -47,6 +68,31 @@ struct WriteTimes {
 // the file straight from the documents. The way to save the store.
 [[nodiscard]] std::optional<QString> writeDocuments(
     const QString& path, const QList<TovraDocument>& documents, WriteTimes* times = nullptr);
+
+// The outcome of saveDocuments.
+struct SaveResult {
+    std::optional<QString> error; // the platform's description of the failure
+    // Another program had changed or replaced the store: its version was moved here.
+    std::optional<QString> externalCopy;
+    std::optional<FileIdentity> identity; // of the file written, on success
+};
+
+// writeDocuments for a store the app knows: `known` is the identity of the file it
+// last read or wrote there (nullopt when there was none). The new file takes the old
+// one's place in one exchange, so whatever was there is never destroyed unseen: the
+// app's own file is removed, another program's version is moved aside as
+// data.json.external-<date-time> (named as setAsideUnreadable names its files). A
+// store deleted by another program is simply written again.
+[[nodiscard]] SaveResult saveDocuments(const QString& path, const QList<TovraDocument>& documents,
+    const std::optional<FileIdentity>& known, WriteTimes* times = nullptr);
+
+// Removes the temporary files that writes of the store at `path` leave behind when
+// the process dies during a save (.data.json.tmp-XXXXXX beside the file written, a
+// symbolic link's target). Only regular files of this user with exactly that name
+// go; nothing else in the folder is touched. Call it only while holding the store's
+// single-instance lock, since another process's save in progress looks the same.
+// Returns the number of files removed.
+int removeLeftoverTemporaryFiles(const QString& path);
 
 // Moves an unreadable store aside, beside itself, under a name that says what it is
 // (data.json.unreadable-<date-time>), so a later save cannot overwrite it. Returns

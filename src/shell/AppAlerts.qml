@@ -1,13 +1,14 @@
 import QtQuick
 import Tovra
 
-// The three app-wide alerts of the main window. Each clears what raised it
+// The app-wide alerts of the main window. Each clears what raised it
 // when dismissed; the error alert's title is a fresh voice line every time it
 // appears.
 Item {
     readonly property alias limitAlert: limitAlert
     readonly property alias aboutAlert: aboutAlert
     readonly property alias errorAlert: errorAlert
+    readonly property alias externalCopyAlert: externalCopyAlert
 
     TovraAlert {
         id: limitAlert
@@ -34,6 +35,23 @@ Item {
         buttonText: "Got it"
         onAboutToShow: title = TovraVoice.pick("error")
         onDismissed: AppState.clearLastError()
+    }
+    TovraAlert {
+        id: externalCopyAlert
+        // The text stays while the alert fades out after the list is cleared.
+        property string shownMessage: AppState.keptExternalCopiesMessage
+        shown: AppState.keptExternalCopies.length > 0
+        title: "Someone else wrote to your file."
+        message: shownMessage
+        buttonText: "Got it"
+        onDismissed: AppState.clearKeptExternalCopies()
+    }
+    Connections {
+        target: AppState
+        function onKeptExternalCopiesChanged() {
+            if (AppState.keptExternalCopies.length > 0)
+                externalCopyAlert.shownMessage = AppState.keptExternalCopiesMessage
+        }
     }
     Connections {
         target: AppState

@@ -16,6 +16,10 @@ public:
     // it (that one has then been asked to come to the front).
     [[nodiscard]] static std::unique_ptr<SingleInstance> claim(const QString& storePath);
 
+    // False when the lock could not even be tried (a folder that is not writable):
+    // the app then runs, but must not act as the store's only user.
+    [[nodiscard]] bool holdsLock() const { return m_lock.isLocked(); }
+
 Q_SIGNALS:
     // Another launch asked this process to show its window.
     void activationRequested();

@@ -29,12 +29,28 @@ Popup {
     // timer label) can darken with the rest of the window.
     property bool counted: false
     onAboutToShow: if (!counted) { counted = true; ++WindowState.openAlerts }
-    onClosed: if (counted) { counted = false; --WindowState.openAlerts }
     Component.onDestruction: if (counted) --WindowState.openAlerts
 
+    // An alert can come up while the user types (a save's outcome arrives on its
+    // own time): dismissed, it gives the keys back to where they went before.
+    property Item focusBefore: null
+
     onShownChanged: shown ? open() : close()
-    Component.onCompleted: if (shown) open()
+    Component.onCompleted: {
+        aboutToShow.connect(() => focusBefore = parent ? parent.Window.activeFocusItem : null)
+        if (shown)
+            open()
+    }
     onOpened: button.forceActiveFocus()
+    onClosed: {
+        if (counted) {
+            counted = false
+            --WindowState.openAlerts
+        }
+        if (focusBefore)
+            focusBefore.forceActiveFocus()
+        focusBefore = null
+    }
     // Cleared as the alert starts to go, not after its fade.
     onAboutToHide: dismissed()
 

@@ -45,6 +45,10 @@ TovraApp::TovraApp(int& argc, char** argv)
         }
         connect(
             m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+        // Only the store's one user may take a half-written file for a leftover of a
+        // save that died: another process's save in progress looks the same.
+        if (m_singleInstance->holdsLock())
+            StoreFile::removeLeftoverTemporaryFiles(*storePath);
     }
 
     m_appState = std::make_unique<AppState>();
@@ -52,7 +56,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
     // A save still pending at quit is written before the process ends, also when
-    // the session ends the app with a signal.
+    // the session ends the app with a signal; a save already running is waited for.
     new QuitOnSignal(this);
     QObject::connect(
         m_application.get(), &QCoreApplication::aboutToQuit, m_appState.get(), &AppState::flushPendingSave);

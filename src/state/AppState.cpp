@@ -1,12 +1,12 @@
 #include "AppState.h"
 
 #include "StoreFile.h"
+#include "StoreWriter.h"
 #include "TextTrim.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,18 +36,6 @@ QString standardStorePath()
     if (!path)
         stopWithoutDataDirectory();
     return *path;
-}
-
-// Nullopt when the unreadable store is out of the way (set aside, or gone since the
-// load, so there is nothing left to keep); otherwise why it could not be moved.
-std::optional<QString> setAsideUnreadableStore(const QString& path)
-{
-    if (StoreFile::setAsideUnreadable(path))
-        return std::nullopt;
-    const int error = errno;
-    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-        return std::nullopt;
-    return QStringLiteral("The unreadable store file could not be set aside (%1).").arg(qt_error_string(error));
 }
 
 QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
@@ -83,9 +71,24 @@ AppState::AppState(const QString& storePath, QObject* parent)
         break;
     case StoreFile::LoadResult::Status::unreadable:
         m_lastError = loadFailedText;
-        m_unreadableStoreAtPath = true;
         break;
     }
+    // From here on only the writer's thread looks at the file.
+    m_writer = std::make_unique<StoreWriter>(loaded.identity,
+        loaded.status == StoreFile::LoadResult::Status::unreadable,
+        [this](const StoreWriter::Outcome& outcome) {
+            if (m_destroying)
+                return;
+            if (outcome.externalCopy)
+                noteKeptExternalCopy(*outcome.externalCopy);
+            if (outcome.error) {
+                // Also where a failure of the last save at quit can still be read.
+                std::fprintf(
+                    stderr, "Tovra: %s%s\n", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
+                setLastError(saveFailedPrefix + *outcome.error);
+            }
+            Q_EMIT saved(!outcome.error);
+        });
 
     for (const TovraDocument& document : std::as_const(m_documents)) {
         if (document.space == m_currentSpace) {
@@ -96,11 +99,22 @@ AppState::AppState(const QString& storePath, QObject* parent)
     m_lastTitle = openDocumentTitle();
 }
 
-AppState::~AppState() = default;
+AppState::~AppState()
+{
+    // The writer completes what it was given; no one is told any more.
+    m_destroying = true;
+    m_writer.reset();
+}
 
-void AppState::setClock(Clock clock) { m_clock = std::move(clock); }
+void AppState::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
 
-Timestamp AppState::now() const { return m_clock(); }
+Timestamp AppState::now() const
+{
+    return m_clock();
+}
 
 const TovraDocument* AppState::openDocument() const
 {
@@ -122,9 +136,15 @@ int AppState::indexOfDocument(const QUuid& id) const
     return -1;
 }
 
-QList<TovraDocument> AppState::currentDocuments() const { return newestFirst(m_documents, m_currentSpace); }
+QList<TovraDocument> AppState::currentDocuments() const
+{
+    return newestFirst(m_documents, m_currentSpace);
+}
 
-QList<TovraDocument> AppState::sparks() const { return newestFirst(m_documents, Space::ideas); }
+QList<TovraDocument> AppState::sparks() const
+{
+    return newestFirst(m_documents, Space::ideas);
+}
 
 void AppState::createDocument(Space space)
 {
@@ -230,7 +250,7 @@ std::optional<TovraDocument> AppState::captureSpark(const QString& text)
     TovraDocument document = TovraDocument::make(Space::ideas, now());
     Block block = Block::make(BlockType::textSmall);
     block.content = trimmed;
-    document.blocks = { block };
+    document.blocks = {block};
     document.updatedAt = now();
     m_documents.append(document);
     Q_EMIT documentInserted(document.id);
@@ -266,34 +286,56 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         refreshOpenDocumentTitle();
 }
 
-void AppState::debounceSave() { m_saveTimer.start(); }
+void AppState::debounceSave()
+{
+    m_saveTimer.start();
+}
 
 void AppState::save()
 {
     const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
-    if (m_unreadableStoreAtPath) {
-        // The list is empty because the file could not be read, not because the user
-        // has nothing: whatever it holds stays on disk, beside the new file.
-        const std::optional<QString> error = setAsideUnreadableStore(path);
-        if (error) {
-            setLastError(saveFailedPrefix + *error);
-            Q_EMIT saved(false);
-            return;
-        }
-        m_unreadableStoreAtPath = false;
-    }
-    const std::optional<QString> error = StoreFile::writeDocuments(path, m_documents);
-    if (error)
-        setLastError(saveFailedPrefix + *error);
-    Q_EMIT saved(!error);
+    // A copy of the list shares every record with it; an edit after this detaches the
+    // state's own copy and leaves the writer's snapshot as it was.
+    m_writer->save(path, m_documents);
+}
+
+bool AppState::isSaving() const
+{
+    return m_writer->isBusy();
 }
 
 void AppState::flushPendingSave()
 {
-    if (!m_saveTimer.isActive())
+    if (m_saveTimer.isActive()) {
+        m_saveTimer.stop();
+        save();
+    }
+    m_writer->finish();
+}
+
+QString AppState::keptExternalCopiesMessage() const
+{
+    if (m_keptExternalCopies.isEmpty())
+        return {};
+    return QStringLiteral(
+        "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
+        "usual, theirs is kept here:\n%2")
+        .arg(QFileInfo(m_storePath.isEmpty() ? standardStorePath() : m_storePath).fileName(),
+            m_keptExternalCopies.join(QLatin1Char('\n')));
+}
+
+void AppState::noteKeptExternalCopy(const QString& path)
+{
+    m_keptExternalCopies.append(path);
+    Q_EMIT keptExternalCopiesChanged();
+}
+
+void AppState::clearKeptExternalCopies()
+{
+    if (m_keptExternalCopies.isEmpty())
         return;
-    m_saveTimer.stop();
-    save();
+    m_keptExternalCopies.clear();
+    Q_EMIT keptExternalCopiesChanged();
 }
 
 QString AppState::openDocumentIDText() const

@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QUuid>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+
+class StoreWriter;
 
 // The one observable application state: every document of every space, the open
 // document, the shared flags and the debounced save. It is the only place that
@@ -34,6 +37,11 @@ class AppState : public QObject {
     // The text of the last failure, or empty; hasLastError tells them apart.
     Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
     Q_PROPERTY(bool hasLastError READ hasLastError NOTIFY lastErrorChanged)
+    // Where saves kept versions of the store that another program wrote, newest last;
+    // the alert that names them clears the list.
+    Q_PROPERTY(QStringList keptExternalCopies READ keptExternalCopies NOTIFY keptExternalCopiesChanged)
+    Q_PROPERTY(
+        QString keptExternalCopiesMessage READ keptExternalCopiesMessage NOTIFY keptExternalCopiesChanged)
 
 public:
     using Clock = std::function<Timestamp()>;
@@ -92,9 +100,14 @@ public:
     void moveBlockLive(const QUuid& documentId, int from, int to);
 
     void debounceSave();
+    // Hands the list of this moment to the store's writer thread and returns at once;
+    // saved() tells the outcome.
     void save();
     [[nodiscard]] bool hasPendingSave() const { return m_saveTimer.isActive(); }
-    // Writes a save that is still pending; called on quit so no typing is lost.
+    // A save handed to the writer has not finished yet.
+    [[nodiscard]] bool isSaving() const;
+    // Starts a save that is still pending and waits until every save has reached the
+    // disk; called on quit so no typing is lost.
     void flushPendingSave();
 
     [[nodiscard]] QString openDocumentIDText() const;
@@ -114,8 +127,15 @@ public:
     [[nodiscard]] bool hasLastError() const { return m_lastError.has_value(); }
     void setLastError(std::optional<QString> error);
     Q_INVOKABLE void clearLastError() { setLastError(std::nullopt); }
+    [[nodiscard]] QStringList keptExternalCopies() const { return m_keptExternalCopies; }
+    [[nodiscard]] QString keptExternalCopiesMessage() const;
+    Q_INVOKABLE void clearKeptExternalCopies();
+    // A save moved another program's version of the store to `path`.
+    void noteKeptExternalCopy(const QString& path);
 
     [[nodiscard]] QString storePath() const { return m_storePath; }
+    // The thread that writes the store; tests and benchmarks hold it up or time it.
+    [[nodiscard]] StoreWriter& storeWriter() const { return *m_writer; }
 
 Q_SIGNALS:
     // Any change of the list (insert, replace, remove, live move).
@@ -130,7 +150,9 @@ Q_SIGNALS:
     void showTasksPanelChanged();
     void showAboutChanged();
     void lastErrorChanged();
-    // Emitted after every write attempt; tests and benchmarks watch it.
+    void keptExternalCopiesChanged();
+    // Emitted on this thread after every write attempt, in order; tests and benchmarks
+    // watch it.
     void saved(bool ok);
 
 private:
@@ -148,12 +170,13 @@ private:
     bool m_showTasksPanel = false;
     bool m_showAbout = false;
     std::optional<QString> m_lastError;
+    QStringList m_keptExternalCopies;
     QTimer m_saveTimer;
     QString m_storePath;
     QString m_lastTitle;
     // Set while documentChanged is emitted for an editBlockContent.
     std::optional<std::pair<QUuid, int>> m_contentOnlyChange;
-    // The store could not be read: it is set aside before the first save replaces it.
-    bool m_unreadableStoreAtPath = false;
     Clock m_clock;
+    bool m_destroying = false;
+    std::unique_ptr<StoreWriter> m_writer;
 };

@@ -7,11 +7,16 @@ e2e_start_x
 e2e_start_wm
 e2e_new_home
 e2e_start_app
-sleep 1.6 # the launch overlay
+e2e_wait_for_editor
 
 e2e_key ctrl+n
-sleep 0.5
+# The new document is open (its debounced save is on disk) before the keys go in.
+work_document_saved() { grep -q '"space":"work"' "$E2E_STORE" 2>/dev/null; }
+e2e_wait_for 10 work_document_saved || e2e_fail "Ctrl+N made no document"
+e2e_screenshot "$E2E_TMP/before-typing.png"
 e2e_type "Written just before logout"
+# The session ends as soon as the app has the keys, before their save is due.
+e2e_wait_for_typing_shown "$E2E_TMP/before-typing.png"
 kill -TERM "$E2E_APP_PID"
 e2e_wait_app_exit 10
 wait "$E2E_APP_PID" 2>/dev/null && status=0 || status=$?

@@ -123,10 +123,10 @@ e2e_window_geometry() {
 # True when the number A is at least B (decimals allowed).
 e2e_at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
-# Waits until the window id $1 has the keyboard focus; fails after two seconds.
+# Waits until the window id $1 has the keyboard focus; fails after ten seconds.
 e2e_wait_until_active() {
     local i
-    for i in $(seq 100); do
+    for i in $(seq 500); do
         [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]] && return 0
         sleep 0.02
     done
@@ -142,4 +142,46 @@ e2e_window_of_size() {
         if (($1)); then echo "$w"; return 0; fi
     done
     return 1
+}
+
+# Runs the command until it succeeds, for at most N seconds (default 10); returns its
+# last status. For conditions that take longer on a loaded machine, not for a time.
+e2e_wait_for() {
+    local seconds=$1 start=$SECONDS
+    shift
+    until "$@"; do
+        ((SECONDS - start < seconds)) || return 1
+        sleep 0.05
+    done
+}
+
+# Waits (up to ten seconds) until the launch overlay has lifted and the editor's
+# surface reaches the window's top edge.
+e2e_wait_for_editor() {
+    e2e_window_geometry
+    editor_surface_shown() {
+        e2e_screenshot "$E2E_TMP/editor-surface.png"
+        e2e_near "$(e2e_pixel "$E2E_TMP/editor-surface.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1
+    }
+    e2e_wait_for 10 editor_surface_shown || e2e_fail "the launch overlay never lifted"
+}
+
+# Waits until the band of the first block (the heading) shows more text than in the
+# screenshot $1, and holds still: the app has taken in the keys typed since $1 was
+# taken (a blinking caret is far too thin to count). Fails after ten seconds.
+e2e_wait_for_typing_shown() {
+    local crop="500x60+$((E2E_WX + 10))+$((E2E_WY + 45))" start=$SECONDS previous=-1 now
+    lit() { convert "$1" -crop "$crop" +repage -colorspace Gray -threshold 50% -format "%[fx:mean]" info:; }
+    local before
+    before=$(lit "$1")
+    while ((SECONDS - start < 10)); do
+        e2e_screenshot "$E2E_TMP/typing.png"
+        now=$(lit "$E2E_TMP/typing.png")
+        if e2e_at_least "$now" "$(awk -v b="$before" 'BEGIN { print b + 0.01 }')" && [[ $now == "$previous" ]]; then
+            return 0
+        fi
+        previous=$now
+        sleep 0.1
+    done
+    e2e_fail "the typing did not show (lit share $before, then $now)"
 }

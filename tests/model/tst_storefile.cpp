@@ -1,5 +1,6 @@
 // The store file on disk: where it lives, loading, the atomic write and its failures,
-// and setting an unreadable file aside.
+// setting an unreadable file aside, keeping another program's version, and removing
+// what a save that died left behind.
 
 #include "StoreCodec.h"
 #include "StoreFile.h"
@@ -44,7 +45,7 @@ QStringList entries(const QString& folder)
 
 mode_t modeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
@@ -55,7 +56,7 @@ QList<TovraDocument> sampleDocuments()
     static const QList<TovraDocument> documents = [] {
         TovraDocument document = TovraDocument::make(Space::work, 733000000.5);
         document.blocks[0].content = QStringLiteral("Heading");
-        return QList<TovraDocument> { document, TovraDocument::make(Space::ideas, 733000001) };
+        return QList<TovraDocument> {document, TovraDocument::make(Space::ideas, 733000001)};
     }();
     return documents;
 }
@@ -70,7 +71,10 @@ struct ChildWrite {
 };
 
 // What the failure tests write: a plain megabyte, or a store with pictures.
-QByteArray newBytes() { return QByteArray(1 << 20, 'x'); }
+QByteArray newBytes()
+{
+    return QByteArray(1 << 20, 'x');
+}
 
 QList<TovraDocument> documentsWithPictures()
 {
@@ -95,8 +99,9 @@ template <typename Prepare> ChildWrite writeInChild(const QString& path, bool do
     if (pid == 0) {
         ::close(pipeFds[0]);
         prepare();
-        const std::optional<QString> error
-            = documents ? StoreFile::writeDocuments(path, documentsWithPictures()) : StoreFile::write(path, newBytes());
+        const std::optional<QString> error = documents
+            ? StoreFile::writeDocuments(path, documentsWithPictures())
+            : StoreFile::write(path, newBytes());
         if (error) {
             const QByteArray text = error->toUtf8();
             [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], text.constData(), size_t(text.size()));
@@ -114,7 +119,7 @@ template <typename Prepare> ChildWrite writeInChild(const QString& path, bool do
     ::close(pipeFds[0]);
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-    return { WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), QString::fromUtf8(message) };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), QString::fromUtf8(message)};
 }
 
 } // namespace
@@ -130,7 +135,8 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", previous); });
 
         qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("a/b"))));
-        QCOMPARE(StoreFile::dataPath(), std::optional<QString>(root.filePath(QStringLiteral("a/b/Tovra/data.json"))));
+        QCOMPARE(StoreFile::dataPath(),
+            std::optional<QString>(root.filePath(QStringLiteral("a/b/Tovra/data.json"))));
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("a/b/Tovra"))).isDir());
         QCOMPARE(StoreFile::load(*StoreFile::dataPath()).status, StoreFile::LoadResult::Status::missing);
     }
@@ -188,7 +194,7 @@ private Q_SLOTS:
         const QList<TovraDocument> documents = sampleDocuments();
 
         QCOMPARE(StoreFile::write(path, encodeDocuments(documents)), std::nullopt);
-        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(entries(root.path()), QStringList {QStringLiteral("data.json")});
         QCOMPARE(modeOf(path), mode_t(0600));
         const StoreFile::LoadResult loaded = StoreFile::load(path);
         QCOMPARE(loaded.status, StoreFile::LoadResult::Status::loaded);
@@ -200,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(StoreFile::write(path, "[]"), std::nullopt);
         QCOMPARE(contents(path), QByteArray("[]"));
         QCOMPARE(modeOf(path), mode_t(0640));
-        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(entries(root.path()), QStringList {QStringLiteral("data.json")});
     }
 
     void writeThroughSymbolicLink()
@@ -229,12 +235,12 @@ private Q_SLOTS:
         QCOMPARE(StoreFile::writeDocuments(path, documents, &times), std::nullopt);
         QVERIFY(contents(path) == encodeDocuments(documents));
         QVERIFY(times.writeNs > 0 && times.syncNs > 0);
-        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(entries(root.path()), QStringList {QStringLiteral("data.json")});
 
         // Replacing a large store hands the old file to another thread to free.
         QCOMPARE(StoreFile::writeDocuments(path, sampleDocuments()), std::nullopt);
         QVERIFY(contents(path) == encodeDocuments(sampleDocuments()));
-        QCOMPARE(entries(root.path()), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(entries(root.path()), QStringList {QStringLiteral("data.json")});
     }
 
     // Every failed write leaves the old file byte for byte and no temporary file. The
@@ -254,8 +260,10 @@ private Q_SLOTS:
 
         // writeDocuments: the limit falls inside the first picture, or in the last record.
         const qint64 documentsSize = encodeDocuments(documentsWithPictures()).size();
-        QTest::newRow("documents, limit inside a picture") << true << qint64(100000) << false << "File too large";
-        QTest::newRow("documents, limit one byte short") << true << documentsSize - 1 << false << "File too large";
+        QTest::newRow("documents, limit inside a picture")
+            << true << qint64(100000) << false << "File too large";
+        QTest::newRow("documents, limit one byte short")
+            << true << documentsSize - 1 << false << "File too large";
         QTest::newRow("documents, limit exactly met") << true << documentsSize << false << QString();
         QTest::newRow("documents, read-only folder") << true << qint64(-1) << true << "Permission denied";
     }
@@ -284,7 +292,7 @@ private Q_SLOTS:
         const ChildWrite result = writeInChild(path, documents, [&] {
             ::signal(SIGXFSZ, SIG_IGN);
             if (sizeLimit >= 0) {
-                const rlimit limit { rlim_t(sizeLimit), rlim_t(sizeLimit) };
+                const rlimit limit {rlim_t(sizeLimit), rlim_t(sizeLimit)};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
             if (readOnlyFolder && ::geteuid() == 0) {
@@ -301,7 +309,7 @@ private Q_SLOTS:
             QCOMPARE(result.error, error);
             QVERIFY(contents(path) == oldBytes);
         }
-        QCOMPARE(entries(folder), QStringList { QStringLiteral("data.json") });
+        QCOMPARE(entries(folder), QStringList {QStringLiteral("data.json")});
     }
 
     void writeIntoMissingFolder()
@@ -342,7 +350,8 @@ private Q_SLOTS:
         }
         const auto second = StoreFile::setAsideUnreadable(path);
         QVERIFY(second);
-        QVERIFY2(taken.contains(second->chopped(2)) && second->endsWith(QStringLiteral("-2")), qPrintable(*second));
+        QVERIFY2(taken.contains(second->chopped(2)) && second->endsWith(QStringLiteral("-2")),
+            qPrintable(*second));
         QCOMPARE(contents(*second), QByteArray("second broken store"));
         QCOMPARE(contents(*first), QByteArray("first broken store"));
 
@@ -351,6 +360,84 @@ private Q_SLOTS:
 
     // Several hundred megabytes that open a string and never close it, full of NUL
     // bytes: refused as unreadable, without a crash and in reasonable time.
+    // The app wrote the store within one tick of the file system's clock, so it kept
+    // the content's hash; another program then rewrote it in place, same size, same
+    // time. Only the content tells, and that is enough.
+    void changeOnlyTheContentCanTell()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const StoreFile::SaveResult first = StoreFile::saveDocuments(path, sampleDocuments(), std::nullopt);
+        QVERIFY(!first.error && first.identity);
+        StoreFile::FileIdentity known = *first.identity;
+        known.contentHash = StoreFile::contentHash(contents(path));
+
+        // The app's own file, hash and all, is its own.
+        const StoreFile::SaveResult again = StoreFile::saveDocuments(path, sampleDocuments(), known);
+        QVERIFY(!again.error && !again.externalCopy);
+        known = *again.identity;
+        known.contentHash = StoreFile::contentHash(contents(path));
+
+        QByteArray other = contents(path);
+        other.replace("Heading", "Hijack!");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(other), other.size());
+        }
+        const timespec times[2]
+            = {{0, UTIME_OMIT}, {time_t(known.modifiedNs / 1000000000), long(known.modifiedNs % 1000000000)}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        QCOMPARE(StoreFile::load(path).identity->modifiedNs, known.modifiedNs);
+
+        const StoreFile::SaveResult result = StoreFile::saveDocuments(path, documentsWithPictures(), known);
+        QVERIFY(!result.error);
+        QVERIFY(result.externalCopy);
+        QCOMPARE(contents(*result.externalCopy), other);
+        QVERIFY(contents(path) == encodeDocuments(documentsWithPictures()));
+    }
+
+    // Only regular files of this user named exactly as the writer names its temporary
+    // files, beside the file it writes, are leftovers.
+    void leftoverTemporaryFilesAreRemoved()
+    {
+        QTemporaryDir root;
+        QDir folder(root.path());
+        const QStringList leftovers {
+            QStringLiteral(".data.json.tmp-AbC123"), QStringLiteral(".data.json.tmp-zzzzzz")};
+        const QStringList others {QStringLiteral("data.json"), QStringLiteral("data.json.lock"),
+            QStringLiteral(".data.json.tmp-AbC12"), QStringLiteral(".data.json.tmp-AbC1234"),
+            QStringLiteral(".data.json.tmp-AbC12."), QStringLiteral("data.json.tmp-AbC123"),
+            QStringLiteral(".other.json.tmp-AbC123"), QStringLiteral(".data.jsonXtmp-AbC123"),
+            QStringLiteral("data.json.unreadable-20260101-120000"),
+            QStringLiteral("data.json.external-20260101-120000"), QStringLiteral("notes.txt")};
+        for (const QString& name : leftovers + others)
+            QVERIFY(putContents(folder.filePath(name), name.toUtf8()));
+        // A folder and a link of that name are no files of the writer; the link's
+        // target stays too.
+        QVERIFY(folder.mkdir(QStringLiteral(".data.json.tmp-Dir123")));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("notes.txt")),
+            folder.filePath(QStringLiteral(".data.json.tmp-Lnk123"))));
+
+        QCOMPARE(StoreFile::removeLeftoverTemporaryFiles(folder.filePath(QStringLiteral("data.json"))), 2);
+        QStringList expected = others;
+        expected << QStringLiteral(".data.json.tmp-Dir123") << QStringLiteral(".data.json.tmp-Lnk123");
+        expected.sort();
+        QStringList found = entries(root.path());
+        found.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(contents(folder.filePath(QStringLiteral("notes.txt"))), QByteArray("notes.txt"));
+
+        // A store that is a link is written beside its target: that is where they lie.
+        QVERIFY(folder.mkdir(QStringLiteral("real")));
+        QVERIFY(putContents(folder.filePath(QStringLiteral("real/real.json")), "[]"));
+        QVERIFY(putContents(folder.filePath(QStringLiteral("real/.real.json.tmp-Qw12Er")), "half"));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("real/real.json")),
+            folder.filePath(QStringLiteral("linked.json"))));
+        QCOMPARE(StoreFile::removeLeftoverTemporaryFiles(folder.filePath(QStringLiteral("linked.json"))), 1);
+        QCOMPARE(entries(folder.filePath(QStringLiteral("real"))), QStringList {QStringLiteral("real.json")});
+    }
+
     void hugeBrokenFileIsUnreadable()
     {
         QTemporaryDir root;

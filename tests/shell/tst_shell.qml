@@ -192,6 +192,9 @@ Item {
                   alert: "aboutAlert", title: "Tovra", button: "Close" },
                 { tag: "error", raise: () => ShellTest.raiseError("Save failed: disk full"), raised: () => AppState.hasLastError,
                   alert: "errorAlert", title: "", button: "Got it" },
+                { tag: "external copy", raise: () => ShellTest.keepExternalCopy("/home/u/data.json.external-20260101-120000"),
+                  raised: () => AppState.keptExternalCopies.length > 0,
+                  alert: "externalCopyAlert", title: "Someone else wrote to your file.", button: "Got it" },
             ]
         }
 

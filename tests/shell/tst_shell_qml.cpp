@@ -23,6 +23,7 @@ public:
     }
 
     Q_INVOKABLE void raiseError(const QString& text) { m_state->setLastError(text); }
+    Q_INVOKABLE void keepExternalCopy(const QString& path) { m_state->noteKeptExternalCopy(path); }
     Q_INVOKABLE void reset()
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -32,6 +33,7 @@ public:
         m_state->setShowDocLimitNudge(false);
         m_state->setShowTasksPanel(false);
         m_state->clearLastError();
+        m_state->clearKeptExternalCopies();
     }
     [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }
 

@@ -8,6 +8,7 @@
 int runAppStateTests(int argc, char** argv);
 int runSparkTests(int argc, char** argv);
 int runSavingTests(int argc, char** argv);
+int runStoreWriterTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
             {"AppStateTest", runAppStateTests},
             {"SparkTest", runSparkTests},
             {"SavingTest", runSavingTests},
+            {"StoreWriterTest", runStoreWriterTests},
         });
 }

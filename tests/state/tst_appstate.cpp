@@ -50,10 +50,10 @@ void AppStateTest::creation_data()
     QTest::newRow("empty array") << true << QByteArray("[]") << 0 << std::optional<QUuid>() << QString();
     // The first work document in file order, not the newest one.
     QTest::newRow("first work document in file order")
-        << true << encodeDocuments({ idea, journal, newerWork, olderWork }) << 4 << std::optional(newerWork.id)
+        << true << encodeDocuments({idea, journal, newerWork, olderWork}) << 4 << std::optional(newerWork.id)
         << QString();
-    QTest::newRow("only ideas opens nothing")
-        << true << encodeDocuments({ idea, document(Space::ideas, 60) }) << 2 << std::optional<QUuid>() << QString();
+    QTest::newRow("only ideas opens nothing") << true << encodeDocuments({idea, document(Space::ideas, 60)})
+                                              << 2 << std::optional<QUuid>() << QString();
     QTest::newRow("malformed JSON") << true << QByteArray("[{\"id\": ") << 0 << std::optional<QUuid>()
                                     << QStringLiteral("Failed to load your documents.");
     QTest::newRow("not an array") << true << QByteArray("{}") << 0 << std::optional<QUuid>()
@@ -93,7 +93,7 @@ void AppStateTest::createDocumentOpensIt()
 {
     Store store;
     const TovraDocument first = document(Space::work, 100);
-    store.write({ first });
+    store.write({first});
     const auto state = store.open();
     store.now = 5000;
 
@@ -215,7 +215,7 @@ void AppStateTest::updateDocument_data()
 {
     QTest::addColumn<std::optional<Timestamp>>("callersUpdatedAt");
     QTest::addColumn<bool>("inPlace"); // editDocument instead of a copy handed back
-    for (const bool inPlace : { false, true }) {
+    for (const bool inPlace : {false, true}) {
         const char* road = inPlace ? "in place" : "copy";
         QTest::addRow("%s, absent", road) << std::optional<Timestamp>() << inPlace;
         QTest::addRow("%s, stale", road) << std::optional<Timestamp>(10.0) << inPlace;
@@ -231,7 +231,7 @@ void AppStateTest::updateDocument()
     Store store;
     const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
     const TovraDocument other = document(Space::work, 200, QStringLiteral("Other"));
-    store.write({ open, other });
+    store.write({open, other});
     const auto state = store.open();
     store.now = 7777.25;
 
@@ -281,7 +281,7 @@ void AppStateTest::updateOfUnknownDocument()
     Store store;
     const TovraDocument kept = document(Space::work, 100);
     const TovraDocument gone = document(Space::work, 200);
-    store.write({ kept, gone });
+    store.write({kept, gone});
     const auto state = store.open();
     state->permanentlyDeleteDocument(gone);
     state->flushPendingSave();
@@ -297,7 +297,7 @@ void AppStateTest::updateOfUnknownDocument()
     QVERIFY(!state->editDocument(gone.id, [&](TovraDocument&) { edited = true; }));
     QVERIFY(!edited);
 
-    QCOMPARE(ids(state->documents()), QList<QUuid>({ kept.id }));
+    QCOMPARE(ids(state->documents()), QList<QUuid>({kept.id}));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(listChanged.count(), 0);
     QVERIFY(!state->hasPendingSave());
@@ -312,8 +312,8 @@ void AppStateTest::deletion_data()
 
     // An old work document that opens at start, the next one in the list (updated most
     // recently), the newest by creation time, and a spark newer than all of them.
-    QList<TovraDocument> documents { document(Space::work, 100), document(Space::work, 200),
-        document(Space::work, 300), document(Space::ideas, 999) };
+    QList<TovraDocument> documents {document(Space::work, 100), document(Space::work, 200),
+        document(Space::work, 300), document(Space::ideas, 999)};
     documents[0].updatedAt = 900;
     documents[1].updatedAt = 1000;
 
@@ -322,7 +322,7 @@ void AppStateTest::deletion_data()
     QTest::newRow("spark") << documents << 3 << 0;
     QTest::newRow("unknown id") << documents << -1 << 0;
     QTest::newRow("last work document: nothing open")
-        << QList<TovraDocument> { document(Space::ideas, 999), document(Space::work, 100) } << 1 << -1;
+        << QList<TovraDocument> {document(Space::ideas, 999), document(Space::work, 100)} << 1 << -1;
 }
 
 void AppStateTest::deletion()
@@ -369,11 +369,11 @@ void AppStateTest::orderedViews()
     const TovraDocument s2 = document(Space::ideas, 70);
     const TovraDocument s3 = document(Space::ideas, 50);
     const TovraDocument j = document(Space::journal, 500);
-    store.write({ a, s1, b, j, c, s2, d, s3 });
+    store.write({a, s1, b, j, c, s2, d, s3});
     const auto state = store.open();
 
-    QCOMPARE(ids(state->currentDocuments()), QList<QUuid>({ b.id, d.id, a.id, c.id }));
-    QCOMPARE(ids(state->sparks()), QList<QUuid>({ s2.id, s1.id, s3.id }));
+    QCOMPARE(ids(state->currentDocuments()), QList<QUuid>({b.id, d.id, a.id, c.id}));
+    QCOMPARE(ids(state->sparks()), QList<QUuid>({s2.id, s1.id, s3.id}));
 }
 
 void AppStateTest::flagsNotifyOnlyOnChange_data()
@@ -395,7 +395,7 @@ void AppStateTest::flagsNotifyOnlyOnChange()
     QVERIFY(flag.isValid() && flag.isWritable() && flag.hasNotifySignal());
     QSignalSpy spy(state.get(), flag.notifySignal());
 
-    const QList<std::pair<bool, int>> steps { { false, 0 }, { true, 1 }, { true, 1 }, { false, 2 }, { false, 2 } };
+    const QList<std::pair<bool, int>> steps {{false, 0}, {true, 1}, {true, 1}, {false, 2}, {false, 2}};
     for (const auto& [value, expectedCount] : steps) {
         QVERIFY(flag.write(state.get(), value));
         QCOMPARE(flag.read(state.get()).toBool(), value);
@@ -408,7 +408,7 @@ void AppStateTest::openDocumentTitle()
     Store store;
     const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
     const TovraDocument other = document(Space::work, 200, QStringLiteral("Other"));
-    store.write({ open, other });
+    store.write({open, other});
     const auto state = store.open();
     QCOMPARE(state->openDocumentTitle(), QStringLiteral("Plan"));
     QSignalSpy title(state.get(), &AppState::openDocumentTitleChanged);
@@ -448,7 +448,7 @@ void AppStateTest::liveBlockMove()
     Block second = Block::make(BlockType::textLarge);
     second.content = QStringLiteral("Second");
     open.blocks.append(second);
-    store.write({ open });
+    store.write({open});
     const QByteArray before = store.bytes();
     const auto state = store.open();
     QSignalSpy changed(state.get(), &AppState::documentChanged);

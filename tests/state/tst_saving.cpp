@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
@@ -52,7 +53,7 @@ private:
 QByteArray unreadableStore()
 {
     TovraDocument kept = document(Space::work, 100, QStringLiteral("Months of notes"));
-    const QByteArray good = encodeDocuments({ kept, document(Space::work, 200) });
+    const QByteArray good = encodeDocuments({kept, document(Space::work, 200)});
     QByteArray bytes = good;
     bytes.replace("\"space\":\"work\"", "\"space\":\"archive\"");
     return bytes != good ? bytes : QByteArray();
@@ -81,7 +82,7 @@ void SavingTest::debounce()
 {
     Store store;
     const TovraDocument work = document(Space::work, 100);
-    store.write({ work });
+    store.write({work});
     const QByteArray before = store.bytes();
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
@@ -112,7 +113,7 @@ void SavingTest::captureWhileSavePending()
 {
     Store store;
     const TovraDocument work = document(Space::work, 100);
-    store.write({ work });
+    store.write({work});
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
 
@@ -123,16 +124,16 @@ void SavingTest::captureWhileSavePending()
     QVERIFY(spark);
 
     // The capture wrote the whole list of that moment, the pending edit included.
-    QCOMPARE(saved.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 5000);
     std::optional<QList<TovraDocument>> onDisk = store.documents();
-    QCOMPARE(ids(*onDisk), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(ids(*onDisk), QList<QUuid>({work.id, spark->id}));
     QCOMPARE(onDisk->first().blocks[1].content, QStringLiteral("typed"));
 
     // The debounced save was not cancelled by the direct one.
     QVERIFY(state->hasPendingSave());
     QVERIFY(saved.wait(3000));
     QCOMPARE(saved.count(), 2);
-    QCOMPARE(ids(*store.documents()), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(ids(*store.documents()), QList<QUuid>({work.id, spark->id}));
 }
 
 void SavingTest::failedSave_data()
@@ -150,23 +151,30 @@ void SavingTest::failedSave()
 
     Store store;
     const TovraDocument work = document(Space::work, 100);
-    store.write({ work });
+    store.write({work});
     const QByteArray before = store.bytes();
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
     QSignalSpy error(state.get(), &AppState::lastErrorChanged);
 
+    // The failure is reported on the GUI thread, by the event loop, while the
+    // condition that makes the write fail still holds.
+    QThread* reportedOn = nullptr;
+    connect(state.get(), &AppState::lastErrorChanged, this, [&] { reportedOn = QThread::currentThread(); });
     std::optional<TovraDocument> spark;
     if (readOnlyFolder) {
         QFile::setPermissions(store.folder(), QFile::ReadOwner | QFile::ExeOwner);
         spark = state->captureSpark(QStringLiteral("kept in memory"));
+        QVERIFY(saved.wait(5000));
         QFile::setPermissions(store.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else {
         FileSizeLimit limit(16);
         spark = state->captureSpark(QStringLiteral("kept in memory"));
+        QVERIFY(saved.wait(5000));
     }
 
     QVERIFY(spark);
+    QCOMPARE(reportedOn, QThread::currentThread());
     QCOMPARE(saved.count(), 1);
     QCOMPARE(saved.first().first().toBool(), false);
     QCOMPARE(error.count(), 1);
@@ -174,8 +182,8 @@ void SavingTest::failedSave()
     QCOMPARE(state->lastErrorText(), QStringLiteral("Save failed: ") + expectedReason);
     // The old file is whole and nothing half-written is left beside it.
     QCOMPARE(store.bytes(), before);
-    QCOMPARE(store.entries(), QStringList({ QStringLiteral("data.json") }));
-    QCOMPARE(ids(state->documents()), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
+    QCOMPARE(ids(state->documents()), QList<QUuid>({work.id, spark->id}));
     QVERIFY(!state->hasPendingSave());
 
     // No retry of its own; the next change writes everything, the spark included.
@@ -184,7 +192,7 @@ void SavingTest::failedSave()
     state->updateDocument(work);
     QVERIFY(saved.wait(3000));
     QCOMPARE(saved.last().first().toBool(), true);
-    QCOMPARE(ids(*store.documents()), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(ids(*store.documents()), QList<QUuid>({work.id, spark->id}));
 }
 
 void SavingTest::unreadableStoreSetAside()
@@ -203,7 +211,9 @@ void SavingTest::unreadableStoreSetAside()
     const QStringList entries = store.entries();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0], QStringLiteral("data.json"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^data\\.json\\.unreadable-\\d{8}-\\d{6}$")).match(entries[1]).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^data\\.json\\.unreadable-\\d{8}-\\d{6}$"))
+                 .match(entries[1])
+                 .hasMatch(),
         qPrintable(entries[1]));
     QCOMPARE(readBytes(store.folder() + QLatin1Char('/') + entries[1]), original);
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
@@ -237,11 +247,13 @@ void SavingTest::unreadableStoreThatCannotBeSetAside()
         state->flushPendingSave();
         QCOMPARE(saved.count(), attempt + 1);
         QCOMPARE(saved.last().first().toBool(), false);
-        QVERIFY2(state->lastErrorText().startsWith(QStringLiteral("Save failed: ")), qPrintable(state->lastErrorText()));
-        QVERIFY2(state->lastErrorText().contains(qt_error_string(ENAMETOOLONG)), qPrintable(state->lastErrorText()));
+        QVERIFY2(state->lastErrorText().startsWith(QStringLiteral("Save failed: ")),
+            qPrintable(state->lastErrorText()));
+        QVERIFY2(state->lastErrorText().contains(qt_error_string(ENAMETOOLONG)),
+            qPrintable(state->lastErrorText()));
         // Nothing was written over the unreadable file.
         QCOMPARE(readBytes(path), original);
-        QCOMPARE(store.entries(), QStringList({ name }));
+        QCOMPARE(store.entries(), QStringList({name}));
         state->clearLastError();
     }
     QCOMPARE(state->documents().size(), 2);
@@ -259,7 +271,7 @@ void SavingTest::unreadableStoreGoneBeforeSave()
     state->flushPendingSave();
 
     QCOMPARE(state->lastErrorText(), loadFailed);
-    QCOMPARE(store.entries(), QStringList({ QStringLiteral("data.json") }));
+    QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
 }
 
@@ -281,7 +293,7 @@ void SavingTest::flushPendingSave()
 
     Store store;
     const TovraDocument work = document(Space::work, 100);
-    store.write({ work });
+    store.write({work});
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
     TovraDocument copy = work;
@@ -304,7 +316,7 @@ void SavingTest::noSaveAfterStateIsGone()
 {
     Store store;
     const TovraDocument work = document(Space::work, 100);
-    store.write({ work });
+    store.write({work});
     const QByteArray before = store.bytes();
     auto state = store.open();
     state->updateDocument(work);
@@ -324,6 +336,7 @@ void SavingTest::standardLocation()
     // The folder is made at load, before anything is written into it.
     QVERIFY(QFileInfo(folder).isDir());
     QVERIFY(state.captureSpark(QStringLiteral("found where it belongs")));
+    state.flushPendingSave();
     QVERIFY(!state.hasLastError());
     const std::optional<QList<TovraDocument>> onDisk = decodeDocuments(readBytes(path));
     QVERIFY(onDisk);

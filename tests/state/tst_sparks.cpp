@@ -39,7 +39,7 @@ void SparkTest::capture()
 
     Store store;
     const TovraDocument work = document(Space::work, 100, QStringLiteral("Draft"));
-    store.write({ work });
+    store.write({work});
     const QByteArray before = store.bytes();
     const auto state = store.open();
     store.now = 4321.5;
@@ -74,18 +74,19 @@ void SparkTest::capture()
     QCOMPARE(spark->title(), QStringLiteral("Untitled"));
     QCOMPARE(spark->relativeDate(store.now), QStringLiteral("Just now"));
 
-    QCOMPARE(ids(state->documents()), QList<QUuid>({ work.id, spark->id }));
-    QCOMPARE(ids(state->sparks()), QList<QUuid>({ spark->id }));
+    QCOMPARE(ids(state->documents()), QList<QUuid>({work.id, spark->id}));
+    QCOMPARE(ids(state->sparks()), QList<QUuid>({spark->id}));
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(state->openDocumentID(), std::optional(work.id));
     QCOMPARE(opened.count(), 0);
 
-    // Written before the call returned, not by a timer.
-    QCOMPARE(saved.count(), 1);
+    // Handed to the writer at once, not to the debounce timer.
     QVERIFY(!state->hasPendingSave());
+    QVERIFY(state->isSaving() || saved.count() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 5000);
     const std::optional<QList<TovraDocument>> onDisk = store.documents();
     QVERIFY(onDisk);
-    QCOMPARE(ids(*onDisk), QList<QUuid>({ work.id, spark->id }));
+    QCOMPARE(ids(*onDisk), QList<QUuid>({work.id, spark->id}));
     QCOMPARE(onDisk->last().blocks.first().content, expected);
     QCOMPARE(onDisk->last().updatedAt, std::optional<Timestamp>(4321.5));
 }
@@ -104,6 +105,7 @@ void SparkTest::captureIgnoresTheLimit()
     QVERIFY(state->captureSpark(QStringLiteral("sixth")));
     QCOMPARE(state->sparks().size(), 6);
     QVERIFY(!state->showDocLimitNudge());
+    state->flushPendingSave();
     QCOMPARE(store.documents()->size(), 11);
 }
 
@@ -117,7 +119,7 @@ void SparkTest::quickCapturesNewestFirst()
     const std::optional<TovraDocument> second = state.captureSpark(QStringLiteral("two"));
     QVERIFY(first && second);
     QVERIFY2(second->createdAt > first->createdAt, "captures share one clock reading");
-    QCOMPARE(ids(state.sparks()), QList<QUuid>({ second->id, first->id }));
+    QCOMPARE(ids(state.sparks()), QList<QUuid>({second->id, first->id}));
     // A capture is "now" on the wall clock.
     QVERIFY(qAbs(second->createdAt - timestampNow()) < 5.0);
 

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# The store's folder across runs and programs. At start the app removes what saves
+# that died left behind (its own temporary files, nothing else); a second launch that
+# did not get the store removes nothing. While it runs, a store replaced, rewritten
+# or deleted by another program is never lost: the other version is moved aside as
+# data.json.external-<date-time>, byte for byte, an alert names it, and the app's own
+# writing is saved as data.json.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_x
+e2e_start_wm
+e2e_new_home
+FOLDER=$(dirname "$E2E_STORE")
+mkdir -p "$FOLDER"
+head -c 300000 /dev/urandom >"$FOLDER/.data.json.tmp-Ab12Cd"
+echo half >"$FOLDER/.data.json.tmp-zzzzzz"
+for name in notes.txt .data.json.tmp-keep data.json.tmp-Ab12Cd data.json.unreadable-20250101-000000; do
+    echo "$name" >"$FOLDER/$name"
+done
+(cd "$FOLDER" && sha256sum notes.txt .data.json.tmp-keep data.json.tmp-Ab12Cd data.json.unreadable-20250101-000000) \
+    >"$E2E_TMP/others.sum"
+
+e2e_start_app
+[[ ! -e $FOLDER/.data.json.tmp-Ab12Cd && ! -e $FOLDER/.data.json.tmp-zzzzzz ]] ||
+    e2e_fail "leftover temporary files are still there: $(ls -A "$FOLDER")"
+(cd "$FOLDER" && sha256sum -c --quiet "$E2E_TMP/others.sum") || e2e_fail "a file that is not a leftover changed"
+
+# A second launch, while this one holds the store, removes nothing.
+echo "a save in progress" >"$FOLDER/.data.json.tmp-Qw34Er"
+HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
+    XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run \
+    timeout 20 "$E2E_APP" >"$E2E_TMP/second.log" 2>&1 || true
+grep -q "Tovra is already running." "$E2E_TMP/second.log" || e2e_fail "the second launch ran: $(cat "$E2E_TMP/second.log")"
+[[ $(cat "$FOLDER/.data.json.tmp-Qw34Er") == "a save in progress" ]] || e2e_fail "the second launch removed a file"
+rm "$FOLDER/.data.json.tmp-Qw34Er"
+
+e2e_window_geometry
+# The editor takes keys once the launch overlay has lifted and the new document is
+# open (its debounced save is on disk).
+store_has() { grep -q "$1" "$E2E_STORE" 2>/dev/null; }
+e2e_wait_until_active "$E2E_WINDOW"
+e2e_wait_for_editor
+e2e_key ctrl+n
+e2e_wait_for 20 store_has '"space":"work"' || e2e_fail "Ctrl+N made no document"
+e2e_screenshot "$E2E_TMP/before-typing.png"
+e2e_type "Mine"
+e2e_wait_for_typing_shown "$E2E_TMP/before-typing.png"
+e2e_wait_for 20 store_has '"content":"Mine"' || e2e_fail "the first save did not happen"
+
+externals() { find "$FOLDER" -maxdepth 1 -name 'data.json.external-*' | sort; }
+external_count_is() { (($(externals | wc -l) == $1)); }
+other_version() {
+    python3 - "$1" <<'PY'
+import json, sys, uuid
+print(json.dumps([{"id": str(uuid.uuid4()).upper(), "space": "journal", "createdAt": 1.0,
+                   "blocks": [{"id": str(uuid.uuid4()).upper(), "type": "textSmall", "content": sys.argv[1]}]}]), end="")
+PY
+}
+# Another program's change, then a key typed here: the next save keeps that version.
+TYPED=Mine
+change_then_type() {
+    local what=$1 count=$2 key=$3
+    case $what in
+    replace) other_version "replaced" >"$E2E_TMP/other.json" && cp "$E2E_TMP/other.json" "$FOLDER/x.json" &&
+        mv "$FOLDER/x.json" "$E2E_STORE" ;;
+    rewrite) other_version "rewritten" >"$E2E_TMP/other.json" && cat "$E2E_TMP/other.json" >"$E2E_STORE" ;;
+    delete) rm "$E2E_STORE" ;;
+    esac
+    e2e_type "$key"
+    TYPED+=$key
+    e2e_wait_for 20 store_has "\"$TYPED\"" || e2e_fail "after a $what, the app's save did not happen"
+    e2e_wait_for 5 external_count_is "$count" || e2e_fail "after a $what: $(externals)"
+}
+
+# The alert's amber button in the middle of the window.
+alert_amber() {
+    e2e_screenshot "$E2E_TMP/alert.png"
+    e2e_region_fraction "$E2E_TMP/alert.png" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 \
+        224,112,56 15%
+}
+alert_shown() { e2e_at_least "$(alert_amber)" 0.04; }
+alert_gone() { ! e2e_at_least "$(alert_amber)" 0.01; }
+# Dismissed, the alert gives the keys back to the heading.
+dismiss_alert() {
+    e2e_key Escape
+    e2e_wait_for 10 alert_gone || e2e_fail "Escape did not dismiss the alert"
+}
+
+change_then_type replace 1 A
+kept=$(externals | tail -n1)
+cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the replaced version was not kept byte for byte"
+e2e_wait_for 10 alert_shown || e2e_fail "no alert tells where the other version was kept"
+cp "$E2E_TMP/alert.png" "$E2E_TMP/external-alert.png"
+dismiss_alert
+
+change_then_type rewrite 2 B
+kept=$(externals | tail -n1)
+cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the rewritten version was not kept byte for byte"
+e2e_wait_for 10 alert_shown || e2e_fail "no alert for the rewritten store"
+dismiss_alert
+
+# Deleted: simply written again, nothing kept.
+change_then_type delete 2 C
+
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+store_has '"content":"MineABC"' || e2e_fail "the last typing is not in data.json"
+[[ -z $(find "$FOLDER" -maxdepth 1 -regex '.*/\.data\.json\.tmp-[A-Za-z0-9]\{6\}') ]] || e2e_fail "a temporary file was left"
+echo "e2e_store_files: OK"
