@@ -25,10 +25,15 @@ packages=(
     # The CommonMark reader the export's unit tests read its Markdown back with.
     cmark-gfm
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
+    # The desktop's own file chooser: through the XDG portal (its GTK backend where
+    # the desktop brings none), or the platform theme's native dialog.
+    xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
 )
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
-    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus)
+    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
+    # Checks of the installed .desktop file and AppStream metainfo.
+    packages+=(desktop-file-utils appstream)
 fi
 
 missing=()

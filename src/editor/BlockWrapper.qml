@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml.Models
 import Tovra
 
 // One block in the column: its view by type, the padding around it, the hover
@@ -31,6 +32,10 @@ FocusScope {
     width: listView ? listView.width : 0
     height: body.height + BlockLook.bottomPadding(blockType)
     opacity: controller.draggingBlockID === blockId ? 0.4 : 1
+    // The list must not destroy the block holding the drag's press when the live
+    // moves carry it out of view (past a tall picture, say): the press, and with
+    // it the drop, would be lost.
+    DelegateModel.inPersistedItems: dragArea.dragging
 
     // The caret goes into this block's field, if it has one (-1: at the end).
     function takeFocus(cursorPosition) {

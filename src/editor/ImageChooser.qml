@@ -1,19 +1,28 @@
 import QtQuick
-import QtQuick.Dialogs
 import Tovra
 
-// The picture file chooser. Loaded only when it is first needed, so the dialogs
-// module stays out of start-up.
-FileDialog {
-    required property EditorController controller
+// The picture file chooser: the desktop's own, through the portal where one
+// runs, else the platform's file dialog (see DesktopFileChooser). Loaded only
+// when it is first needed.
+Item {
+    id: chooser
 
-    title: "Choose an Image"
-    fileMode: FileDialog.OpenFile
-    nameFilters: BlockLook.imageNameFilters()
-    currentFolder: BlockLook.imageFolder()
-    onAccepted: {
-        controller.showImagePicker = false
-        controller.importImageFile(selectedFile)
+    required property EditorController controller
+    readonly property alias isOpen: files.isOpen
+
+    function open() {
+        files.open(chooser.Window.window)
     }
-    onRejected: controller.showImagePicker = false
+
+    DesktopFileChooser {
+        id: files
+        title: "Choose an Image"
+        nameFilters: BlockLook.imageNameFilters()
+        currentFolder: BlockLook.imageFolder()
+        onAccepted: (file) => {
+            chooser.controller.showImagePicker = false
+            chooser.controller.importImageFile(file)
+        }
+        onRejected: chooser.controller.showImagePicker = false
+    }
 }

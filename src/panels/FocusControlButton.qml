@@ -14,6 +14,9 @@ Item {
     implicitHeight: 36
 
     Accessible.role: Accessible.Button
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
+    KeyFocusFrame { radius: height / 2 }
 
     Rectangle {
         anchors.fill: parent

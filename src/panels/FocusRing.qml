@@ -8,9 +8,15 @@ Item {
 
     // 0 at the start of a phase, 1 when it has run down.
     property real progress: 0
-    // What is drawn: each change of progress runs there linearly in one second.
+    // What is drawn: each change of progress runs there linearly in one second,
+    // while the panel is on screen. A hidden panel jumps instead: an animation
+    // there would repaint the arc sixty times a second for no one.
     property real shownProgress: progress
-    Behavior on shownProgress { NumberAnimation { duration: 1000; easing.type: Easing.Linear } }
+    readonly property bool onScreen: Window.window !== null && Window.window.visible
+    Behavior on shownProgress {
+        enabled: ring.onScreen
+        NumberAnimation { duration: 1000; easing.type: Easing.Linear }
+    }
     onShownProgressChanged: arc.requestPaint()
 
     readonly property real lineWidth: 3

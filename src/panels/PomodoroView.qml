@@ -19,14 +19,21 @@ Item {
 
     // Called each time the panel is shown: the field takes the keys shortly after.
     function panelShown() {
-        focusTimer.interval = 150
-        focusTimer.restart()
+        requestFieldFocus(150)
     }
 
     function submit() {
         if (!capture.submit())
             return
-        focusTimer.interval = 50
+        requestFieldFocus(50)
+    }
+
+    // The delayed request gives way to the user: if the focus has moved since it
+    // was made (Tab pressed at once, on a slow machine), it does nothing.
+    property Item focusWhenRequested: null
+    function requestFieldFocus(delay) {
+        focusWhenRequested = Window.activeFocusItem
+        focusTimer.interval = delay
         focusTimer.restart()
     }
 
@@ -42,7 +49,10 @@ Item {
 
     Timer {
         id: focusTimer
-        onTriggered: field.forceActiveFocus()
+        onTriggered: {
+            if (view.Window.activeFocusItem === view.focusWhenRequested || !view.Window.activeFocusItem)
+                field.forceActiveFocus()
+        }
     }
 
     // Background: deep, warmed by a faint amber rising from the bottom edge.

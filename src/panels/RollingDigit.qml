@@ -18,7 +18,9 @@ Item {
     onCharacterChanged: {
         leaving.text = shown.text
         shown.text = character
-        roll.restart()
+        // Only where someone can see it roll (not in a hidden panel).
+        if (cell.Window.window && cell.Window.window.visible)
+            roll.restart()
     }
 
     Text {

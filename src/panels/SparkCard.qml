@@ -23,6 +23,22 @@ Rectangle {
     border.color: isNew ? FirePalette.withOpacity(FirePalette.amber, 0.3) : FirePalette.white(0.05)
     antialiasing: true
 
+    // The card has no click action; the keyboard reaches its menu with the Menu
+    // key or Shift+F10, as a secondary click does.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: text
+    Keys.onPressed: (event) => {
+        const menuKey = event.key === Qt.Key_Menu
+            || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)
+        if (!menuKey)
+            return
+        event.accepted = true
+        menu.popup(card, 0, card.height)
+        menu.currentIndex = 0
+    }
+    KeyFocusFrame { radius: card.radius + 3 }
+
     RowLayout {
         id: row
         anchors.fill: parent

@@ -14,6 +14,9 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Capture"
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
+    KeyFocusFrame { radius: height / 2 }
 
     Canvas {
         readonly property real glow: 6

@@ -15,6 +15,9 @@ Item {
     property real flickerB: 0
     property real glowBreathing: 0
 
+    // All three layers have been painted once: the next frame shows the flame.
+    readonly property bool ready: bodyGlow.painted && wideGlow.painted && body.painted
+
     readonly property real pixelSize: Math.round(size * 1.2)
     readonly property string glyph: Icons.glyph("flame.fill")
 
@@ -26,6 +29,8 @@ Item {
     component Glow: Canvas {
         id: glow
         property real blur: 10
+        property bool painted: false
+        onPainted: painted = true
         readonly property real margin: blur * 2
         x: -margin
         y: -margin
@@ -48,16 +53,20 @@ Item {
     }
 
     Glow {
+        id: bodyGlow
         blur: 10
         opacity: 0.25 * (1 - flame.glowBreathing)
     }
     Glow {
+        id: wideGlow
         blur: 20
         opacity: 0.6 * flame.glowBreathing
     }
 
     Canvas {
         id: body
+        property bool painted: false
+        onPainted: painted = true
         width: flame.pixelSize
         height: flame.pixelSize
         transform: Scale {

@@ -33,6 +33,15 @@ Item {
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: "Menu"
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, button.openFromKeyboard)
+    KeyFocusFrame { radius: height / 2 }
+
+    // Opened from the keyboard, the menu starts with its first entry highlighted.
+    function openFromKeyboard() {
+        menu.popup(button, 0, button.height + 6)
+        menu.currentIndex = 0
+    }
 
     // "Export as Markdown…": the save chooser for the open document, loaded on first use.
     function exportMarkdown() {

@@ -36,6 +36,15 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: tip
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, chip.activate)
+    KeyFocusFrame { radius: height / 2 }
+
+    function activate() {
+        if (typeof chip.action === "function")
+            chip.action()
+        chip.clicked()
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -84,10 +93,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            if (typeof chip.action === "function")
-                chip.action()
-            chip.clicked()
-        }
+        preventStealing: true
+        onClicked: chip.activate()
     }
 }

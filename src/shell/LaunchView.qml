@@ -18,6 +18,9 @@ Item {
     MainView {
         id: mainView
         anchors.fill: parent
+        // Built and live from the start, but not drawn while the overlay hides it
+        // wholly: the overlay's frames then cost only the overlay.
+        opacity: overlay.opacity < 1 ? 1 : 0
     }
 
     Rectangle {
@@ -43,6 +46,7 @@ Item {
             spacing: 14
 
             AnimatedFlame {
+                id: overlayFlame
                 size: 56
                 anchors.horizontalCenter: parent.horizontalCenter
                 opacity: launch.showFlame ? 1 : 0
@@ -65,19 +69,32 @@ Item {
         }
     }
 
-    Timer {
+    // Counted on the wall clock from the first frame on screen.
+    WallTimer {
         id: lift
         interval: 1000
         onTriggered: launch.overlayVisible = false
     }
 
-    // The sequence starts with the first frame on screen, not when the items are made.
+    // The sequence's clock starts with its first frame actually on screen: a frame
+    // swapped after the flame's pictures were painted (before that, a swapped
+    // frame may still lack them). A flame that never reports ready does not hold
+    // the overlay up beyond a few frames.
+    property int framesSwapped: 0
+    property int readyAtFrame: -1
+    readonly property int mostFramesToWait: 12
     Connections {
         id: firstFrame
         target: launch.Window.window
         function onFrameSwapped() {
-            firstFrame.enabled = false
-            launch.start()
+            ++launch.framesSwapped
+            if (launch.readyAtFrame < 0 && overlayFlame.ready)
+                launch.readyAtFrame = launch.framesSwapped
+            const shown = launch.readyAtFrame >= 0 && launch.framesSwapped > launch.readyAtFrame
+            if (shown || launch.framesSwapped >= launch.mostFramesToWait) {
+                firstFrame.enabled = false
+                launch.start()
+            }
         }
     }
 

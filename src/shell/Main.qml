@@ -8,14 +8,26 @@ import Tovra
 ApplicationWindow {
     id: window
 
+    // The default and minimum sizes; the app cuts both to a smaller screen and
+    // then shows the window (TovraApp).
     width: 1100
     height: 750
     minimumWidth: 800
     minimumHeight: 500
-    visible: true
+    visible: false
     title: "Tovra"
     flags: Qt.Window | Qt.FramelessWindowHint
     color: FirePalette.deepBackground
+
+    // With a tray the app lives on in it: closing only hides the window, and the
+    // tray's "Show Tovra" (or another launch) brings it back. Without one, closing
+    // quits. Quit from a menu or Ctrl+Q always quits.
+    onClosing: (close) => {
+        if (TrayItem.isTrayAvailable) {
+            close.accepted = false
+            window.hide()
+        }
+    }
 
     LaunchView {
         id: launchView
@@ -32,11 +44,13 @@ ApplicationWindow {
             anchors.verticalCenter: parent.verticalCenter
         }
         AppMenuButton {
+            id: appMenuButton
             anchors.verticalCenter: parent.verticalCenter
         }
-        // Shown only when the desktop has no tray.
         MenuBarTimerLabel {
             anchors.verticalCenter: parent.verticalCenter
+            background: launchView.overlayVisible ? FirePalette.deepBackground : FirePalette.editorSurface
+            shade: WindowState.openAlerts > 0 ? 0.5 : 0
         }
     }
 
@@ -50,6 +64,11 @@ ApplicationWindow {
         sequence: "Ctrl+N"
         context: Qt.ApplicationShortcut
         onActivated: AppActions.newDocument()
+    }
+    // The desktop's usual key for an app's main menu.
+    Shortcut {
+        sequence: "F10"
+        onActivated: appMenuButton.openFromKeyboard()
     }
     Shortcut {
         sequence: "Ctrl+Q"

@@ -7,6 +7,9 @@ Item {
     id: button
 
     signal clicked()
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
+    KeyFocusFrame { radius: height / 2 }
 
     implicitWidth: row.implicitWidth + 32
     implicitHeight: row.implicitHeight + 16

@@ -25,6 +25,12 @@ Popup {
     padding: 22
     topPadding: 24
 
+    // Counted while open, so that what is not drawn by Qt Quick (the window's
+    // timer label) can darken with the rest of the window.
+    property bool counted: false
+    onAboutToShow: if (!counted) { counted = true; ++WindowState.openAlerts }
+    Component.onDestruction: if (counted) --WindowState.openAlerts
+
     // An alert can come up while the user types (a save's outcome arrives on its
     // own time): dismissed, it gives the keys back to where they went before.
     property Item focusBefore: null
@@ -37,6 +43,10 @@ Popup {
     }
     onOpened: button.forceActiveFocus()
     onClosed: {
+        if (counted) {
+            counted = false
+            --WindowState.openAlerts
+        }
         if (focusBefore)
             focusBefore.forceActiveFocus()
         focusBefore = null

@@ -1,6 +1,7 @@
 #include "TovraApp.h"
 
 #include "AppActions.h"
+#include "AppIconArt.h"
 #include "AppState.h"
 #include "DarkPalette.h"
 #include "Icons.h"
@@ -10,10 +11,12 @@
 #include "SingleInstance.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
@@ -24,7 +27,9 @@ TovraApp::TovraApp(int& argc, char** argv)
 {
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
-    QApplication::setDesktopFileName(QStringLiteral("tovra"));
+    // The desktop matches windows to the installed .desktop file by this name.
+    QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
+    QApplication::setWindowIcon(AppIconArt::icon());
     QApplication::setPalette(tovraDarkPalette());
     // Controls read their style and dark palette from the app's own configuration.
     qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
@@ -76,14 +81,38 @@ int TovraApp::run()
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Before the main window loads: its timer label asks the tray item whether a tray exists.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    // With a tray, closing the window hides it (Main.qml) and the app lives on.
+    QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
+    showMainWindow();
     return QApplication::exec();
+}
+
+void TovraApp::showMainWindow()
+{
+    QWindow* window = mainWindow();
+    if (!window)
+        return;
+    if (QScreen* screen = window->screen()) {
+        const WindowFit::Fit fit
+            = WindowFit::fit(window->size(), window->minimumSize(), screen->availableGeometry());
+        window->setMinimumSize(fit.minimumSize);
+        window->setGeometry(fit.geometry);
+    }
+    window->show();
+}
+
+QWindow* TovraApp::mainWindow() const
+{
+    const QList<QObject*> roots = m_engine ? m_engine->rootObjects() : QList<QObject*>();
+    return roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
 }
 
 void TovraApp::connectTrayMenu()
 {
     // The tray's commands act on the main window, so it comes to the front.
+    connect(m_trayItem.get(), &TrayItem::showWindowRequested, this, &TovraApp::raiseMainWindow);
     connect(m_trayItem.get(), &TrayItem::newDocumentRequested, this, [this] {
         AppActions::newDocument();
         raiseMainWindow();
@@ -97,8 +126,7 @@ void TovraApp::connectTrayMenu()
 
 void TovraApp::raiseMainWindow()
 {
-    const QList<QObject*> roots = m_engine ? m_engine->rootObjects() : QList<QObject*>();
-    QWindow* window = roots.isEmpty() ? nullptr : qobject_cast<QWindow*>(roots.first());
+    QWindow* window = mainWindow();
     if (!window)
         return;
     if (window->visibility() == QWindow::Minimized)

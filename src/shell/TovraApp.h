@@ -7,6 +7,7 @@ class AppState;
 class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
+class QWindow;
 class SingleInstance;
 class TrayItem;
 
@@ -27,7 +28,9 @@ public:
 
 private:
     void connectTrayMenu();
+    void showMainWindow();
     void raiseMainWindow();
+    [[nodiscard]] QWindow* mainWindow() const;
 
     std::unique_ptr<QApplication> m_application;
     std::unique_ptr<SingleInstance> m_singleInstance;

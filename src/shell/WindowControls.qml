@@ -20,6 +20,9 @@ Row {
         signal activated()
         width: 12
         height: 12
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => KeyPress.handle(event, dot.activated)
+        KeyFocusFrame { radius: height / 2 }
 
         Rectangle {
             anchors.fill: parent

@@ -3,14 +3,34 @@ import QtQuick.Window
 
 // An empty background that moves the window when dragged and toggles maximise
 // on a double click. Put it behind content; anything in front keeps its input.
-Item {
+//
+// A MouseArea rather than pointer handlers: handlers behind a control still see
+// a press the control took (and may take it over once the pointer moves), while
+// a MouseArea only ever receives presses that nothing in front accepted. So a
+// press on a chip, a block, a card or a field can never become a window move,
+// even when the item holding it goes away in the middle of the drag.
+MouseArea {
     id: area
 
-    DragHandler {
-        target: null
-        onActiveChanged: if (active && area.Window.window) area.Window.window.startSystemMove()
+    property point pressedAt
+    property bool moving: false
+
+    acceptedButtons: Qt.LeftButton
+
+    onPressed: (mouse) => {
+        pressedAt = Qt.point(mouse.x, mouse.y)
+        moving = false
     }
-    TapHandler {
-        onDoubleTapped: WindowState.toggleMaximized(area.Window.window)
+    onPositionChanged: (mouse) => {
+        if (moving || !pressed)
+            return
+        if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) < Qt.styleHints.startDragDistance)
+            return
+        moving = true
+        if (area.Window.window)
+            area.Window.window.startSystemMove()
     }
+    onReleased: moving = false
+    onCanceled: moving = false
+    onDoubleClicked: WindowState.toggleMaximized(area.Window.window)
 }

@@ -4,6 +4,9 @@ import QtQuick.Window
 
 // Window commands shared by the window controls and the draggable background.
 QtObject {
+    // How many modal alerts are open over the main window.
+    property int openAlerts: 0
+
     function toggleMaximized(window) {
         if (!window)
             return

@@ -12,9 +12,12 @@ list(APPEND TOVRA_UI_SOURCES
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/UndoShortcuts.cpp shell/UndoShortcuts.h
     shell/VoiceLines.cpp shell/VoiceLines.h
+    shell/WallTimer.cpp shell/WallTimer.h
+    shell/WindowFit.cpp shell/WindowFit.h
 )
 list(APPEND TOVRA_QML_SINGLETONS
     shell/FirePalette.qml
+    shell/KeyPress.qml
     shell/WindowState.qml
 )
 list(APPEND TOVRA_QML_FILES
@@ -24,6 +27,8 @@ list(APPEND TOVRA_QML_FILES
     shell/AppMenuButton.qml
     shell/Icon.qml
     shell/IconChipButton.qml
+    shell/KeyFocusFrame.qml
+    shell/KeyPress.qml
     shell/LaunchView.qml
     shell/Main.qml
     shell/MainView.qml

@@ -32,6 +32,14 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: "Flow"
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => KeyPress.handle(event, button.activate)
+    KeyFocusFrame { radius: height / 2 }
+
+    function activate() {
+        if (!button.timer.isRunning)
+            button.timer.start()
+    }
 
     // Tint and glow: active wins over hover, hover over rest.
     readonly property real tintOpacity: 0.08 + 0.06 * hoverProgress * (1 - activeProgress) + 0.10 * activeProgress
@@ -97,6 +105,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: if (!button.timer.isRunning) button.timer.start()
+        onClicked: button.activate()
     }
 }

@@ -8,16 +8,31 @@ import Tovra
 Window {
     id: panelWindow
 
+    // The tallest the panel may be beside its anchor on this screen (set by the
+    // tray item as it places the panel); a taller panel scrolls.
+    property int heightLimit: 100000
+
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
     width: view.implicitWidth
-    height: view.implicitHeight
+    height: Math.min(view.implicitHeight, heightLimit)
     color: FirePalette.deepBackground
     title: "Tovra"
 
-    PomodoroView {
-        id: view
-        objectName: "pomodoroView"
+    Flickable {
+        id: scroller
         anchors.fill: parent
+        contentWidth: width
+        contentHeight: view.implicitHeight
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
+
+        PomodoroView {
+            id: view
+            objectName: "pomodoroView"
+            width: scroller.width
+            height: implicitHeight
+        }
     }
 
     // A hairline edge keeps the panel apart from a dark window behind it.
@@ -29,6 +44,19 @@ Window {
     }
 
     onVisibleChanged: if (visible) view.panelShown()
+
+    // In a panel cut to a short screen, Tab brings the focused control into view.
+    onActiveFocusItemChanged: {
+        const item = activeFocusItem
+        if (!item || !scroller.interactive)
+            return
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y - 8
+        const bottom = top + item.height + 16
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top)
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height)
+    }
 
     Shortcut {
         sequence: "Escape"

@@ -54,17 +54,20 @@ TrayItem::TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent)
     if (!s_instance)
         s_instance = this;
 
+    m_flameOpacity = TrayFlameOpacity::restingOpacity;
     m_breathTimer.setInterval(1000 / breathRedrawsPerSecond);
-    connect(&m_breathTimer, &QTimer::timeout, this, &TrayItem::updateIcon);
-
-    if (!m_timer || !QSystemTrayIcon::isSystemTrayAvailable())
+    connect(&m_breathTimer, &QTimer::timeout, this, &TrayItem::updateFlame);
+    if (!m_timer)
         return;
+    // The window's label breathes with or without a tray.
+    connect(m_timer, &PomodoroTimer::isRunningChanged, this, &TrayItem::onRunningChanged);
 
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
     m_tray = std::make_unique<QSystemTrayIcon>();
     buildMenu();
     connect(m_tray.get(), &QSystemTrayIcon::activated, this,
         [this](QSystemTrayIcon::ActivationReason reason) { onTrayActivated(reason); });
-    connect(m_timer, &PomodoroTimer::isRunningChanged, this, &TrayItem::onRunningChanged);
     connect(m_timer, &PomodoroTimer::timeRemainingChanged, this, &TrayItem::updateToolTip);
     onRunningChanged();
     m_tray->show();
@@ -104,6 +107,9 @@ void TrayItem::buildMenu()
 {
     m_menu = std::make_unique<QMenu>();
     m_menu->setPalette(menuPalette());
+    QAction* show = m_menu->addAction(QStringLiteral("Show Tovra"));
+    connect(show, &QAction::triggered, this, &TrayItem::showWindowRequested);
+    m_menu->addSeparator();
     QAction* newDocument = m_menu->addAction(QStringLiteral("New Document"));
     newDocument->setShortcut(QKeySequence::New);
     connect(newDocument, &QAction::triggered, this, &TrayItem::newDocumentRequested);
@@ -125,22 +131,25 @@ void TrayItem::onRunningChanged()
     } else {
         m_breathTimer.stop();
     }
-    updateIcon();
+    updateFlame();
     updateToolTip();
 }
 
-void TrayItem::updateIcon()
+void TrayItem::updateFlame()
 {
-    if (!m_tray)
-        return;
     const bool running = m_timer && m_timer->isRunning();
     const double seconds = running ? double(m_runningSince.elapsed()) / 1000.0 : 0.0;
     const double opacity = TrayFlameOpacity::opacity(running, seconds);
+    // Both views change only when the flame reaches another of the cached levels,
+    // so the window redraws its label no more often than the tray swaps icons.
     const int level = FlameIconCache::levelFor(opacity);
     if (level == m_shownLevel)
         return;
     m_shownLevel = level;
-    m_tray->setIcon(m_icons.iconFor(opacity));
+    m_flameOpacity = TrayFlameOpacity::opacityOfLevel(level, FlameIconCache::levels);
+    Q_EMIT flameOpacityChanged();
+    if (m_tray)
+        m_tray->setIcon(m_icons.iconFor(opacity));
 }
 
 void TrayItem::updateToolTip()
@@ -230,8 +239,10 @@ void TrayItem::placePanel()
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_panel->setPosition(
-        FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    // Cutting the height first gives the size that is placed.
+    m_panel->setProperty("heightLimit", FocusPanelPlacement::heightLimit(m_anchor, available));
+    m_panel->setPosition(FocusPanelPlacement::topLeft(m_anchor, m_panel->size(), available));
 }
 
 void TrayItem::onPanelActiveChanged()

@@ -20,14 +20,18 @@ class QSystemTrayIcon;
 // The timer's place outside the main window: a tray icon with the flame (resting
 // while the focus timer is stopped, breathing while it runs, the time in its
 // tooltip) and a menu, and the focus panel, a small frameless window that opens
-// beside the icon. Where the desktop has no tray, the main window shows the same
-// label and opens the same panel through togglePanelBelow().
+// beside the icon. The main window's own label shows the same flame, stepped by
+// the same value (flameOpacity), with the time beside it, and opens the same
+// panel through togglePanelBelow().
 class TrayItem : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // A tray icon is shown; the main window then leaves its own label out.
+    // A tray icon is shown: closing the main window then keeps the app in the tray.
     Q_PROPERTY(bool isTrayAvailable READ isTrayAvailable NOTIFY isTrayAvailableChanged)
+    // The flame's opacity now, stepped a few times a second while the timer runs
+    // and held still otherwise; the tray icon and the window's label both show it.
+    Q_PROPERTY(double flameOpacity READ flameOpacity NOTIFY flameOpacityChanged)
     Q_PROPERTY(bool isPanelOpen READ isPanelOpen NOTIFY isPanelOpenChanged)
 
 public:
@@ -47,6 +51,7 @@ public:
 
     [[nodiscard]] bool isTrayAvailable() const { return m_isTrayAvailable; }
     [[nodiscard]] bool isPanelOpen() const;
+    [[nodiscard]] double flameOpacity() const { return m_flameOpacity; }
     [[nodiscard]] QQuickWindow* panelWindow() const { return m_panel; }
     [[nodiscard]] QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
 
@@ -58,6 +63,8 @@ public:
 Q_SIGNALS:
     void isTrayAvailableChanged();
     void isPanelOpenChanged();
+    void flameOpacityChanged();
+    void showWindowRequested();
     void newDocumentRequested();
     void aboutRequested();
     void quitRequested();
@@ -65,7 +72,7 @@ Q_SIGNALS:
 private:
     void buildMenu();
     void onRunningChanged();
-    void updateIcon();
+    void updateFlame();
     void updateToolTip();
     void onTrayActivated(int reason);
     [[nodiscard]] bool ensurePanel();
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<QMenu> m_menu;
     FlameIconCache m_icons;
     int m_shownLevel = -1;
+    double m_flameOpacity = 0.8;
     QTimer m_breathTimer;
     QElapsedTimer m_runningSince;
     QPointer<QQuickWindow> m_panel;

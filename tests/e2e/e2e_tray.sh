@@ -1,8 +1,10 @@
 #!/bin/bash
 # The tray item under a real tray host (trayer, XEmbed): the flame icon appears,
 # a click opens the focus panel beside it, a typed spark is saved as soon as
-# Return is pressed, Escape closes the panel, and the tray menu makes a new
-# document and quits the app.
+# Return is pressed, Escape closes the panel. Closing the main window keeps the
+# app, its tray icon and the running timer; the tray menu's "Show Tovra" brings
+# the window back with the time in its label, and the menu makes a new document
+# and quits the app.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -19,9 +21,10 @@ sleep 0.3
 e2e_new_home
 e2e_start_app
 
-# The app's windows: a small one (the icon, embedded in trayer) and the main window.
+# The app's windows: the icon, embedded in trayer at the top right, the main
+# window and the timer label's small child window inside it.
 for i in $(seq 100); do
-    ICON=$(e2e_window_of_size "WIDTH < 64 && HEIGHT < 64") && break
+    ICON=$(e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40") && break
     sleep 0.05
 done
 [[ -n ${ICON:-} ]] || e2e_fail "no tray icon appeared"
@@ -68,6 +71,12 @@ e2e_wait_for 10 store_has '"content":"second"' || e2e_fail "the field was not re
 
 panel_open() { e2e_window_of_size "WIDTH == 300" >/dev/null; }
 panel_closed() { ! panel_open; }
+
+# Start the timer: play is the left round button under the time.
+eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+xdotool mousemove $((X + 150 - 23)) $((Y + 227)) click 1
+sleep 0.3
+
 e2e_key Escape
 e2e_wait_for 10 panel_closed || e2e_fail "Escape did not close the panel"
 
@@ -78,9 +87,38 @@ sleep 0.3
 xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 e2e_wait_for 10 panel_closed || e2e_fail "a second click did not close the panel"
 
-# The tray menu's first entry makes a new document in the main window.
+# Closing the main window only hides it: the app and its icon stay.
+MAIN=$(e2e_window_of_size "WIDTH >= 800") || e2e_fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+WIN_X=$X WIN_Y=$Y
+main_shown() { e2e_window_of_size "WIDTH >= 800" >/dev/null; }
+main_hidden() { ! main_shown; }
+xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
+e2e_wait_for 10 main_hidden || e2e_fail "closing did not hide the main window"
+sleep 0.5
+kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "closing the window ended the app"
+e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40" >/dev/null \
+    || e2e_fail "the tray icon went with the window"
+
+# "Show Tovra", the menu's first entry, brings it back; the timer ran on, so its
+# label shows the time beside the flame.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 3
 sleep 0.5
+e2e_key Down
+e2e_key Return
+e2e_wait_for 10 main_shown || e2e_fail "Show Tovra did not bring the window back"
+sleep 0.5
+MAIN=$(e2e_window_of_size "WIDTH >= 800")
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+e2e_screenshot "$E2E_TMP/shown.png"
+lit=$(convert "$E2E_TMP/shown.png" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
+    -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+((lit > 150)) || e2e_fail "the window's label shows no running time ($lit)"
+
+# The menu's next entry makes a new document in the main window.
+xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+sleep 0.5
+e2e_key Down
 e2e_key Down
 e2e_key Return
 e2e_wait_for 10 store_has '"space":"work"' || e2e_fail "New Document from the tray menu made no document"

@@ -2,7 +2,8 @@
 # Without a tray host the timer's label sits in the main window's top-left
 # cluster: it opens the focus panel below it, a spark captured there is saved
 # at once, starting the timer shows the time beside the flame, and a click back in
-# the main window closes the panel.
+# the main window closes the panel. The flame beside the time breathes (its
+# brightness sampled across frames), and the window's close control quits the app.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -59,8 +60,25 @@ time_shown() {
 }
 e2e_wait_for 10 time_shown || e2e_fail "the running time is not shown beside the flame ($lit)"
 
+# The flame breathes while the timer runs: dim and bright frames within a breath.
+lo=255 hi=0
+for i in $(seq 25); do
+    e2e_screenshot "$E2E_TMP/breath.png"
+    v=$(convert "$E2E_TMP/breath.png" -crop "14x14+$((LABEL_X - 7))+$((LABEL_Y - 7))" +repage \
+        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+    ((v < lo)) && lo=$v
+    ((v > hi)) && hi=$v
+    sleep 0.09
+done
+((hi - lo >= 50)) || e2e_fail "the in-window flame does not breathe (brightness $lo to $hi)"
+
 # A click in the main window takes the focus, and the panel goes.
 xdotool mousemove $((WIN_X + 600)) $((WIN_Y + 600)) click 1
 panel_gone() { ! e2e_window_of_size "WIDTH == 300" >/dev/null; }
 e2e_wait_for 10 panel_gone || e2e_fail "the panel stayed open after a click in the window"
+
+# Without a tray, the window's close control ends the app, the spark kept.
+xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
+e2e_wait_app_exit 10
+grep -q '"content":"fallback spark"' "$E2E_STORE" || e2e_fail "the spark was lost on close"
 echo "PASS: in-window timer label and focus panel"

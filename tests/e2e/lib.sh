@@ -44,6 +44,19 @@ e2e_new_home() {
     E2E_STORE=$E2E_HOME/.local/share/Tovra/data.json
 }
 
+# Prints the largest visible window of process $1 (the main window, not the
+# tray icon or the timer label's child window).
+e2e_largest_window() {
+    local w best= area=0 X Y WIDTH HEIGHT SCREEN WINDOW
+    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        WIDTH=0 HEIGHT=0
+        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
+        if ((WIDTH * HEIGHT > area)); then area=$((WIDTH * HEIGHT)); best=$w; fi
+    done
+    # The main window, never the small ones alone while it is still being mapped.
+    ((area >= 100 * 100)) && echo "$best"
+}
+
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
 e2e_start_app() {
     HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
@@ -53,7 +66,7 @@ e2e_start_app() {
     E2E_PIDS+=($E2E_APP_PID)
     local i
     for i in $(seq 200); do
-        E2E_WINDOW=$(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | head -n1 || true)
+        E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID" || true)
         [[ -n $E2E_WINDOW ]] && break
         kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")"
         sleep 0.05

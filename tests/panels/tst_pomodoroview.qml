@@ -58,6 +58,18 @@ Item {
             tryVerify(() => field.activeFocus, 1000)
         }
 
+        // A Tab pressed before the delayed request fires keeps its place.
+        function test_opening_focus_gives_way_to_the_user() {
+            const play = find("playPauseButton")
+            find("captureField").forceActiveFocus()
+            view.panelShown()
+            keyClick(Qt.Key_Backtab)
+            keyClick(Qt.Key_Backtab)
+            verify(play.activeFocus)
+            wait(300)
+            verify(play.activeFocus)
+        }
+
         function test_blank_note_does_nothing_data() {
             return [
                 { tag: "empty", note: "" },
@@ -168,6 +180,48 @@ Item {
             mouseClick(find("resetButton"))
             compare(ring.progress, 0)
             compare(PomodoroTimer.displayTime, PomodoroTimer.isFocusPhase ? "25:00" : "05:00")
+        }
+
+        // Tab and Shift+Tab walk every control of the panel, in reading order and
+        // around; Space and Return press the focused button.
+        function test_tab_order_and_keyboard_press() {
+            typeIntoField("note")
+            const order = ["submitButton", "playPauseButton", "resetButton", "captureField"]
+            for (let i = 0; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                compare(root.Window.activeFocusItem.objectName, order[i])
+            }
+            keyClick(Qt.Key_Backtab)
+            compare(root.Window.activeFocusItem.objectName, "resetButton")
+            keyClick(Qt.Key_Backtab)
+            compare(root.Window.activeFocusItem.objectName, "playPauseButton")
+            keyClick(Qt.Key_Space)
+            verify(PomodoroTimer.isRunning)
+            keyClick(Qt.Key_Return)
+            verify(!PomodoroTimer.isRunning)
+        }
+
+        function test_spark_card_menu_from_the_keyboard_data() {
+            return [
+                { tag: "Menu key", key: Qt.Key_Menu, modifiers: Qt.NoModifier },
+                { tag: "Shift+F10", key: Qt.Key_F10, modifiers: Qt.ShiftModifier },
+            ]
+        }
+        function test_spark_card_menu_from_the_keyboard(data) {
+            typeIntoField("keyboard spark")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => cards().length === 1)
+            const card = cards()[0]
+            // After the field, its (now disabled) submit button is skipped.
+            find("captureField").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(card.activeFocus)
+            keyClick(data.key, data.modifiers)
+            const menu = findChild(card, "copyEntry").menu
+            tryVerify(() => menu.opened)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => cards().length === 0)
         }
     }
 }

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void iconLevels();
     void placement_data();
     void placement();
+    void tallPanelOnAShortScreen_data();
+    void tallPanelOnAShortScreen();
 };
 
 void TrayFlameTest::opacity_data()
@@ -98,6 +100,35 @@ void TrayFlameTest::placement_data()
         << QRect(400, 100, 60, 28) << QPoint(400 + 30 - 150, 100 + 28 + FocusPanelPlacement::gap);
     QTest::newRow("tray at the bottom left: above, kept inside")
         << QRect(2, 976, 22, 22) << QPoint(4, 976 - FocusPanelPlacement::gap - 500);
+    QTest::newRow("label low in a window: above, where there is more room")
+        << QRect(400, 700, 60, 28) << QPoint(400 + 30 - 150, 700 - FocusPanelPlacement::gap - 500);
+}
+
+// A screen too short for the panel (a scaled 1400 x 900 screen is 700 x 450
+// points): the panel is cut to the larger room beside its anchor and, placed at
+// that height, stays inside the screen without covering the anchor.
+void TrayFlameTest::tallPanelOnAShortScreen_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<int>("limit");
+
+    // Opens below the top bar's free edge (28 + 4), not just below the icon.
+    QTest::newRow("tray at the top") << QRect(670, 2, 22, 22) << 450 - 4 - (28 + 4);
+    QTest::newRow("tray at the bottom") << QRect(10, 426, 22, 22) << 426 - FocusPanelPlacement::gap - 28 - 4;
+    QTest::newRow("label in a window") << QRect(120, 40, 60, 28) << 450 - 4 - (68 + FocusPanelPlacement::gap);
+}
+
+void TrayFlameTest::tallPanelOnAShortScreen()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, limit);
+    const QRect available(0, 28, 700, 422);
+    QCOMPARE(FocusPanelPlacement::heightLimit(anchor, available), limit);
+    const QSize panel(300, std::min(536, limit));
+    const QRect placed(FocusPanelPlacement::topLeft(anchor, panel, available), panel);
+    QVERIFY2(
+        available.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.y()).arg(placed.bottom())));
+    QVERIFY(!placed.intersects(anchor));
 }
 
 void TrayFlameTest::placement()

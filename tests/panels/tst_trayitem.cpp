@@ -22,6 +22,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void withoutTrayTheWindowShowsTheLabel();
+    void flameBreathesWithTheTimer();
     void togglesBesideItsAnchor();
     void escapeCloses();
     void losingTheFocusCloses();
@@ -56,6 +57,23 @@ void TrayItemTest::withoutTrayTheWindowShowsTheLabel()
     QVERIFY(!m_tray->isTrayAvailable());
     QVERIFY(!m_tray->trayIcon());
     QCOMPARE(TrayItem::instance(), m_tray.get());
+}
+
+// The window's label binds to this value, with or without a tray: it rests at
+// 0.8, starts dim when the timer starts, brightens, and rests again on a pause.
+void TrayItemTest::flameBreathesWithTheTimer()
+{
+    QSignalSpy changes(m_tray.get(), &TrayItem::flameOpacityChanged);
+    QCOMPARE(m_tray->flameOpacity(), 0.8);
+    m_timer->start();
+    QCOMPARE(m_tray->flameOpacity(), 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(m_tray->flameOpacity() > 0.95, 1600);
+    QTRY_VERIFY_WITH_TIMEOUT(m_tray->flameOpacity() < 0.6, 1600);
+    // Stepped at the tray's low rate, not every frame: about ten changes a second.
+    QVERIFY2(changes.count() <= 2 * (TrayItem::breathRedrawsPerSecond * 3 + 1),
+        qPrintable(QString::number(changes.count())));
+    m_timer->pause();
+    QCOMPARE(m_tray->flameOpacity(), 0.8);
 }
 
 void TrayItemTest::togglesBesideItsAnchor()

@@ -9,6 +9,7 @@
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
+int runWindowFitTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
     int failures = runSpringCurveTests(argc, argv);
     failures += runShellServicesTests(argc, argv);
     failures += runUndoShortcutsTests(argc, argv);
+    failures += runWindowFitTests(argc, argv);
     return std::min(failures, 127);
 }

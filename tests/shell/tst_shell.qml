@@ -11,6 +11,14 @@ Item {
 
     Component { id: chipComponent; IconChipButton { icon: "textformat"; tip: "Heading" } }
     Component { id: toggleComponent; TasksPanelToggleButton {} }
+    Component {
+        id: chipOnBackgroundComponent
+        WindowDragArea {
+            anchors.fill: parent
+            property alias chip: chip
+            IconChipButton { id: chip; x: 100; y: 100; icon: "textformat"; tip: "Heading" }
+        }
+    }
     Component { id: alertsComponent; AppAlerts { anchors.fill: parent } }
     Component { id: launchComponent; LaunchView { anchors.fill: parent } }
     Component { id: mainViewComponent; MainView { anchors.fill: parent } }
@@ -93,6 +101,26 @@ Item {
 
             mouseClick(chip, 10, 14)
             compare(clicks, 1)
+        }
+
+        // The window's background under a chip never takes over the chip's press.
+        function test_pressOnAChipNeverBecomesAWindowMove() {
+            const background = createTemporaryObject(chipOnBackgroundComponent, root)
+            const chip = background.chip
+            mousePress(chip, 10, 14)
+            for (let i = 1; i <= 10; ++i)
+                mouseMove(background, 110 + 30 * i, 114 + 25 * i)
+            verify(chip.pressed)
+            verify(!background.moving)
+            verify(!background.pressed)
+            mouseRelease(background, 410, 364)
+            verify(!chip.pressed)
+
+            // A press on the background itself does start a move.
+            mousePress(background, 600, 400)
+            mouseMove(background, 640, 440)
+            verify(background.moving)
+            mouseRelease(background, 640, 440)
         }
 
         function test_clickRunsTheActionAndSignals() {

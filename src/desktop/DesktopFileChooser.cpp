@@ -1,0 +1,243 @@
+#include "DesktopFileChooser.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusReply>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QWindow>
+
+namespace {
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString fileChooserInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
+const QString requestInterface = QStringLiteral("org.freedesktop.portal.Request");
+
+// The portal's filter types: a(sa(us)), where each condition is (0, glob).
+struct GlobCondition {
+    uint type = 0;
+    QString pattern;
+};
+struct Filter {
+    QString name;
+    QList<GlobCondition> conditions;
+};
+}
+
+Q_DECLARE_METATYPE(GlobCondition)
+Q_DECLARE_METATYPE(Filter)
+
+namespace {
+QDBusArgument& operator<<(QDBusArgument& out, const GlobCondition& condition)
+{
+    out.beginStructure();
+    out << condition.type << condition.pattern;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, GlobCondition& condition)
+{
+    in.beginStructure();
+    in >> condition.type >> condition.pattern;
+    in.endStructure();
+    return in;
+}
+QDBusArgument& operator<<(QDBusArgument& out, const Filter& filter)
+{
+    out.beginStructure();
+    out << filter.name << filter.conditions;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument& operator>>(const QDBusArgument& in, Filter& filter)
+{
+    in.beginStructure();
+    in >> filter.name >> filter.conditions;
+    in.endStructure();
+    return in;
+}
+
+void registerTypes()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<GlobCondition>();
+        qDBusRegisterMetaType<QList<GlobCondition>>();
+        qDBusRegisterMetaType<Filter>();
+        qDBusRegisterMetaType<QList<Filter>>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+// The portal ties its dialog to ours through the window system's id.
+QString parentWindowId(QWindow* window)
+{
+    if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+    return {};
+}
+}
+
+DesktopFileChooser::DesktopFileChooser(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DesktopFileChooser::~DesktopFileChooser()
+{
+    delete m_dialog.data();
+}
+
+QList<DesktopFileChooser::PortalFilter> DesktopFileChooser::portalFilters(const QStringList& nameFilters)
+{
+    // "Name (*.a *.b)"; a bare list of patterns names itself.
+    static const QRegularExpression shape(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+    QList<PortalFilter> filters;
+    for (const QString& entry : nameFilters) {
+        const QRegularExpressionMatch match = shape.match(entry);
+        const QString name = (match.hasMatch() ? match.captured(1) : entry).trimmed();
+        const QString list = match.hasMatch() ? match.captured(2) : entry;
+        const QStringList patterns = list.split(u' ', Qt::SkipEmptyParts);
+        if (!patterns.isEmpty())
+            filters.append({name.isEmpty() ? list.trimmed() : name, patterns});
+    }
+    return filters;
+}
+
+bool DesktopFileChooser::isPortalAvailable()
+{
+    // Without a session bus, asking for one could start a bus of its own
+    // (dbus-launch) just to find no portal on it.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty() || !QFile::exists(QString::fromLocal8Bit(runtime) + QStringLiteral("/bus")))
+            return false;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    if (bus.interface()->isServiceRegistered(portalService))
+        return true;
+    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
+    return activatable.isValid() && activatable.value().contains(portalService);
+}
+
+void DesktopFileChooser::open(QWindow* parentWindow)
+{
+    if (m_isOpen)
+        return;
+    m_parentWindow = parentWindow;
+    if (isPortalAvailable() && openPortal(parentWindow))
+        return;
+    openDialog(parentWindow);
+}
+
+bool DesktopFileChooser::openPortal(QWindow* parentWindow)
+{
+    registerTypes();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString token = QStringLiteral("tovra%1").arg(QRandomGenerator::global()->generate());
+    QString sender = bus.baseService().mid(1);
+    sender.replace(u'.', u'_');
+    // Listen on the request's path before asking, so no answer can be missed.
+    m_requestPath = portalPath + QStringLiteral("/request/") + sender + u'/' + token;
+    bus.connect(portalService, m_requestPath, requestInterface, QStringLiteral("Response"), this,
+        SLOT(onPortalResponse(uint, QVariantMap)));
+
+    QList<Filter> filters;
+    for (const PortalFilter& filter : portalFilters(m_nameFilters)) {
+        Filter entry {filter.name, {}};
+        for (const QString& pattern : filter.patterns)
+            entry.conditions.append({0, pattern});
+        filters.append(entry);
+    }
+    QVariantMap options {
+        {QStringLiteral("handle_token"), token},
+        {QStringLiteral("modal"), true},
+        {QStringLiteral("multiple"), false},
+        {QStringLiteral("filters"), QVariant::fromValue(filters)},
+    };
+    if (!filters.isEmpty())
+        options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filters.first()));
+    if (m_currentFolder.isLocalFile())
+        options.insert(
+            QStringLiteral("current_folder"), QFile::encodeName(m_currentFolder.toLocalFile()) + '\0');
+
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portalService, portalPath, fileChooserInterface, QStringLiteral("OpenFile"));
+    call << parentWindowId(parentWindow) << m_title << options;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this, parentWindow](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusPendingReply<QDBusObjectPath> reply = *w;
+            if (!reply.isError())
+                return; // the answer comes as the request's Response
+            QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
+                QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
+            // A portal without a file chooser behind it: the dialog instead.
+            setOpen(false, false);
+            openDialog(parentWindow);
+        });
+    setOpen(true, true);
+    return true;
+}
+
+void DesktopFileChooser::onPortalResponse(uint response, const QVariantMap& results)
+{
+    QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
+        QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
+    const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
+    // 0 is success; 1 cancelled by the user; 2 anything else.
+    finish(response == 0 && !uris.isEmpty() ? QUrl(uris.first()) : QUrl());
+}
+
+void DesktopFileChooser::openDialog(QWindow* parentWindow)
+{
+    const QString folder = m_currentFolder.isLocalFile() ? m_currentFolder.toLocalFile() : QString();
+    auto* dialog = new QFileDialog(nullptr, m_title, folder);
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setNameFilters(m_nameFilters);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->winId();
+    if (parentWindow && dialog->windowHandle())
+        dialog->windowHandle()->setTransientParent(parentWindow);
+    connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
+        const QStringList files = dialog->selectedFiles();
+        finish(result == QDialog::Accepted && !files.isEmpty() ? QUrl::fromLocalFile(files.first()) : QUrl());
+    });
+    setOpen(true, false);
+    dialog->open();
+}
+
+void DesktopFileChooser::setOpen(bool open, bool usedPortal)
+{
+    if (m_isOpen == open && m_usedPortal == usedPortal)
+        return;
+    m_isOpen = open;
+    m_usedPortal = usedPortal;
+    Q_EMIT isOpenChanged();
+}
+
+void DesktopFileChooser::finish(const QUrl& file)
+{
+    if (!m_isOpen)
+        return;
+    setOpen(false, m_usedPortal);
+    if (file.isValid() && !file.isEmpty())
+        Q_EMIT accepted(file);
+    else
+        Q_EMIT rejected();
+}

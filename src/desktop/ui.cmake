@@ -1,0 +1,4 @@
+# The desktop's file chooser (paths relative to src/).
+list(APPEND TOVRA_UI_SOURCES
+    desktop/DesktopFileChooser.cpp desktop/DesktopFileChooser.h
+)

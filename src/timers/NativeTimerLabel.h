@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+
+class TimerLabelWindow;
+
+// The place of the timer label in the main window's layout. The label itself is
+// a native child window (TimerLabelWindow) kept over this item, so that the
+// flame's breathing and the ticking time never redraw the Qt Quick window: with
+// the focus timer running and nothing else happening, the app then costs next to
+// nothing. It shows TrayItem's flameOpacity and the timer's time while it runs,
+// and a click opens or closes the focus panel below it.
+class NativeTimerLabel : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // What lies behind the label (the editor's surface, or the launch overlay).
+    Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY backgroundChanged)
+    Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
+    // Black laid over the label at this opacity, as a modal alert darkens the
+    // window around it.
+    Q_PROPERTY(double shade READ shade WRITE setShade NOTIFY shadeChanged)
+
+public:
+    explicit NativeTimerLabel(QQuickItem* parent = nullptr);
+    ~NativeTimerLabel() override;
+
+    [[nodiscard]] QColor background() const { return m_background; }
+    void setBackground(const QColor& colour);
+    [[nodiscard]] bool isHovered() const;
+    [[nodiscard]] double shade() const { return m_shade; }
+    void setShade(double shade);
+
+    // Presses the label (the keyboard's Space or Return).
+    Q_INVOKABLE void activate();
+
+Q_SIGNALS:
+    void backgroundChanged();
+    void shadeChanged();
+    void hoveredChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void attach(QQuickWindow* window);
+    void refresh();
+    void place();
+
+    QColor m_background;
+    double m_shade = 0;
+    QPointer<TimerLabelWindow> m_label;
+    QMetaObject::Connection m_timeConnection;
+};

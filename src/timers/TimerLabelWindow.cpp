@@ -1,0 +1,150 @@
+#include "TimerLabelWindow.h"
+
+#include "Icons.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int padding = 6;
+constexpr int spacing = 6;
+constexpr int flameSize = 12;
+constexpr int timeSize = 11;
+const QColor ink = QColor::fromRgbF(1, 1, 1, 0.85f);
+}
+
+TimerLabelWindow::TimerLabelWindow(QWindow* parent)
+    : QRasterWindow(parent)
+    , m_background(QColor::fromRgbF(0.12f, 0.11f, 0.10f))
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+QFont TimerLabelWindow::flameFont() const
+{
+    QFont font(Icons::fontFamily());
+    // As the Icon item draws it: a little larger than the text size.
+    font.setPixelSize(qRound(flameSize * 1.2));
+    return font;
+}
+
+QFont TimerLabelWindow::timeFont() const
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(timeSize);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+int TimerLabelWindow::naturalWidth() const
+{
+    const QString glyph = Icons::glyph(QStringLiteral("flame.fill"));
+    int width = 2 * padding + QFontMetrics(flameFont()).horizontalAdvance(glyph);
+    if (!m_time.isEmpty())
+        width += spacing + QFontMetrics(timeFont()).horizontalAdvance(m_time);
+    return width;
+}
+
+void TimerLabelWindow::setFlameOpacity(double opacity)
+{
+    if (qFuzzyCompare(m_flameOpacity, opacity))
+        return;
+    m_flameOpacity = opacity;
+    update();
+}
+
+void TimerLabelWindow::setTime(const QString& time)
+{
+    if (m_time == time)
+        return;
+    m_time = time;
+    update();
+}
+
+void TimerLabelWindow::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
+void TimerLabelWindow::setBackground(const QColor& colour)
+{
+    if (m_background == colour)
+        return;
+    m_background = colour;
+    update();
+}
+
+void TimerLabelWindow::setShade(double shade)
+{
+    if (qFuzzyCompare(m_shade + 1, shade + 1))
+        return;
+    m_shade = shade;
+    update();
+}
+
+void TimerLabelWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF box(0, 0, width(), height());
+    painter.fillRect(box, m_background);
+    if (m_hovered || m_highlighted) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.08f));
+        painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    }
+
+    const QString glyph = Icons::glyph(QStringLiteral("flame.fill"));
+    const QFontMetrics flameMetrics(flameFont());
+    const int flameWidth = flameMetrics.horizontalAdvance(glyph);
+    const int contentWidth = naturalWidth() - 2 * padding;
+    const qreal left = (width() - contentWidth) / 2.0;
+
+    painter.setPen(ink);
+    painter.setFont(flameFont());
+    painter.setOpacity(m_flameOpacity);
+    painter.drawText(QRectF(left, 0, flameWidth, height()), Qt::AlignCenter, glyph);
+    painter.setOpacity(1);
+    if (!m_time.isEmpty()) {
+        painter.setFont(timeFont());
+        painter.drawText(QRectF(left + flameWidth + spacing, 0, width(), height()),
+            Qt::AlignLeft | Qt::AlignVCenter, m_time);
+    }
+    if (m_shade > 0)
+        painter.fillRect(box, QColor::fromRgbF(0, 0, 0, float(m_shade)));
+}
+
+bool TimerLabelWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        const bool hovered = event->type() == QEvent::Enter;
+        if (m_hovered != hovered) {
+            m_hovered = hovered;
+            update();
+            Q_EMIT hoveredChanged();
+        }
+    }
+    return QRasterWindow::event(event);
+}
+
+void TimerLabelWindow::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TimerLabelWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && QRectF(0, 0, width(), height()).contains(event->position());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked();
+}

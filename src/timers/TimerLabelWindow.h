@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QRasterWindow>
+#include <QString>
+
+// The pixels of the window's timer label (the flame, and the time while the
+// focus timer runs) in a small native child window of the main window. The
+// label changes ten times a second while the flame breathes; drawn here, each
+// change repaints some hundred pixels instead of the whole Qt Quick window.
+class TimerLabelWindow : public QRasterWindow {
+    Q_OBJECT
+
+public:
+    explicit TimerLabelWindow(QWindow* parent);
+
+    void setFlameOpacity(double opacity);
+    void setTime(const QString& time);
+    void setHighlighted(bool highlighted);
+    void setBackground(const QColor& colour);
+    void setShade(double shade);
+
+    // The label's natural width for its current text, in points.
+    [[nodiscard]] int naturalWidth() const;
+    [[nodiscard]] bool isHovered() const { return m_hovered; }
+
+Q_SIGNALS:
+    void clicked();
+    void hoveredChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    [[nodiscard]] QFont timeFont() const;
+    [[nodiscard]] QFont flameFont() const;
+
+    double m_flameOpacity = 0.8;
+    QString m_time;
+    bool m_highlighted = false;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    QColor m_background;
+    double m_shade = 0;
+};
