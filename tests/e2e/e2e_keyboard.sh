@@ -49,14 +49,15 @@ for i in $(seq 40); do
     sleep 0.05
 done
 
-# The app menu from the keyboard: F10, then "About Tovra" (the next entry that
-# can be used: with no document open, the export entries are disabled and skipped).
+# The app menu from the keyboard: F10, then "About Tovra", two entries on: Undo,
+# Redo and, with no document open, the export entries are disabled and skipped,
+# and "Check Spelling" comes before it.
 xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
 e2e_wait_until_active "$E2E_WINDOW"
 e2e_screenshot "$E2E_TMP/before.png"
 e2e_key F10
 sleep 0.4
-e2e_key Down Return
+e2e_key Down Down Return
 sleep 0.6
 e2e_screenshot "$E2E_TMP/about.png"
 changed=$(compare -metric AE -fuzz 5% "$E2E_TMP/before.png" "$E2E_TMP/about.png" null: 2>&1 || true)
@@ -70,6 +71,6 @@ left=$(compare -metric AE -fuzz 5% "$E2E_TMP/before.png" "$E2E_TMP/dismissed.png
 # "Quit" is the menu's last entry, after the separator.
 e2e_key F10
 sleep 0.4
-e2e_key Down Down Return
+e2e_key Down Down Down Return
 e2e_wait_app_exit 10
 echo "PASS: the focus panel and the app menu work from the keyboard"
