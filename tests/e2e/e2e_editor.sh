@@ -5,7 +5,6 @@
 # land in the right block. Ctrl+Q quits; data.json holds every block as typed.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26          # FirePalette.editorSurface
 QUOTE_BAR=108,63,38       # FirePalette.amber at 0.4 over the surface
 
 e2e_start_x
@@ -15,12 +14,7 @@ e2e_start_app
 e2e_window_geometry
 
 # Wait for the launch overlay to lift: the editor surface at the top edge.
-for i in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/start.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1 && break
-    sleep 0.25
-done
-sleep 0.3
+e2e_wait_for_surface
 
 e2e_key ctrl+n
 sleep 0.6

@@ -7,7 +7,6 @@
 # away and is remembered.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26   # FirePalette.editorSurface
 EMBER=178,64,36    # FirePalette.ember
 
 e2e_start_x
@@ -16,12 +15,7 @@ e2e_new_home
 e2e_start_app
 e2e_window_geometry
 
-for i in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/start.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1 && break
-    sleep 0.25
-done
-sleep 0.3
+e2e_wait_for_surface
 
 e2e_key ctrl+n
 sleep 0.6

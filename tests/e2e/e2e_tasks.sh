@@ -4,7 +4,6 @@
 # tick there marks an item done; data.json holds both. The window stays put.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26          # FirePalette.editorSurface
 PANEL=15,13,12            # the deep background darkened by black at 0.35
 
 e2e_start_x
@@ -25,12 +24,7 @@ e2e_start_app
 e2e_window_geometry
 wx=$E2E_WX wy=$E2E_WY
 
-for i in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/start.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((wx + 550)) $((wy + 2)))" "$SURFACE" 1 && break
-    sleep 0.25
-done
-sleep 0.3
+e2e_wait_for_surface
 
 # The toggle sits left of the flow button at the bottom right.
 xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1

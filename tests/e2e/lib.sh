@@ -74,6 +74,18 @@ e2e_start_app() {
     [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
 }
 
+# Waits for the launch overlay to lift (the editor surface reaches the window's top
+# edge), for ten seconds at most, then a moment for the first frames to settle.
+e2e_wait_for_surface() {
+    local i
+    for i in $(seq 40); do
+        e2e_screenshot "$E2E_TMP/start.png"
+        e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1 && break
+        sleep 0.25
+    done
+    sleep 0.3
+}
+
 # Waits for the app to exit by itself (after Ctrl+Q, say); fails after N seconds.
 e2e_wait_app_exit() {
     local seconds=${1:-10} i
