@@ -29,36 +29,17 @@ Item {
         edit.cursorPosition = edit.positionAt(x, y)
     }
 
-    // True while the handler runs for a change the field itself already made.
-    property bool reporting: false
-
-    function syncFromModel() {
-        if (edit.text === field.content)
-            return
-        // Replacing the text from inside the field's own change notification does
-        // not take; do it right after.
-        if (reporting) {
-            Qt.callLater(syncFromModel)
-            return
-        }
-        edit.text = field.content
-        spacing.apply()
-    }
-
     // Text that would convert or split the block is handed to the editor before
     // the field inserts it, so further keys already go where the caret moves.
     function handOver(inserted) {
         if (edit.preeditText !== "")
             return false
         const start = edit.selectionStart
-        const end = edit.selectionEnd
-        const text = edit.text.slice(0, start) + inserted + edit.text.slice(end)
-        if (!field.controller.textChangeRestructures(field.blockId, text))
-            return false
-        field.controller.handleTextChange(field.blockId, text, start + inserted.length)
-        return true
+        const result = sync.handOver(start, edit.selectionEnd, inserted)
+        if (result === BlockTextSync.Stored)
+            edit.cursorPosition = Math.min(start + inserted.length, edit.length)
+        return result !== BlockTextSync.NotHandled
     }
-    onContentChanged: syncFromModel()
 
     Text {
         objectName: "placeholder"
@@ -92,18 +73,6 @@ Item {
         font.italic: field.style.italic
         font.letterSpacing: field.style.tracking
 
-        Component.onCompleted: {
-            text = field.content
-            spacing.apply()
-        }
-        onTextChanged: {
-            if (spacing.applying)
-                return
-            field.reporting = true
-            field.controller.handleTextChange(field.blockId, text, cursorPosition)
-            field.reporting = false
-        }
-
         onActiveFocusChanged: {
             if (activeFocus)
                 field.controller.focusedBlockID = field.blockId
@@ -117,6 +86,17 @@ Item {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                 if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && field.handOver("\n"))
                     event.accepted = true
+                return
+            }
+            // A piece of a long paragraph ends in a space that the field shows as a
+            // line break: the clipboard gets the stored text.
+            if (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)) {
+                if (selectionEnd > selectionStart) {
+                    sync.copy(selectionStart, selectionEnd)
+                    if (event.matches(StandardKey.Cut))
+                        remove(selectionStart, selectionEnd)
+                }
+                event.accepted = true
                 return
             }
             if (event.matches(StandardKey.Paste)) {
@@ -147,9 +127,12 @@ Item {
         }
     }
 
-    TextLineSpacing {
-        id: spacing
+    BlockTextSync {
+        id: sync
         document: edit.textDocument
-        spacing: field.style.lineSpacing
+        controller: field.controller
+        blockId: field.blockId
+        content: field.content
+        lineSpacing: field.style.lineSpacing
     }
 }

@@ -40,7 +40,10 @@ void EditorController::setAppState(AppState* appState)
     refresh();
 }
 
-QString EditorController::documentIDText() const { return m_documentId.isNull() ? QString() : idText(m_documentId); }
+QString EditorController::documentIDText() const
+{
+    return m_documentId.isNull() ? QString() : idText(m_documentId);
+}
 
 void EditorController::setDocumentIDText(const QString& id)
 {
@@ -72,7 +75,8 @@ void EditorController::refresh()
     const TovraDocument& current = document();
     const int countBefore = blockCount();
     const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    if (!edited || current.blocks.size() != countBefore
+        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
         m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
@@ -136,9 +140,8 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
         setChangeAnimation(ChangeAnimation::None);
         if (open->id == m_documentId)
             m_editedRow = index == row ? std::optional<int>(row) : std::nullopt;
-        m_appState->editDocument(open->id, [index, &text](TovraDocument& document) {
-            document.blocks[index].content = text;
-        });
+        m_appState->editDocument(
+            open->id, [index, &text](TovraDocument& document) { document.blocks[index].content = text; });
         m_editedRow.reset();
         return;
     }
@@ -160,6 +163,12 @@ bool EditorController::textChangeRestructures(const QString& blockId, const QStr
         return false;
     const Block& drawn = m_blocks.blocks()[row];
     return BlockEdits::restructures(drawn.type, drawn.content, text);
+}
+
+QString EditorController::storedText(const QString& blockId) const
+{
+    const int row = m_blocks.rowOf(idFromText(blockId));
+    return row < 0 ? QString() : m_blocks.blocks()[row].content;
 }
 
 QString EditorController::clipboardText()
@@ -333,7 +342,10 @@ void EditorController::setScrollTarget(const QString& id)
     Q_EMIT scrollTargetChanged();
 }
 
-void EditorController::clearScrollTarget() { setScrollTarget({}); }
+void EditorController::clearScrollTarget()
+{
+    setScrollTarget({});
+}
 
 // Drag and drop
 

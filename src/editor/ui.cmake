@@ -5,11 +5,11 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
     editor/BlockPicture.cpp editor/BlockPicture.h
+    editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/KeyedListDiff.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
-    editor/TextLineSpacing.cpp editor/TextLineSpacing.h
     editor/TodoListModel.cpp editor/TodoListModel.h
 )
 list(APPEND TOVRA_QML_FILES
