@@ -1,9 +1,8 @@
 #include "BlockTextSync.h"
 
+#include "BlockTextPieces.h"
 #include "EditorController.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -11,17 +10,11 @@
 #include <QTextDocument>
 
 namespace {
-// A paragraph that follows a piece break, not a line feed of the text.
-constexpr int pieceState = 1;
-
 // Copies of one text share their buffer: that is seen without comparing megabytes.
 bool sameText(const QString& a, const QString& b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
-
-// Longest text a shortcut of an empty body block can be ("``` ", "[ ] ").
-constexpr qsizetype longestShortcut = 4;
 }
 
 void BlockTextSync::classBegin() { }
@@ -46,20 +39,48 @@ void BlockTextSync::setDocument(QQuickTextDocument* document)
     load();
 }
 
-void BlockTextSync::setController(EditorController* controller)
+void BlockTextSync::setPieces(BlockTextPieces* pieces)
 {
-    if (m_controller == controller)
+    if (m_pieces == pieces)
         return;
-    m_controller = controller;
-    Q_EMIT controllerChanged();
+    if (m_pieces)
+        disconnect(m_pieces, nullptr, this, nullptr);
+    m_pieces = pieces;
+    // The model says which pieces may show another text now; what this field shows
+    // is compared with it then, also when the field's own typing had changed it.
+    if (m_pieces) {
+        connect(m_pieces, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                if (m_index >= first.row() && m_index <= last.row())
+                    takePieceText();
+            });
+    }
+    Q_EMIT piecesChanged();
+    takePieceText();
 }
 
-void BlockTextSync::setBlockId(const QString& blockId)
+void BlockTextSync::takePieceText()
 {
-    if (m_blockId == blockId)
+    if (m_pieces)
+        setContent(m_pieces->pieceText(m_index));
+}
+
+void BlockTextSync::setIndex(int index)
+{
+    if (m_index == index)
         return;
-    m_blockId = blockId;
-    Q_EMIT blockIdChanged();
+    m_index = index;
+    Q_EMIT indexChanged();
+    takePieceText();
+}
+
+void BlockTextSync::setPartOfMany(bool partOfMany)
+{
+    if (m_partOfMany == partOfMany)
+        return;
+    m_partOfMany = partOfMany;
+    Q_EMIT partOfManyChanged();
+    observeViewport();
 }
 
 void BlockTextSync::setContent(const QString& content)
@@ -102,71 +123,51 @@ QTextDocument* BlockTextSync::textDocument() const
     return m_document ? m_document->textDocument() : nullptr;
 }
 
-QList<qsizetype> BlockTextSync::pieceBreaks(const QString& text, int length)
+QQuickItem* BlockTextSync::field() const
 {
-    QList<qsizetype> breaks;
-    const qsizetype size = text.size();
-    qsizetype lineEnd = -1;
-    qsizetype start = 0;
-    while (start < size) {
-        if (lineEnd < start) {
-            lineEnd = text.indexOf(u'\n', start);
-            if (lineEnd < 0)
-                lineEnd = size;
-        }
-        if (lineEnd - start <= length) {
-            start = lineEnd + 1;
-            continue;
-        }
-        // The first space after a piece's length, unless that leaves only a short
-        // end to the paragraph.
-        const qsizetype space = text.indexOf(u' ', start + length);
-        if (space < 0 || space >= lineEnd - length / 4) {
-            start = lineEnd + 1;
-            continue;
-        }
-        breaks.append(space);
-        start = space + 1;
-    }
-    return breaks;
+    return m_document ? qobject_cast<QQuickItem*>(m_document->parent()) : nullptr;
 }
 
-bool BlockTextSync::takeFieldWidth()
+void BlockTextSync::observeViewport()
 {
-    QTextDocument* document = textDocument();
-    auto* field = m_document ? qobject_cast<QQuickItem*>(m_document->parent()) : nullptr;
-    if (!field || field->width() <= 0)
-        return false;
-    const qreal width
-        = field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
-    if (width > 0 && !qFuzzyCompare(document->textWidth(), width))
-        document->setTextWidth(width);
     // A TextEdit given its text through its text property draws only the lines in
-    // view once the text is long (that many characters: Qt's own threshold); it
-    // does not know when the text comes through its document.
-    field->setFlag(QQuickItem::ItemObservesViewport, m_content.size() > 10000);
-    return width > 0;
+    // view once the text is long (10,000 characters: Qt's own threshold); it does
+    // not know when the text comes through its document. The pieces of a long
+    // block are short each, and most of them out of view.
+    if (QQuickItem* edit = field())
+        edit->setFlag(QQuickItem::ItemObservesViewport, m_partOfMany || m_content.size() > 10000);
 }
 
 void BlockTextSync::load()
 {
     QTextDocument* document = textDocument();
+    QQuickItem* edit = field();
     if (!document || !m_complete)
         return;
+    observeViewport();
     // A long text goes in once the field is complete and has its width: Qt lays
-    // the text out on the spot, and the field completing after it would lay it
-    // out again (a line per word at width 0).
-    if (m_content.size() > pieceLength && !m_waitedForField) {
-        m_waitedForField = true;
-        QMetaObject::invokeMethod(this, &BlockTextSync::load, Qt::QueuedConnection);
-        return;
+    // the text out on the spot (a line per word at width 0), and the field
+    // completing after it would lay it out again.
+    if (m_content.size() > 1000 && edit) {
+        if (!m_waitedForField || edit->width() <= 0) {
+            m_waitedForField = true;
+            if (!m_widthWatch)
+                m_widthWatch = connect(
+                    edit, &QQuickItem::widthChanged, this, &BlockTextSync::load, Qt::QueuedConnection);
+            if (edit->width() > 0)
+                QMetaObject::invokeMethod(this, &BlockTextSync::load, Qt::QueuedConnection);
+            return;
+        }
+        disconnect(std::exchange(m_widthWatch, {}));
     }
-    takeFieldWidth();
-    const QList<qsizetype> breaks = pieceBreaks(m_content);
-    QString display = m_content;
-    for (qsizetype at : breaks)
-        display[at] = u'\n';
-
+    if (edit && edit->width() > 0) {
+        const qreal width = edit->width() - edit->property("leftPadding").toReal()
+            - edit->property("rightPadding").toReal();
+        if (width > 0 && !qFuzzyCompare(document->textWidth(), width))
+            document->setTextWidth(width);
+    }
+    // The caret stays where it was (inserting at it would push it to the end).
+    const int caret = edit ? edit->property("cursorPosition").toInt() : 0;
     m_applying = true;
     QTextBlockFormat format;
     format.setLineHeight(m_lineSpacing,
@@ -178,17 +179,15 @@ void BlockTextSync::load()
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(format);
-    cursor.insertText(display);
+    cursor.insertText(m_content);
     cursor.endEditBlock();
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
-        block.setUserState(-1);
-    for (qsizetype at : breaks)
-        document->findBlock(int(at) + 1).setUserState(pieceState);
     // Text put in from outside starts a fresh history, as setting a TextEdit's text does.
     document->clearUndoRedoStacks();
     m_applying = false;
     m_shown = m_content;
     m_loaded = true;
+    if (edit)
+        edit->setProperty("cursorPosition", qMin<qsizetype>(caret, m_content.size()));
 }
 
 void BlockTextSync::applyLineSpacing()
@@ -223,9 +222,7 @@ QString BlockTextSync::storedForm(int position, int length) const
     QString text = cursor.selectedText();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == QChar::ParagraphSeparator)
-            text[i] = document->findBlock(position + int(i) + 1).userState() == pieceState ? u' ' : u'\n';
-        else if (c == QChar::LineSeparator)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             text[i] = u'\n';
     }
     return text;
@@ -260,52 +257,12 @@ void BlockTextSync::onContentsChange(int position, int removed, int added)
     text.append(storedForm(position, added));
     text.append(QStringView(m_shown).right(tail));
     m_shown = std::move(text);
-    m_cursorAfterEdit = position + added;
-    report();
-}
-
-void BlockTextSync::report()
-{
-    if (!m_controller)
+    if (!m_pieces)
         return;
     m_reporting = true;
-    m_controller->handleTextChange(m_blockId, m_shown, m_cursorAfterEdit);
+    m_pieces->pieceEdited(m_index, m_shown, position + added);
     m_reporting = false;
-    // The handler stored the text: from here on it shares one buffer with the
-    // stored block, so the content notification that follows costs nothing.
-    const QString stored = m_controller->storedText(m_blockId);
+    const QString stored = m_pieces->pieceText(m_index);
     if (sameText(stored, m_shown))
         m_shown = stored;
-}
-
-int BlockTextSync::handOver(int start, int end, const QString& inserted)
-{
-    if (!m_controller || start < 0 || end < start || end > m_shown.size())
-        return NotHandled;
-    const qsizetype length = m_shown.size() - (end - start) + inserted.size();
-    const bool large = inserted.size() > pieceLength;
-    if (length > longestShortcut && !inserted.contains(u'\n') && !large)
-        return NotHandled; // neither a shortcut nor a split, the field types it itself
-    QString text;
-    text.reserve(length);
-    text.append(QStringView(m_shown).left(start));
-    text.append(inserted);
-    text.append(QStringView(m_shown).mid(end));
-    if (m_controller->textChangeRestructures(m_blockId, text)) {
-        m_controller->handleTextChange(m_blockId, text, int(start + inserted.size()));
-        return Restructured;
-    }
-    if (!large)
-        return NotHandled;
-    // A long paste is stored first and then shown in pieces; the field laying it
-    // out as one paragraph first could take minutes.
-    m_controller->handleTextChange(m_blockId, text, int(start + inserted.size()));
-    return Stored;
-}
-
-void BlockTextSync::copy(int start, int end) const
-{
-    if (start < 0 || end <= start || end > m_shown.size())
-        return;
-    QGuiApplication::clipboard()->setText(m_shown.mid(start, end - start));
 }

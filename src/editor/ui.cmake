@@ -5,6 +5,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
     editor/BlockPicture.cpp editor/BlockPicture.h
+    editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
