@@ -226,16 +226,14 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
-// The block text field holding the most text.
-QQuickItem* longestField(QQuickItem* item)
+// The characters all block text fields in the scene hold.
+qint64 fieldText(QQuickItem* item)
 {
-    QQuickItem* found = item->objectName() == QLatin1String("blockTextEdit") ? item : nullptr;
-    for (QQuickItem* child : item->childItems()) {
-        QQuickItem* inner = longestField(child);
-        if (inner && (!found || inner->property("length").toInt() > found->property("length").toInt()))
-            found = inner;
-    }
-    return found;
+    qint64 total
+        = item->objectName() == QLatin1String("blockTextEdit") ? item->property("length").toInt() : 0;
+    for (QQuickItem* child : item->childItems())
+        total += fieldText(child);
+    return total;
 }
 
 // baseline: the same window holding one bare TextEdit with the text of the blocks
@@ -319,9 +317,9 @@ int measureFrames(int argc, char** argv, bool baseline)
         textWatch.setInterval(1);
         QObject::connect(&textWatch, &QTimer::timeout, [&] {
             QObject* field = baseline ? root->property("field").value<QObject*>() : nullptr;
-            if (!baseline)
-                field = longestField(window->contentItem());
-            if (field && field->property("length").toInt() >= lengthBefore) {
+            const qint64 shown = field ? field->property("length").toInt() : fieldText(window->contentItem());
+            // The pieces of a long block leave out the characters between them.
+            if (shown >= lengthBefore * 99 / 100) {
                 textIn = Clock::now();
                 textWatch.stop();
             }

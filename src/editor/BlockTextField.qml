@@ -15,7 +15,6 @@ Item {
     property EditorController controller
     property Item wrapper
     property string blockId
-    property string content
     property TextBlockStyle style
     // The field of the first piece: in all but very long blocks the only one.
     readonly property Item edit: pieceRepeater.count > 0 ? pieceRepeater.itemAt(0) : null
@@ -39,7 +38,6 @@ Item {
         id: textPieces
         controller: field.controller
         blockId: field.blockId
-        content: field.content
     }
 
     Text {

@@ -1,5 +1,6 @@
 #include "BlockTextPieces.h"
 
+#include "BlockListModel.h"
 #include "EditorController.h"
 
 namespace {
@@ -61,6 +62,7 @@ void BlockTextPieces::setController(EditorController* controller)
         return;
     m_controller = controller;
     Q_EMIT controllerChanged();
+    follow();
 }
 
 void BlockTextPieces::setBlockId(const QString& blockId)
@@ -69,6 +71,32 @@ void BlockTextPieces::setBlockId(const QString& blockId)
         return;
     m_blockId = blockId;
     Q_EMIT blockIdChanged();
+    follow();
+}
+
+void BlockTextPieces::follow()
+{
+    disconnect(std::exchange(m_blocksChanged, {}));
+    if (!m_controller)
+        return;
+    BlockListModel* blocks = m_controller->blocks();
+    m_blocksChanged = connect(blocks, &QAbstractItemModel::dataChanged, this,
+        [this, blocks](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (!roles.isEmpty() && !roles.contains(BlockListModel::ContentRole))
+                return;
+            const QUuid id = idFromText(m_blockId);
+            for (int row = first.row(); row <= last.row() && row < blocks->blocks().size(); ++row) {
+                if (blocks->blocks()[row].id == id)
+                    setContent(blocks->blocks()[row].content);
+            }
+        });
+    takeStoredText();
+}
+
+void BlockTextPieces::takeStoredText()
+{
+    if (m_controller && !m_blockId.isEmpty())
+        setContent(m_controller->storedText(m_blockId));
 }
 
 void BlockTextPieces::setContent(const QString& content)

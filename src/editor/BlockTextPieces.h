@@ -22,8 +22,10 @@ class BlockTextPieces : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(EditorController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(QString blockId READ blockId WRITE setBlockId NOTIFY blockIdChanged)
-    // The block's stored text as last drawn.
-    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+    // The block's stored text as last drawn, taken from the editor's block model
+    // (a long text never passes through a QML property, which would copy it for
+    // the script engine on every key).
+    Q_PROPERTY(QString content READ content NOTIFY contentChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(int length READ length NOTIFY contentChanged)
 
@@ -31,7 +33,7 @@ public:
     enum Role { TextRole = Qt::UserRole + 1 };
 
     // Pieces gather paragraphs up to about this many characters.
-    static constexpr int pieceLength = 4000;
+    static constexpr int pieceLength = 32000;
 
     struct Piece {
         qsizetype start = 0;
@@ -90,10 +92,13 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void follow();
+    void takeStoredText();
     void store(QString text, int cursor);
     void repiece();
 
     QPointer<EditorController> m_controller;
+    QMetaObject::Connection m_blocksChanged;
     QString m_blockId;
     QString m_content;
     QList<Piece> m_pieces {Piece {}};

@@ -49,7 +49,6 @@ Item {
         controller: view.block.controller
         wrapper: view.block
         blockId: view.block.blockId
-        content: view.block.content
         style: style
     }
 }
