@@ -129,6 +129,16 @@ Item {
                             event.accepted = true
                         return
                     }
+                    // A long line shown broken keeps its spaces on the clipboard.
+                    if (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)) {
+                        if (selectionEnd > selectionStart) {
+                            sync.copy(selectionStart, selectionEnd)
+                            if (event.matches(StandardKey.Cut))
+                                remove(selectionStart, selectionEnd)
+                        }
+                        event.accepted = true
+                        return
+                    }
                     if (event.matches(StandardKey.Paste)) {
                         if (handOver(field.controller.clipboardText()))
                             event.accepted = true
@@ -192,6 +202,7 @@ Item {
                 }
 
                 BlockTextSync {
+                    id: sync
                     document: edit.textDocument
                     pieces: textPieces
                     index: edit.index

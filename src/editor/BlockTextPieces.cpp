@@ -31,7 +31,8 @@ QList<BlockTextPieces::Piece> BlockTextPieces::split(const QString& text, int le
         // Whole paragraphs up to the piece's length; a longer paragraph is cut at
         // the first line feed or space after that length, or where no such
         // character is near, anywhere but inside a surrogate pair.
-        qsizetype cut = view.lastIndexOf(u'\n', start + length);
+        const qsizetype inPiece = view.mid(start, length + 1).lastIndexOf(u'\n');
+        qsizetype cut = inPiece < 0 ? -1 : start + inPiece;
         qsizetype separator = 1;
         if (cut <= start) {
             const QStringView window = view.mid(start + length, length);

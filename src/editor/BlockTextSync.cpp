@@ -3,6 +3,8 @@
 #include "BlockTextPieces.h"
 #include "EditorController.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -10,6 +12,10 @@
 #include <QTextDocument>
 
 namespace {
+// A paragraph of the document that continues a line of the text (the space
+// before it is shown as a paragraph break).
+constexpr int brokenLine = 1;
+
 // Copies of one text share their buffer: that is seen without comparing megabytes.
 bool sameText(const QString& a, const QString& b)
 {
@@ -128,6 +134,35 @@ QQuickItem* BlockTextSync::field() const
     return m_document ? qobject_cast<QQuickItem*>(m_document->parent()) : nullptr;
 }
 
+QList<qsizetype> BlockTextSync::lineBreaks(const QString& text, int length)
+{
+    QList<qsizetype> breaks;
+    const qsizetype size = text.size();
+    qsizetype lineEnd = -1;
+    qsizetype start = 0;
+    while (start < size) {
+        if (lineEnd < start) {
+            lineEnd = text.indexOf(u'\n', start);
+            if (lineEnd < 0)
+                lineEnd = size;
+        }
+        if (lineEnd - start <= length) {
+            start = lineEnd + 1;
+            continue;
+        }
+        // The first space after a piece's length, unless that leaves only a short
+        // end to the paragraph.
+        const qsizetype space = text.indexOf(u' ', start + length);
+        if (space < 0 || space >= lineEnd - length / 4) {
+            start = lineEnd + 1;
+            continue;
+        }
+        breaks.append(space);
+        start = space + 1;
+    }
+    return breaks;
+}
+
 void BlockTextSync::observeViewport()
 {
     // A TextEdit given its text through its text property draws only the lines in
@@ -179,8 +214,14 @@ void BlockTextSync::load()
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
     cursor.setBlockFormat(format);
-    cursor.insertText(m_content);
+    const QList<qsizetype> breaks = lineBreaks(m_content);
+    QString display = m_content;
+    for (qsizetype at : breaks)
+        display[at] = u'\n';
+    cursor.insertText(display);
     cursor.endEditBlock();
+    for (qsizetype at : breaks)
+        document->findBlock(int(at) + 1).setUserState(brokenLine);
     // Text put in from outside starts a fresh history, as setting a TextEdit's text does.
     document->clearUndoRedoStacks();
     m_applying = false;
@@ -222,7 +263,9 @@ QString BlockTextSync::storedForm(int position, int length) const
     QString text = cursor.selectedText();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+        if (c == QChar::ParagraphSeparator)
+            text[i] = document->findBlock(position + int(i) + 1).userState() == brokenLine ? u' ' : u'\n';
+        else if (c == QChar::LineSeparator)
             text[i] = u'\n';
     }
     return text;
@@ -265,4 +308,11 @@ void BlockTextSync::onContentsChange(int position, int removed, int added)
     const QString stored = m_pieces->pieceText(m_index);
     if (sameText(stored, m_shown))
         m_shown = stored;
+}
+
+void BlockTextSync::copy(int start, int end) const
+{
+    if (start < 0 || end <= start || end > m_shown.size())
+        return;
+    QGuiApplication::clipboard()->setText(m_shown.mid(start, end - start));
 }

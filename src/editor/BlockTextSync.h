@@ -29,6 +29,15 @@ class BlockTextSync : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool partOfMany READ partOfMany WRITE setPartOfMany NOTIFY partOfManyChanged)
 
 public:
+    // Qt keeps the shaped glyphs of every paragraph it lays out, some hundred bytes
+    // a character, and lays a paragraph out whole on every key: a line longer than
+    // this is shown broken into paragraphs at some of its spaces. Positions stay
+    // the same in the document and in the stored text (one space, one paragraph
+    // break), so the caret, the selection and every edit map one to one, and the
+    // stored text keeps its spaces. Such a line ends a little early where it would
+    // have wrapped anyway.
+    static constexpr int lineLength = 2000;
+
     using QObject::QObject;
 
     [[nodiscard]] QQuickTextDocument* document() const { return m_document; }
@@ -46,6 +55,12 @@ public:
 
     // The text the field shows, in stored form (line feeds for paragraph breaks).
     [[nodiscard]] const QString& shownText() const { return m_shown; }
+
+    // Puts the stored text of [start, end) on the clipboard (a broken line keeps
+    // its space there).
+    Q_INVOKABLE void copy(int start, int end) const;
+    // The positions of the spaces that are shown as paragraph breaks.
+    [[nodiscard]] static QList<qsizetype> lineBreaks(const QString& text, int length = lineLength);
 
     void classBegin() override;
     void componentComplete() override;
