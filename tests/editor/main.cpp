@@ -11,6 +11,7 @@ int runChecklistTests(int argc, char** argv);
 int runDragDropTests(int argc, char** argv);
 int runImageTests(int argc, char** argv);
 int runBlockModelTests(int argc, char** argv);
+int runTextPiecesTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -31,5 +32,6 @@ int main(int argc, char** argv)
             {"DragDropTest", runDragDropTests},
             {"ImageTest", runImageTests},
             {"BlockModelTest", runBlockModelTests},
+            {"TextPiecesTest", runTextPiecesTests},
         });
 }
