@@ -467,7 +467,7 @@ void EditorController::clearImageImportError()
     Q_EMIT imageImportErrorChanged();
 }
 
-QImage EditorController::cachedImage(const QString& blockId)
+QImage EditorController::cachedImage(const QString& blockId, QSize needed)
 {
     const int row = m_blocks.rowOf(idFromText(blockId));
     if (row < 0)
@@ -475,5 +475,5 @@ QImage EditorController::cachedImage(const QString& blockId)
     const Block& block = m_blocks.blocks()[row];
     if (!block.imageData)
         return {};
-    return m_imageCache.image(block.id, *block.imageData);
+    return m_imageCache.image(block.id, *block.imageData, needed);
 }

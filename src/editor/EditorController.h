@@ -134,8 +134,9 @@ public:
     void importImageBytes(const QByteArray& bytes);
     Q_INVOKABLE void reportImageImportError(const QString& message);
     Q_INVOKABLE void clearImageImportError();
-    // The decoded picture of a block as last drawn, from this editor's cache.
-    [[nodiscard]] QImage cachedImage(const QString& blockId);
+    // The decoded picture of a block as last drawn, from this editor's cache, at
+    // least large enough to cover needed (device pixels; empty: full size).
+    [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
     [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
 
 Q_SIGNALS:
