@@ -7,6 +7,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
+    editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/KeyedListDiff.h
