@@ -300,8 +300,7 @@ int measureFrames(int argc, char** argv, bool baseline)
     const Block& targetBlock = f.state->openDocument()->blocks[f.target];
     const QString target = idText(targetBlock.id);
     const qsizetype lengthBefore = targetBlock.content.size();
-    const int caret = qEnvironmentVariableIntValue("CARET") ? qEnvironmentVariableIntValue("CARET")
-                                                            : int(lengthBefore / 2);
+    const int caret = int(lengthBefore / 2);
     if (baseline && bigText != BigText::none) {
         root->setProperty("text", targetBlock.content);
     } else if (baseline) {
