@@ -25,6 +25,12 @@
 // the next frame was on screen (frameSwapped); a key whose frame takes longer than
 // one 60 Hz refresh (16.7 ms) is a dropped frame. --frames-baseline does the same
 // with a bare TextEdit in the window, which is what the display itself costs.
+//
+// --text=paragraphs (2 MB in 5,000 paragraphs) or --text=line (5 MB without a line
+// break) makes the document a heading and one body block holding that text, and
+// types into the middle of it; both modes then also report how long the window took
+// from being made to its first frame showing the text (the bare TextEdit holds the
+// same text).
 
 #include "AppState.h"
 #include "BlockListModel.h"
@@ -46,6 +52,7 @@
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -68,33 +75,76 @@ namespace {
 constexpr int blockCount = 1000;
 
 struct Fixture {
-    QTemporaryDir dir { QDir::tempPath() + QStringLiteral("/tovra-bench-editor-XXXXXX") };
+    QTemporaryDir dir {QDir::tempPath() + QStringLiteral("/tovra-bench-editor-XXXXXX")};
     std::unique_ptr<AppState> state;
     std::unique_ptr<EditorController> editor;
+    int target = 0; // the block the keys go into
 };
 
 std::unique_ptr<Fixture> theFixture;
+
+enum class BigText { none, paragraphs, line };
+BigText bigText = BigText::none;
+
+// Words of a made-up text, the same on every run.
+QString madeUpText(qsizetype size, int wordsPerParagraph)
+{
+    static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",
+        "while", "amber", "light", "falls", "across", "quiet", "pages", "of", "writing"};
+    QString text;
+    text.reserve(size + 16);
+    quint32 seed = 1;
+    int inParagraph = 0;
+    while (text.size() < size) {
+        seed = seed * 1103515245u + 12345u;
+        text.append(QLatin1String(words[(seed >> 16) % (sizeof(words) / sizeof(*words))]));
+        if (wordsPerParagraph > 0 && ++inParagraph == wordsPerParagraph) {
+            text.append(u'\n');
+            inParagraph = 0;
+        } else {
+            text.append(u' ');
+        }
+    }
+    text.truncate(size);
+    return text;
+}
+
+// The document typed into, and the block of it that receives the keys.
+TovraDocument benchDocument(int& target)
+{
+    if (bigText == BigText::none) {
+        TovraDocument document = StoreFixtures::longDocument(blockCount);
+        // Text blocks to type into: one in the middle and the last one.
+        for (int index : {blockCount / 2, blockCount - 1}) {
+            document.blocks[index].type = BlockType::textSmall;
+            document.blocks[index].content.clear();
+        }
+        target = blockCount / 2;
+        return document;
+    }
+    TovraDocument document = TovraDocument::make(Space::work, timestampNow());
+    document.blocks[0].content = QStringLiteral("A long text");
+    document.blocks[1].content
+        = bigText == BigText::paragraphs ? madeUpText(2'000'000, 72) : madeUpText(5'000'000, 0);
+    target = 1;
+    return document;
+}
 
 Fixture& fixture()
 {
     if (theFixture)
         return *theFixture;
     theFixture = std::make_unique<Fixture>();
-    TovraDocument document = StoreFixtures::longDocument(blockCount);
-    // Text blocks to type into: one in the middle and the last one.
-    for (int index : { blockCount / 2, blockCount - 1 }) {
-        document.blocks[index].type = BlockType::textSmall;
-        document.blocks[index].content.clear();
-    }
+    const TovraDocument document = benchDocument(theFixture->target);
     const QString path = theFixture->dir.filePath(QStringLiteral("data.json"));
-    if (StoreFile::write(path, encodeDocuments({ document })))
+    if (StoreFile::write(path, encodeDocuments({document})))
         std::abort();
     theFixture->state = std::make_unique<AppState>(path);
     const TovraDocument* open = theFixture->state->openDocument();
-    if (!open || open->blocks.size() != blockCount)
+    if (!open || open->blocks.size() != document.blocks.size())
         std::abort();
     theFixture->editor = std::make_unique<EditorController>(theFixture->state.get(), open->id);
-    if (theFixture->editor->blockCount() != blockCount)
+    if (theFixture->editor->blockCount() != document.blocks.size())
         std::abort();
     return *theFixture;
 }
@@ -113,7 +163,8 @@ void typeInto(benchmark::State& bench, int index)
     Fixture& f = fixture();
     const QString blockId = idText(f.state->openDocument()->blocks[index].id);
     int changes = 0;
-    QObject::connect(f.editor->blocks(), &QAbstractItemModel::dataChanged, f.editor.get(), [&changes] { ++changes; });
+    QObject::connect(
+        f.editor->blocks(), &QAbstractItemModel::dataChanged, f.editor.get(), [&changes] { ++changes; });
     qint64 keys = 0;
     for (auto _ : bench) {
         const QString text = textAfter(++keysTyped);
@@ -125,10 +176,16 @@ void typeInto(benchmark::State& bench, int index)
         bench.SkipWithError("the keys did not land as one row change each");
 }
 
-void BM_Keystroke(benchmark::State& bench) { typeInto(bench, blockCount / 2); }
+void BM_Keystroke(benchmark::State& bench)
+{
+    typeInto(bench, blockCount / 2);
+}
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeAtEnd(benchmark::State& bench) { typeInto(bench, blockCount - 1); }
+void BM_KeystrokeAtEnd(benchmark::State& bench)
+{
+    typeInto(bench, blockCount - 1);
+}
 BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMicrosecond);
 
 // The same with the tasks panel's models following along: the word total and the
@@ -219,7 +276,10 @@ BENCHMARK(BM_KeystrokeWithoutHistory)->Unit(benchmark::kMicrosecond);
 
 using Clock = std::chrono::steady_clock;
 
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -227,6 +287,16 @@ double percentile(std::vector<double> values, double p)
         return 0;
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
+}
+
+// The characters all block text fields in the scene hold.
+qint64 fieldText(QQuickItem* item)
+{
+    qint64 total
+        = item->objectName() == QLatin1String("blockTextEdit") ? item->property("length").toInt() : 0;
+    for (QQuickItem* child : item->childItems())
+        total += fieldText(child);
+    return total;
 }
 
 // baseline: the same window holding one bare TextEdit with the text of the blocks
@@ -244,19 +314,25 @@ int measureFrames(int argc, char** argv, bool baseline)
 
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(baseline ? QByteArrayLiteral("import QtQuick\nimport Tovra\n"
-                                                   "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
-                                                   "  property var editor: null\n"
-                                                   "  property alias text: edit.text\n"
-                                                   "  TextEdit { id: edit; anchors.fill: parent; anchors.margins: 24; color: Qt.rgba(1, 1, 1, 0.65)\n"
-                                                   "    font.pixelSize: 16; wrapMode: TextEdit.Wrap\n"
-                                                   "    Component.onCompleted: { forceActiveFocus(); cursorPosition = 0 } } }")
-                               : QByteArrayLiteral("import QtQuick\nimport Tovra\n"
-                                                   "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
-                                                   "  property alias editor: editor\n"
-                                                   "  EditorView { id: editor; anchors.fill: parent; documentID: AppState.openDocumentID } }"),
+    component.setData(baseline
+            ? QByteArrayLiteral(
+                "import QtQuick\nimport Tovra\n"
+                "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
+                "  property var editor: null\n"
+                "  property alias text: edit.text\n"
+                "  property alias field: edit\n"
+                "  TextEdit { id: edit; anchors.fill: parent; anchors.margins: 24; color: Qt.rgba(1, 1, 1, "
+                "0.65)\n"
+                "    font.pixelSize: 16; wrapMode: TextEdit.Wrap\n"
+                "    Component.onCompleted: { forceActiveFocus(); cursorPosition = 0 } } }")
+            : QByteArrayLiteral(
+                "import QtQuick\nimport Tovra\n"
+                "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
+                "  property alias editor: editor\n"
+                "  EditorView { id: editor; anchors.fill: parent; documentID: AppState.openDocumentID } }"),
         // Beside the module's own files, so its types resolve as they do for the app.
         QUrl(QStringLiteral("qrc:/Tovra/BenchFrames.qml")));
+    const Clock::time_point created = Clock::now();
     std::unique_ptr<QObject> root(component.create());
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
@@ -269,21 +345,48 @@ int measureFrames(int argc, char** argv, bool baseline)
     QMutex mutex;
     std::vector<Clock::time_point> syncs;
     std::vector<Clock::time_point> swaps;
-    QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
-        QMutexLocker lock(&mutex);
-        syncs.push_back(Clock::now());
-    }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        QMutexLocker lock(&mutex);
-        swaps.push_back(Clock::now());
-    }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window,
+        [&] {
+            QMutexLocker lock(&mutex);
+            syncs.push_back(Clock::now());
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            QMutexLocker lock(&mutex);
+            swaps.push_back(Clock::now());
+        },
+        Qt::DirectConnection);
 
-    const QString target = idText(f.state->openDocument()->blocks[blockCount / 2].id);
-    if (baseline) {
+    const Block& targetBlock = f.state->openDocument()->blocks[f.target];
+    const QString target = idText(targetBlock.id);
+    const qsizetype lengthBefore = targetBlock.content.size();
+    const int caret = int(lengthBefore / 2);
+    if (baseline && bigText != BigText::none) {
+        root->setProperty("text", targetBlock.content);
+    } else if (baseline) {
         QStringList shown;
         for (int i = blockCount / 2 + 1; i < blockCount / 2 + 40; ++i)
             shown.append(f.state->openDocument()->blocks[i].content);
         root->setProperty("text", QStringLiteral("\n") + shown.join(u'\n'));
+    }
+    // When the long text is in the scene: the first frame to start after that shows it.
+    Clock::time_point textIn {};
+    QTimer textWatch;
+    if (bigText != BigText::none) {
+        textWatch.setInterval(1);
+        QObject::connect(&textWatch, &QTimer::timeout, [&] {
+            QObject* field = baseline ? root->property("field").value<QObject*>() : nullptr;
+            const qint64 shown = field ? field->property("length").toInt() : fieldText(window->contentItem());
+            // The pieces of a long block leave out the characters between them.
+            if (shown >= lengthBefore * 99 / 100) {
+                textIn = Clock::now();
+                textWatch.stop();
+            }
+        });
+        textWatch.start();
     }
     QObject* view = root->property("editor").value<QObject*>();
     auto* controller = view ? view->property("controller").value<EditorController*>() : nullptr;
@@ -309,10 +412,13 @@ int measureFrames(int argc, char** argv, bool baseline)
         QGuiApplication::sendEvent(window, &release);
         handling.push_back(milliseconds(Clock::now() - start));
     });
-    // Once the window is up: the caret into the middle block, then type.
-    QTimer::singleShot(1500, [&] {
+    // Once the window is up: the caret into the middle block (or the middle of the
+    // long text), then type.
+    QTimer::singleShot(bigText == BigText::none ? 1500 : 3000, [&] {
         if (controller)
-            controller->focusBlock(target);
+            controller->focusBlock(target, bigText == BigText::none ? -1 : caret);
+        else if (bigText != BigText::none)
+            root->property("field").value<QObject*>()->setProperty("cursorPosition", caret);
         QTimer::singleShot(500, [&] { typist.start(); });
     });
     app.exec();
@@ -341,8 +447,20 @@ int measureFrames(int argc, char** argv, bool baseline)
                 ++dropped;
         }
     }
-    const QString typed = baseline ? QString(keys, u'x') : f.state->openDocument()->blocks[blockCount / 2].content;
-    std::printf("keys typed: %d, characters stored: %lld\n", int(sent.size()), qint64(typed.size()));
+    const qsizetype typed
+        = baseline ? keys : f.state->openDocument()->blocks[f.target].content.size() - lengthBefore;
+    std::printf("keys typed: %d, characters stored: %lld\n", int(sent.size()), qint64(typed));
+    if (bigText != BigText::none) {
+        QMutexLocker lock(&mutex);
+        const auto sync = std::upper_bound(syncs.begin(), syncs.end(), textIn);
+        const auto swap
+            = sync == syncs.end() ? swaps.end() : std::upper_bound(swaps.begin(), swaps.end(), *sync);
+        if (textIn == Clock::time_point {} || swap == swaps.end())
+            std::printf("the long text was never shown\n");
+        else
+            std::printf("window made to the first frame showing the long text: %.0f ms\n",
+                milliseconds(*swap - created));
+    }
     std::printf("GUI thread per key (ms): median %.2f, p99 %.2f, max %.2f\n", percentile(handling, 0.5),
         percentile(handling, 0.99), percentile(handling, 1.0));
     std::printf("frame per key, synchronise to on screen (ms): median %.2f, p99 %.2f, max %.2f\n",
@@ -354,13 +472,19 @@ int measureFrames(int argc, char** argv, bool baseline)
     root.reset();
     Services::setInstances(nullptr, nullptr);
     theFixture.reset();
-    return typed.size() == keys ? 0 : 1;
+    return typed == keys ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--text=paragraphs") == 0)
+            bigText = BigText::paragraphs;
+        else if (std::strcmp(argv[i], "--text=line") == 0)
+            bigText = BigText::line;
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0)
             return measureFrames(argc, argv, false);

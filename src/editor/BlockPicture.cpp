@@ -2,13 +2,18 @@
 
 #include "EditorController.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QtMath>
 
 BlockPicture::BlockPicture(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+    // Painted straight into a texture: no second copy of the pixels in memory.
+    setRenderTarget(QQuickPaintedItem::FramebufferObject);
 }
 
 void BlockPicture::setEditor(EditorController* editor)
@@ -44,6 +49,7 @@ void BlockPicture::setCrop(bool crop)
         return;
     m_crop = crop;
     Q_EMIT cropChanged();
+    lookUp(); // a banner may need a taller picture
     update();
 }
 
@@ -61,9 +67,39 @@ qreal BlockPicture::aspectRatio() const
     return m_image.isNull() ? 0.0 : qreal(m_image.width()) / qreal(m_image.height());
 }
 
+void BlockPicture::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    lookUp();
+}
+
+void BlockPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size() || !isComponentComplete())
+        return;
+    // Only a view that outgrew its picture asks again; a smaller one scales it down.
+    const QSize needed = neededSize();
+    if (m_image.isNull() || m_image.width() < needed.width() || m_image.height() < needed.height())
+        lookUp();
+}
+
+QSize BlockPicture::neededSize() const
+{
+    if (width() <= 0)
+        return {};
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+    return QSize(qCeil(width() * ratio), m_crop ? qCeil(height() * ratio) : 0);
+}
+
 void BlockPicture::lookUp()
 {
-    QImage image = (m_editor && !m_blockId.isEmpty()) ? m_editor->cachedImage(m_blockId) : QImage();
+    // Not before the item knows its width: a picture decoded at its own size
+    // first could take a hundred megabytes for a moment.
+    if (!isComponentComplete() || width() <= 0)
+        return;
+    QImage image
+        = (m_editor && !m_blockId.isEmpty()) ? m_editor->cachedImage(m_blockId, neededSize()) : QImage();
     const bool changed = image.cacheKey() != m_image.cacheKey() || image.isNull() != m_image.isNull();
     m_image = std::move(image);
     if (changed) {

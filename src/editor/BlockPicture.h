@@ -9,6 +9,8 @@
 // Draws a block's picture from its editor's cache, clipped to a rounded
 // rectangle: fitted to the width (the item's height follows aspectRatio) or
 // cropped to fill a banner. hasPicture is false when the bytes do not decode.
+// The picture is asked for at the size this item shows it (its width in device
+// pixels, and the banner's height when cropping), and again when it grows.
 class BlockPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +42,10 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 Q_SIGNALS:
     void editorChanged();
     void blockIdChanged();
@@ -50,6 +56,8 @@ Q_SIGNALS:
 
 private:
     void lookUp();
+    // The picture's size in device pixels this item needs; empty until it has a width.
+    [[nodiscard]] QSize neededSize() const;
 
     QPointer<EditorController> m_editor;
     QString m_blockId;

@@ -2,185 +2,257 @@ import QtQuick
 import Tovra
 
 // The editable text of a heading, body, quote or code block over its
-// placeholder. Every change goes to the editor's text change handler; the field
+// placeholder. Every change goes to the editor's text change handler; a field
 // takes the stored text only when it differs from what it shows, so typing
 // (input-method composition included) never moves the caret.
+//
+// A very long text is shown by several fields, one per piece (BlockTextPieces):
+// the caret moves from one to the next with the arrow keys, and Backspace and
+// Delete work across their boundaries; a selection stays within one piece.
 Item {
     id: field
 
     property EditorController controller
     property Item wrapper
     property string blockId
-    property string content
     property TextBlockStyle style
-    readonly property alias edit: edit
-    readonly property alias spellingMarks: spellingMarks
+    // The field of the first piece: in all but very long blocks the only one.
+    readonly property Item edit: pieceRepeater.count > 0 ? pieceRepeater.itemAt(0) : null
+    // The spelling marks of the first piece.
+    readonly property var spellingMarks: edit ? edit.marks : null
 
-    implicitHeight: edit.implicitHeight
+    implicitHeight: column.implicitHeight
 
     function takeFocus(cursorPosition) {
-        edit.forceActiveFocus()
-        edit.cursorPosition = cursorPosition < 0 ? edit.length : Math.min(cursorPosition, edit.length)
+        const index = textPieces.pieceAt(cursorPosition)
+        const item = pieceRepeater.itemAt(index)
+        if (item)
+            item.takeFocus(cursorPosition < 0 ? -1 : cursorPosition - textPieces.start(index))
     }
     // The caret on the first or last line, nearest a horizontal scene position.
     function takeFocusAt(sceneX, atLastLine) {
-        edit.forceActiveFocus()
-        const x = edit.mapFromItem(null, sceneX, 0).x
-        const y = atLastLine ? edit.height - edit.bottomPadding - 1 : edit.topPadding + 1
-        edit.cursorPosition = edit.positionAt(x, y)
+        const item = pieceRepeater.itemAt(atLastLine ? pieceRepeater.count - 1 : 0)
+        if (item)
+            item.takeFocusAt(sceneX, atLastLine)
     }
 
-    // True while the handler runs for a change the field itself already made.
-    property bool reporting: false
-
-    function syncFromModel() {
-        if (edit.text === field.content)
-            return
-        // Replacing the text from inside the field's own change notification does
-        // not take; do it right after.
-        if (reporting) {
-            Qt.callLater(syncFromModel)
-            return
-        }
-        edit.text = field.content
-        spacing.apply()
-    }
-
-    // Text that would convert or split the block is handed to the editor before
-    // the field inserts it, so further keys already go where the caret moves.
-    function handOver(inserted) {
-        if (edit.preeditText !== "")
-            return false
-        const start = edit.selectionStart
-        const end = edit.selectionEnd
-        const text = edit.text.slice(0, start) + inserted + edit.text.slice(end)
-        if (!field.controller.textChangeRestructures(field.blockId, text))
-            return false
-        field.controller.handleTextChange(field.blockId, text, start + inserted.length)
-        return true
-    }
-    onContentChanged: syncFromModel()
-
-    // The marked word under a scene position: {start, length, word}, or empty.
+    // The marked word under a scene position: {start, length, word} in the block's
+    // text, or empty.
     function markAt(sceneX, sceneY) {
-        const p = edit.mapFromItem(null, sceneX, sceneY)
-        return spellingMarks.markUnder(edit, p.x, p.y)
+        for (let i = 0; i < pieceRepeater.count; ++i) {
+            const item = pieceRepeater.itemAt(i)
+            const p = item.mapFromItem(null, sceneX, sceneY)
+            if (p.y < 0 || p.y >= item.height)
+                continue
+            const mark = item.marks.markUnder(item, p.x, p.y)
+            if (mark.start === undefined)
+                return mark
+            mark.start += textPieces.start(i)
+            return mark
+        }
+        return ({})
     }
-    // Replaces a stretch of the text the way typing would: through the editor's
-    // text change handler, so it is stored and undone like any edit.
+    // Replaces a stretch of the block's text the way typing would: through the
+    // editor's text change handler, so it is stored and undone like any edit.
     function replaceText(start, length, replacement) {
-        const text = edit.text.slice(0, start) + replacement + edit.text.slice(start + length)
+        const stored = textPieces.content
+        const text = stored.slice(0, start) + replacement + stored.slice(start + length)
         field.controller.handleTextChange(field.blockId, text, start + replacement.length)
-        if (edit.text === text)
-            edit.cursorPosition = start + replacement.length
+        field.takeFocus(start + replacement.length)
+    }
+
+    BlockTextPieces {
+        id: textPieces
+        controller: field.controller
+        blockId: field.blockId
     }
 
     Text {
         objectName: "placeholder"
         width: parent.width
-        visible: edit.length === 0 && edit.preeditText === ""
+        visible: textPieces.length === 0 && (!field.edit || field.edit.preeditText === "")
         topPadding: 4
         bottomPadding: 4
         text: field.style.prompt
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: edit.font
-        color: FirePalette.white(field.style.promptOpacity)
-    }
-
-    TextEdit {
-        id: edit
-        objectName: "blockTextEdit"
-        width: parent.width
-        topPadding: 4
-        bottomPadding: 4
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.Wrap
-        selectByMouse: true
-        persistentSelection: false
-        color: FirePalette.white(field.style.textOpacity)
-        selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
-        selectedTextColor: "white"
         font.family: field.style.family !== "" ? field.style.family : Qt.application.font.family
         font.pixelSize: field.style.pixelSize
         font.weight: field.style.weight
         font.italic: field.style.italic
         font.letterSpacing: field.style.tracking
-
-        Component.onCompleted: {
-            text = field.content
-            spacing.apply()
-        }
-        onTextChanged: {
-            if (spacing.applying)
-                return
-            field.reporting = true
-            field.controller.handleTextChange(field.blockId, text, cursorPosition)
-            field.reporting = false
-        }
-
-        SpellingUnderlines {
-            objectName: "spellingUnderlines"
-            anchors.fill: parent
-            marks: spellingMarks
-            textEdit: edit
-            color: FirePalette.ember
-        }
-
-        onActiveFocusChanged: {
-            if (activeFocus)
-                field.controller.focusedBlockID = field.blockId
-            else if (field.controller.focusedBlockID === field.blockId)
-                field.controller.focusedBlockID = ""
-        }
-        onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
-        onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
-
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && field.handOver("\n"))
-                    event.accepted = true
-                return
-            }
-            if (event.matches(StandardKey.Paste)) {
-                if (field.handOver(field.controller.clipboardText()))
-                    event.accepted = true
-                return
-            }
-            if (event.text.length > 0 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0
-                    && event.text.charCodeAt(0) >= 0x20) {
-                if (field.handOver(event.text))
-                    event.accepted = true
-                return
-            }
-            if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
-                return
-            if (event.key === Qt.Key_Backspace) {
-                if (length === 0 && preeditText === "" && field.controller.removeEmptyBlock(field.blockId))
-                    event.accepted = true
-            } else if (event.key === Qt.Key_Up) {
-                if (cursorRectangle.y <= positionToRectangle(0).y
-                        && field.wrapper.moveCaretOut(-1, mapToItem(null, cursorRectangle.x, 0).x))
-                    event.accepted = true
-            } else if (event.key === Qt.Key_Down) {
-                if (cursorRectangle.y >= positionToRectangle(length).y
-                        && field.wrapper.moveCaretOut(1, mapToItem(null, cursorRectangle.x, 0).x))
-                    event.accepted = true
-            }
-        }
+        color: FirePalette.white(field.style.promptOpacity)
     }
 
-    SpellingMarks {
-        id: spellingMarks
-        document: edit.textDocument
-        blockType: field.style.blockType
-        cursorPosition: edit.cursorPosition
-        editing: edit.activeFocus
-    }
+    Column {
+        id: column
+        width: parent.width
 
-    TextLineSpacing {
-        id: spacing
-        document: edit.textDocument
-        spacing: field.style.lineSpacing
+        Repeater {
+            id: pieceRepeater
+            model: textPieces
+
+            delegate: TextEdit {
+                id: edit
+
+                required property int index
+                readonly property bool first: index === 0
+                readonly property bool last: index === pieceRepeater.count - 1
+
+                objectName: "blockTextEdit"
+                width: column.width
+                topPadding: first ? 4 : 0
+                bottomPadding: last ? 4 : 0
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                persistentSelection: false
+                color: FirePalette.white(field.style.textOpacity)
+                selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
+                selectedTextColor: "white"
+                font.family: field.style.family !== "" ? field.style.family : Qt.application.font.family
+                font.pixelSize: field.style.pixelSize
+                font.weight: field.style.weight
+                font.italic: field.style.italic
+                font.letterSpacing: field.style.tracking
+
+                function takeFocus(position) {
+                    forceActiveFocus()
+                    edit.cursorPosition = position < 0 ? edit.length : Math.min(position, edit.length)
+                }
+                function takeFocusAt(sceneX, atLastLine) {
+                    forceActiveFocus()
+                    const x = mapFromItem(null, sceneX, 0).x
+                    const y = atLastLine ? height - bottomPadding - 1 : topPadding + 1
+                    edit.cursorPosition = positionAt(x, y)
+                }
+
+                // Text that would convert or split the block is handed to the editor
+                // before the field inserts it, so further keys already go where the
+                // caret moves.
+                function handOver(inserted) {
+                    if (preeditText !== "")
+                        return false
+                    const start = selectionStart
+                    const result = textPieces.handOver(index, start, selectionEnd, inserted)
+                    if (result === BlockTextPieces.Stored)
+                        field.takeFocus(textPieces.start(index) + start + inserted.length)
+                    return result !== BlockTextPieces.NotHandled
+                }
+                readonly property bool plainCaret: selectionStart === selectionEnd && preeditText === ""
+
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        field.controller.focusedBlockID = field.blockId
+                    else if (field.controller.focusedBlockID === field.blockId)
+                        field.controller.focusedBlockID = ""
+                }
+                onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
+                onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
+
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                        if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && handOver("\n"))
+                            event.accepted = true
+                        return
+                    }
+                    // A long line shown broken keeps its spaces on the clipboard.
+                    if (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)) {
+                        if (selectionEnd > selectionStart) {
+                            sync.copy(selectionStart, selectionEnd)
+                            if (event.matches(StandardKey.Cut))
+                                remove(selectionStart, selectionEnd)
+                        }
+                        event.accepted = true
+                        return
+                    }
+                    if (event.matches(StandardKey.Paste)) {
+                        if (handOver(field.controller.clipboardText()))
+                            event.accepted = true
+                        return
+                    }
+                    if (event.text.length > 0 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0
+                            && event.text.charCodeAt(0) >= 0x20) {
+                        if (handOver(event.text))
+                            event.accepted = true
+                        return
+                    }
+                    if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+                        return
+                    if (event.key === Qt.Key_Backspace) {
+                        if (textPieces.length === 0 && preeditText === "" && field.controller.removeEmptyBlock(field.blockId)) {
+                            event.accepted = true
+                        } else if (!first && plainCaret && cursorPosition === 0) {
+                            const at = textPieces.join(index, true)
+                            if (at >= 0)
+                                field.takeFocus(at)
+                            event.accepted = true
+                        }
+                    } else if (event.key === Qt.Key_Delete) {
+                        if (!last && plainCaret && cursorPosition === length) {
+                            const at = textPieces.join(index, false)
+                            if (at >= 0)
+                                field.takeFocus(at)
+                            event.accepted = true
+                        }
+                    } else if (event.key === Qt.Key_Left) {
+                        if (!first && plainCaret && cursorPosition === 0) {
+                            pieceRepeater.itemAt(index - 1).takeFocus(-1)
+                            event.accepted = true
+                        }
+                    } else if (event.key === Qt.Key_Right) {
+                        if (!last && plainCaret && cursorPosition === length) {
+                            pieceRepeater.itemAt(index + 1).takeFocus(0)
+                            event.accepted = true
+                        }
+                    } else if (event.key === Qt.Key_Up) {
+                        if (cursorRectangle.y <= positionToRectangle(0).y) {
+                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
+                            if (!first) {
+                                pieceRepeater.itemAt(index - 1).takeFocusAt(sceneX, true)
+                                event.accepted = true
+                            } else if (field.wrapper.moveCaretOut(-1, sceneX)) {
+                                event.accepted = true
+                            }
+                        }
+                    } else if (event.key === Qt.Key_Down) {
+                        if (cursorRectangle.y >= positionToRectangle(length).y) {
+                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
+                            if (!last) {
+                                pieceRepeater.itemAt(index + 1).takeFocusAt(sceneX, false)
+                                event.accepted = true
+                            } else if (field.wrapper.moveCaretOut(1, sceneX)) {
+                                event.accepted = true
+                            }
+                        }
+                    }
+                }
+
+                readonly property alias marks: spellingMarks
+                SpellingMarks {
+                    id: spellingMarks
+                    document: edit.textDocument
+                    blockType: field.style.blockType
+                    cursorPosition: edit.cursorPosition
+                    editing: edit.activeFocus
+                }
+                SpellingUnderlines {
+                    objectName: "spellingUnderlines"
+                    anchors.fill: parent
+                    marks: spellingMarks
+                    textEdit: edit
+                    color: FirePalette.ember
+                }
+
+                BlockTextSync {
+                    id: sync
+                    document: edit.textDocument
+                    pieces: textPieces
+                    index: edit.index
+                    lineSpacing: field.style.lineSpacing
+                    partOfMany: pieceRepeater.count > 1
+                }
+            }
+        }
     }
 }

@@ -12,7 +12,6 @@ FocusScope {
     required property int index
     required property string blockId
     required property string blockType
-    required property string content
     required property bool hasImageData
     required property bool isFullWidth
     required property string bannerTitle

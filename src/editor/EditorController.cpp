@@ -104,7 +104,10 @@ void EditorController::setAppState(AppState* appState)
     refresh();
 }
 
-QString EditorController::documentIDText() const { return m_documentId.isNull() ? QString() : idText(m_documentId); }
+QString EditorController::documentIDText() const
+{
+    return m_documentId.isNull() ? QString() : idText(m_documentId);
+}
 
 void EditorController::setDocumentIDText(const QString& id)
 {
@@ -136,7 +139,8 @@ void EditorController::refresh()
     const TovraDocument& current = document();
     const int countBefore = blockCount();
     const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    if (!edited || current.blocks.size() != countBefore
+        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
         m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
@@ -233,6 +237,12 @@ bool EditorController::textChangeRestructures(const QString& blockId, const QStr
         return false;
     const Block& drawn = m_blocks.blocks()[row];
     return BlockEdits::restructures(drawn.type, drawn.content, text);
+}
+
+QString EditorController::storedText(const QString& blockId) const
+{
+    const int row = m_blocks.rowOf(idFromText(blockId));
+    return row < 0 ? QString() : m_blocks.blocks()[row].content;
 }
 
 QString EditorController::clipboardText()
@@ -418,7 +428,10 @@ void EditorController::setScrollTarget(const QString& id)
     Q_EMIT scrollTargetChanged();
 }
 
-void EditorController::clearScrollTarget() { setScrollTarget({}); }
+void EditorController::clearScrollTarget()
+{
+    setScrollTarget({});
+}
 
 // Drag and drop
 
@@ -547,7 +560,7 @@ void EditorController::clearImageImportError()
     Q_EMIT imageImportErrorChanged();
 }
 
-QImage EditorController::cachedImage(const QString& blockId)
+QImage EditorController::cachedImage(const QString& blockId, QSize needed)
 {
     const int row = m_blocks.rowOf(idFromText(blockId));
     if (row < 0)
@@ -555,7 +568,7 @@ QImage EditorController::cachedImage(const QString& blockId)
     const Block& block = m_blocks.blocks()[row];
     if (!block.imageData)
         return {};
-    return m_imageCache.image(block.id, *block.imageData);
+    return m_imageCache.image(block.id, *block.imageData, needed);
 }
 
 // Undo and redo

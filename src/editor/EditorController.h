@@ -26,14 +26,16 @@ class EditorController : public QObject {
     Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The block whose text field has the keyboard focus; fields report it here.
-    Q_PROPERTY(QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
+    Q_PROPERTY(
+        QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
     Q_PROPERTY(QString hoveredBlockID READ hoveredBlockID NOTIFY hoveredBlockIDChanged)
     Q_PROPERTY(QString draggingBlockID READ draggingBlockID NOTIFY draggingBlockIDChanged)
     // A block to scroll into view (bottom edge aligned); the view clears it once done.
     Q_PROPERTY(QString scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
     // How the view should animate the rows of the latest change.
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
-    Q_PROPERTY(bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
+    Q_PROPERTY(
+        bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
     Q_PROPERTY(QString imageBlockID READ imageBlockID NOTIFY imageBlockIDChanged)
     Q_PROPERTY(QString imageImportError READ imageImportError NOTIFY imageImportErrorChanged)
     Q_PROPERTY(bool hasImageImportError READ hasImageImportError NOTIFY imageImportErrorChanged)
@@ -86,6 +88,8 @@ public:
     // Whether that text would convert or split the block: the field then hands it
     // over before inserting the key itself, so the caret never races the change.
     Q_INVOKABLE bool textChangeRestructures(const QString& blockId, const QString& text) const;
+    // The block's text as the editor last drew it; empty for an unknown block.
+    [[nodiscard]] QString storedText(const QString& blockId) const;
     // Plain text on the clipboard, line breaks as line feeds.
     Q_INVOKABLE static QString clipboardText();
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
@@ -103,7 +107,8 @@ public:
     void addBlock(BlockType type);
     Q_INVOKABLE void deleteBlock(const QString& blockId, ChangeAnimation animation = ChangeAnimation::None);
     Q_INVOKABLE static bool canDelete(const QString& type, int index, int blockCount);
-    Q_INVOKABLE void toggleFullWidth(const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
+    Q_INVOKABLE void toggleFullWidth(
+        const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
 
     // Checklist cards
     Q_INVOKABLE void addTodo(const QString& blockId);
@@ -130,8 +135,9 @@ public:
     void importImageBytes(const QByteArray& bytes);
     Q_INVOKABLE void reportImageImportError(const QString& message);
     Q_INVOKABLE void clearImageImportError();
-    // The decoded picture of a block as last drawn, from this editor's cache.
-    [[nodiscard]] QImage cachedImage(const QString& blockId);
+    // The decoded picture of a block as last drawn, from this editor's cache, at
+    // least large enough to cover needed (device pixels; empty: full size).
+    [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
     [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
 
 Q_SIGNALS:

@@ -17,6 +17,8 @@ Item {
         documentID: editor.documentID
     }
 
+    CaretBlinkTimeout {}
+
     RowLayout {
         anchors.fill: parent
         spacing: 0

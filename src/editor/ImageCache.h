@@ -4,28 +4,59 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QUuid>
 
-// Decoded pictures of one editor, by block id. Each picture is decoded once and
-// then served from here; entries stay for the editor's life. Bytes that do not
-// decode are not cached, so a later import into the block is tried afresh.
+// Decoded pictures of one editor, by block id, each decoded no larger than the
+// view that shows it needs (its size in device pixels), so a photo of 5000 by
+// 5000 pixels shown 1,100 points wide costs a few megabytes, not a hundred. The
+// cache keeps the most recently used pictures up to a memory budget; a picture
+// dropped from it is decoded again when it is next shown. The Base64 text in the
+// block stays the stored truth. Bytes that do not decode are not cached, so a
+// later import into the block is tried afresh.
 class ImageCache {
 public:
-    // Longest side a picture is decoded to; larger ones are scaled down while
-    // decoding (a display never needs more, and memory stays bounded).
+    // Longest side a picture is ever decoded to.
     static constexpr int maxDecodedSide = 3072;
     // The most a single decode may allocate; a hostile file claiming a huge size
     // is refused instead of exhausting memory.
     static constexpr int allocationLimitMB = 128;
+    // Decoded sizes are rounded up to this step, so resizing the window by a few
+    // pixels does not decode again.
+    static constexpr int sizeStep = 256;
+    static constexpr qint64 defaultBudgetBytes = 24LL * 1024 * 1024;
 
-    // The decoded picture of the block, or a null image when the bytes are not one.
-    [[nodiscard]] QImage image(const QUuid& blockId, const ImageData& data);
-    [[nodiscard]] bool contains(const QUuid& blockId) const { return m_images.contains(blockId); }
+    explicit ImageCache(qint64 budgetBytes = defaultBudgetBytes)
+        : m_budget(budgetBytes)
+    {
+    }
+
+    // The decoded picture of the block, at least large enough to cover needed
+    // (device pixels; empty: as large as allowed), or a null image when the bytes
+    // are not a picture.
+    [[nodiscard]] QImage image(const QUuid& blockId, const ImageData& data, QSize needed = {});
+    [[nodiscard]] bool contains(const QUuid& blockId) const { return m_entries.contains(blockId); }
     [[nodiscard]] int decodeCount() const { return m_decodeCount; }
+    [[nodiscard]] qint64 costBytes() const { return m_cost; }
+    [[nodiscard]] qint64 budgetBytes() const { return m_budget; }
 
-    [[nodiscard]] static QImage decode(const QByteArray& bytes);
+    // The picture scaled down while decoding so that it still covers needed.
+    // full, when given, tells whether the result is as large as the picture can be.
+    [[nodiscard]] static QImage decode(const QByteArray& bytes, QSize needed = {}, bool* full = nullptr);
 
 private:
-    QHash<QUuid, QImage> m_images;
+    struct Entry {
+        QImage image;
+        // The picture could not be decoded any larger (it is at its own size, or
+        // at the largest allowed).
+        bool full = false;
+        quint64 lastUse = 0;
+    };
+    void evict();
+
+    QHash<QUuid, Entry> m_entries;
+    qint64 m_budget;
+    qint64 m_cost = 0;
+    quint64 m_clock = 0;
     int m_decodeCount = 0;
 };

@@ -51,7 +51,6 @@ Item {
         controller: view.block.controller
         wrapper: view.block
         blockId: view.block.blockId
-        content: view.block.content
         style: style
     }
 }

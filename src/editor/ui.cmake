@@ -7,11 +7,13 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
     editor/EditHistory.cpp editor/EditHistory.h
+    editor/BlockTextPieces.cpp editor/BlockTextPieces.h
+    editor/BlockTextSync.cpp editor/BlockTextSync.h
+    editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/KeyedListDiff.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
-    editor/TextLineSpacing.cpp editor/TextLineSpacing.h
     editor/TodoListModel.cpp editor/TodoListModel.h
 )
 list(APPEND TOVRA_QML_FILES

@@ -12,6 +12,8 @@ int runDragDropTests(int argc, char** argv);
 int runImageTests(int argc, char** argv);
 int runBlockModelTests(int argc, char** argv);
 int runHistoryTests(int argc, char** argv);
+int runTextPiecesTests(int argc, char** argv);
+int runCaretBlinkTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -33,5 +35,7 @@ int main(int argc, char** argv)
             {"ImageTest", runImageTests},
             {"BlockModelTest", runBlockModelTests},
             {"HistoryTest", runHistoryTests},
+            {"TextPiecesTest", runTextPiecesTests},
+            {"CaretBlinkTest", runCaretBlinkTests},
         });
 }

@@ -101,6 +101,63 @@ Item {
             compare(heading.lineCount, 1)
         }
 
+        // A long line is shown broken at some of its spaces; the stored text keeps
+        // them, and Backspace after a shown break removes the space it stands for.
+        function test_longLineKeepsItsSpaces() {
+            const words = []
+            for (let i = 0; i < 1200; ++i)
+                words.push("word" + (i % 50))
+            const line = words.join(" ")
+            open(["textLarge", "textSmall"], ["Title", line])
+            const field = fieldOf(1)
+            field.forceActiveFocus()
+            field.cursorPosition = 0
+            keySequenceText("Z")
+            const typed = "Z" + line
+            compare(EditorTest.contents(), ["Title", typed])
+            const shownBreak = field.text.indexOf("\n")
+            verify(shownBreak > 0)
+            compare(typed[shownBreak], " ")
+            field.cursorPosition = shownBreak + 1
+            keyClick(Qt.Key_Backspace)
+            compare(EditorTest.contents(), ["Title", typed.slice(0, shownBreak) + typed.slice(shownBreak + 1)])
+        }
+
+        // A text too long for one field is shown by several; the arrow keys and
+        // Backspace cross from one to the next as if they were one.
+        function test_caretCrossesThePiecesOfALongText() {
+            const lines = []
+            for (let i = 0; i < 1200; ++i)
+                lines.push("line " + i + " of a long text that goes on")
+            const text = lines.join("\n")
+            open(["textLarge", "textSmall"], ["Title", text])
+            const pieces = []
+            const collect = (item) => {
+                if (item.objectName === "blockTextEdit")
+                    pieces.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    collect(item.children[i])
+            }
+            collect(blockItem(1))
+            compare(pieces.length, 2)
+            compare(pieces[0].text + "\n" + pieces[1].text, text)
+
+            pieces[1].forceActiveFocus()
+            pieces[1].cursorPosition = 0
+            keyClick(Qt.Key_Left)
+            verify(pieces[0].activeFocus)
+            compare(pieces[0].cursorPosition, pieces[0].length)
+            keyClick(Qt.Key_Right)
+            verify(pieces[1].activeFocus)
+            compare(pieces[1].cursorPosition, 0)
+            // Backspace there takes the line feed between the pieces.
+            const end = pieces[0].length
+            keyClick(Qt.Key_Backspace)
+            compare(EditorTest.contents(), ["Title", text.slice(0, end) + text.slice(end + 1)])
+            keySequenceText("Q")
+            compare(EditorTest.contents(), ["Title", text.slice(0, end) + "Q" + text.slice(end + 1)])
+        }
+
         function test_pastedLinesSplitOnce() {
             open(["textLarge", "textSmall"], ["Title", ""])
             const body = fieldOf(1)

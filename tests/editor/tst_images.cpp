@@ -54,7 +54,7 @@ class ImageTest : public QObject {
     static QByteArray hostilePng()
     {
         QByteArray header;
-        for (quint32 side : { 30000u, 30000u })
+        for (quint32 side : {30000u, 30000u})
             for (int shift = 24; shift >= 0; shift -= 8)
                 header.append(char((side >> shift) & 0xff));
         header.append(char(8)).append(char(6)).append(char(0)).append(char(0)).append(char(0));
@@ -91,7 +91,7 @@ private Q_SLOTS:
     {
         Block image = Block::make(BlockType::image);
         image.imageData = ImageData::fromBytes(png(40, 20));
-        EditorFixture f({ makeBlock(BlockType::textLarge), image });
+        EditorFixture f({makeBlock(BlockType::textLarge), image});
         const QString id = f.id(1);
         const QImage first = f.editor->cachedImage(id);
         QCOMPARE(first.size(), QSize(40, 20));
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void bytesThatAreNoPictureAreTriedAgain()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeImage(true) });
+        EditorFixture f({makeBlock(BlockType::textLarge), makeImage(true)});
         const QString id = f.id(1);
         QVERIFY(f.editor->cachedImage(id).isNull());
         QVERIFY(f.editor->cachedImage(id).isNull());
@@ -135,9 +135,73 @@ private Q_SLOTS:
         QCOMPARE(image.height(), 50);
     }
 
+    void decodedAtTheSizeShown_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("needed");
+        QTest::addColumn<QSize>("decoded");
+
+        // Widths are rounded up to steps of 256 device pixels.
+        QTest::newRow("inline, shown narrower") << QSize(2000, 1000) << QSize(500, 0) << QSize(512, 256);
+        QTest::newRow("inline, shown wider than the picture")
+            << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
+        // A banner crops: the picture covers its width and its height, up to the
+        // longest side allowed.
+        QTest::newRow("banner of a wide picture") << QSize(2000, 200) << QSize(1000, 280) << QSize(2000, 200);
+        QTest::newRow("banner of a photo") << QSize(3000, 2000) << QSize(1000, 280) << QSize(1024, 683);
+        QTest::newRow("banner of a tall picture")
+            << QSize(1000, 4000) << QSize(1000, 280) << QSize(768, 3072);
+        QTest::newRow("no size asked") << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+    }
+    void decodedAtTheSizeShown()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, needed);
+        QFETCH(QSize, decoded);
+        QCOMPARE(ImageCache::decode(png(source.width(), source.height()), needed).size(), decoded);
+    }
+
+    void cacheDecodesAgainOnlyForALargerView()
+    {
+        ImageData data = ImageData::fromBytes(png(2000, 2000));
+        ImageCache cache;
+        const QUuid id = QUuid::createUuid();
+        QCOMPARE(cache.image(id, data, QSize(500, 0)).width(), 512);
+        QCOMPARE(cache.image(id, data, QSize(300, 0)).width(), 512);
+        QCOMPARE(cache.decodeCount(), 1);
+        QCOMPARE(cache.image(id, data, QSize(1000, 0)).width(), 1024);
+        QCOMPARE(cache.decodeCount(), 2);
+        // Its own size is as large as it gets: no more decoding for larger views.
+        QCOMPARE(cache.image(id, data, QSize(3000, 0)).width(), 2000);
+        QCOMPARE(cache.image(id, data, QSize(2900, 0)).width(), 2000);
+        QCOMPARE(cache.decodeCount(), 3);
+    }
+
+    void cacheStaysWithinItsBudget()
+    {
+        // Each picture decodes to 512 x 512 pixels, 1 MB.
+        ImageCache cache(2 * 1024 * 1024 + 1);
+        const ImageData data = ImageData::fromBytes(png(1024, 1024));
+        QList<QUuid> ids;
+        for (int i = 0; i < 4; ++i)
+            ids.append(QUuid::createUuid());
+        QVERIFY(!cache.image(ids[0], data, QSize(512, 0)).isNull());
+        QVERIFY(!cache.image(ids[1], data, QSize(512, 0)).isNull());
+        QVERIFY(!cache.image(ids[0], data, QSize(512, 0)).isNull()); // used again: the newest
+        QVERIFY(!cache.image(ids[2], data, QSize(512, 0)).isNull());
+        QVERIFY(cache.costBytes() <= cache.budgetBytes());
+        QVERIFY(cache.contains(ids[0]));
+        QVERIFY(!cache.contains(ids[1]));
+        QVERIFY(cache.contains(ids[2]));
+        // A dropped picture is decoded again when shown again.
+        const int decodes = cache.decodeCount();
+        QVERIFY(!cache.image(ids[1], data, QSize(512, 0)).isNull());
+        QCOMPARE(cache.decodeCount(), decodes + 1);
+    }
+
     void importStoresTheFileByteForByte()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
         const QString id = f.id(1);
         const QString path = f.dir.filePath(QStringLiteral("picture.png"));
         QByteArray bytes = png(3, 5);
@@ -159,7 +223,7 @@ private Q_SLOTS:
 
     void failedImportsStoreNothing()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
         const QString id = f.id(1);
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
 
@@ -179,7 +243,7 @@ private Q_SLOTS:
 
     void chooserErrorShowsTheAlertUntilDismissed()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::image) });
+        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
         f.editor->requestImageImport(f.id(1));
         f.editor->importImageFile(QUrl(QStringLiteral("https://example.org/a.png")));
         QVERIFY(f.editor->hasImageImportError());
