@@ -1,6 +1,7 @@
 #include "SparksModel.h"
 
 #include "AppState.h"
+#include "KeyedListDiff.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -147,48 +148,25 @@ void SparksModel::refresh()
 void SparksModel::applyRows(const QList<Row>& next)
 {
     const int countBefore = count();
-    const auto inNext = [&next](const QUuid& id) {
-        return std::any_of(next.cbegin(), next.cend(), [&id](const Row& row) { return row.id == id; });
-    };
-    for (int row = count() - 1; row >= 0; --row) {
-        if (!inNext(m_rows[row].id)) {
-            beginRemoveRows({}, row, row);
-            m_rows.removeAt(row);
-            endRemoveRows();
+    struct Sink {
+        SparksModel* model;
+        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
+        void endRemove() { model->endRemoveRows(); }
+        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
+        void endInsert() { model->endInsertRows(); }
+        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
+        void endMove() { model->endMoveRows(); }
+        // The text is the only role that changes in place; one role per signal, as
+        // Qt Quick 6.4 updates a delegate's required properties only for the first.
+        void changed(int row, const Row&, const Row&)
+        {
+            const QModelIndex at = model->index(row);
+            Q_EMIT model->dataChanged(at, at, {TextRole});
         }
-    }
-    const auto indexInNext = [&next](const QUuid& id) {
-        for (int i = 0; i < next.size(); ++i) {
-            if (next[i].id == id)
-                return i;
-        }
-        return -1;
-    };
-    for (int i = 0; i < next.size(); ++i) {
-        if (i < count() && m_rows[i].id != next[i].id) {
-            if (i + 1 < count() && m_rows[i + 1].id == next[i].id) {
-                // This row fell behind the others: one move takes it down to its place.
-                const int to = indexInNext(m_rows[i].id);
-                beginMoveRows({}, i, i, {}, to + 1);
-                m_rows.move(i, to);
-                endMoveRows();
-            } else if (const int from = rowOf(next[i].id); from >= 0) {
-                beginMoveRows({}, from, from, {}, i);
-                m_rows.move(from, i);
-                endMoveRows();
-            }
-        }
-        if (i < count() && m_rows[i].id == next[i].id) {
-            if (m_rows[i].text != next[i].text) {
-                m_rows[i].text = next[i].text;
-                Q_EMIT dataChanged(index(i), index(i), {Qt::DisplayRole, TextRole});
-            }
-            continue;
-        }
-        beginInsertRows({}, i, i);
-        m_rows.insert(i, next[i]);
-        endInsertRows();
-    }
+    } sink {this};
+    applyKeyedDiff(
+        m_rows, next, [](const Row& row) { return row.id; },
+        [](const Row& a, const Row& b) { return a.text == b.text; }, sink);
     if (count() != countBefore)
         Q_EMIT countChanged();
 }
