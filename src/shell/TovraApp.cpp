@@ -36,22 +36,25 @@ TovraApp::TovraApp(int& argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
 
-    // A second launch on the same store brings the running app to the front instead.
-    if (const std::optional<QString> storePath = StoreFile::dataPath()) {
-        m_singleInstance = SingleInstance::claim(*storePath);
-        if (!m_singleInstance) {
-            std::fputs("Tovra is already running.\n", stderr);
-            return;
-        }
-        connect(
-            m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
-        // Only the store's one user may take a half-written file for a leftover of a
-        // save that died: another process's save in progress looks the same.
-        if (m_singleInstance->holdsLock())
-            StoreFile::removeLeftoverTemporaryFiles(*storePath);
+    const std::optional<QString> storePath = StoreFile::dataPath();
+    if (!storePath) {
+        std::fputs("Tovra: Could not locate Application Support directory.\n", stderr);
+        m_exitCode = 1;
+        return;
     }
+    // A second launch on the same store brings the running app to the front instead.
+    m_singleInstance = SingleInstance::claim(*storePath);
+    if (!m_singleInstance) {
+        std::fputs("Tovra is already running.\n", stderr);
+        return;
+    }
+    connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+    // Only the store's one user may take a half-written file for a leftover of a
+    // save that died: another process's save in progress looks the same.
+    if (m_singleInstance->holdsLock())
+        StoreFile::removeLeftoverTemporaryFiles(*storePath);
 
-    m_appState = std::make_unique<AppState>();
+    m_appState = std::make_unique<AppState>(*storePath);
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
@@ -74,7 +77,7 @@ TovraApp::~TovraApp()
 int TovraApp::run()
 {
     if (!m_appState)
-        return 0; // another Tovra runs on this store and has been asked to show itself
+        return m_exitCode; // no data folder, or another Tovra runs on this store and was asked to show itself
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QObject::connect(
         m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, m_application.get(),

@@ -34,6 +34,8 @@ private:
 
     std::unique_ptr<QApplication> m_application;
     std::unique_ptr<SingleInstance> m_singleInstance;
+    // What run() returns when the app stops before it starts.
+    int m_exitCode = 0;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<PomodoroTimer> m_pomodoroTimer;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

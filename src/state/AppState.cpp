@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 const QString loadFailedText = QStringLiteral("Failed to load your documents.");
@@ -22,20 +21,6 @@ Timestamp preciseNow()
     using namespace std::chrono;
     const auto sinceEpoch = duration_cast<microseconds>(system_clock::now().time_since_epoch());
     return double(sinceEpoch.count()) / 1e6 - referenceDateUnixOffset;
-}
-
-[[noreturn]] void stopWithoutDataDirectory()
-{
-    std::fputs("Tovra: Could not locate Application Support directory.\n", stderr);
-    std::exit(1);
-}
-
-QString standardStorePath()
-{
-    const std::optional<QString> path = StoreFile::dataPath();
-    if (!path)
-        stopWithoutDataDirectory();
-    return *path;
 }
 
 QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space space)
@@ -53,7 +38,7 @@ QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space sp
 
 AppState::AppState(const QString& storePath, QObject* parent)
     : QObject(parent)
-    , m_storePath(storePath)
+    , m_storePath(storePath.isEmpty() ? StoreFile::dataPath().value_or(QString()) : storePath)
     , m_clock(preciseNow)
 {
     m_saveTimer.setSingleShot(true);
@@ -61,7 +46,7 @@ AppState::AppState(const QString& storePath, QObject* parent)
     // The timer is a member: it cannot fire for a state that is gone.
     connect(&m_saveTimer, &QTimer::timeout, this, &AppState::save);
 
-    const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
+    const QString& path = m_storePath;
     StoreFile::LoadResult loaded = StoreFile::load(path);
     switch (loaded.status) {
     case StoreFile::LoadResult::Status::missing:
@@ -301,7 +286,7 @@ void AppState::debounceSave()
 
 void AppState::save()
 {
-    const QString path = m_storePath.isEmpty() ? standardStorePath() : m_storePath;
+    const QString& path = m_storePath;
     // A copy of the list shares every record with it; an edit after this detaches the
     // state's own copy and leaves the writer's snapshot as it was.
     m_writer->save(path, m_documents);
@@ -328,7 +313,7 @@ QString AppState::keptExternalCopiesMessage() const
     return QStringLiteral(
         "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
         "usual, theirs is kept here:\n%2")
-        .arg(QFileInfo(m_storePath.isEmpty() ? standardStorePath() : m_storePath).fileName(),
+        .arg(QFileInfo(m_storePath).fileName(),
             m_keptExternalCopies.join(QLatin1Char('\n')));
 }
 

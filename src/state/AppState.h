@@ -50,7 +50,7 @@ public:
     static constexpr int saveDebounceMs = 500;
 
     // Loads the store file at storePath; an empty path asks the platform for the
-    // standard location (and stops the program when there is none).
+    // standard location (the application checks first that there is one).
     explicit AppState(const QString& storePath = {}, QObject* parent = nullptr);
     ~AppState() override;
 
