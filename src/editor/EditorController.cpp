@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcEditor, "tovra.editor")
 
 namespace {
 // What the history should know of the operation about to write; it lasts as long
@@ -526,12 +529,17 @@ void EditorController::importImageFile(const QUrl& file)
         reportImageImportError(tr("Only files on this computer can be imported."));
         return;
     }
+    // A file that cannot be read ends the import without a message; the log keeps why.
     QFile input(file.toLocalFile());
-    if (!input.open(QIODevice::ReadOnly))
+    if (!input.open(QIODevice::ReadOnly)) {
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()), qPrintable(input.errorString()));
         return;
+    }
     const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
+    if (input.error() != QFileDevice::NoError) {
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()), qPrintable(input.errorString()));
         return;
+    }
     importImageBytes(bytes);
 }
 
