@@ -532,12 +532,14 @@ void EditorController::importImageFile(const QUrl& file)
     // A file that cannot be read ends the import without a message; the log keeps why.
     QFile input(file.toLocalFile());
     if (!input.open(QIODevice::ReadOnly)) {
-        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()), qPrintable(input.errorString()));
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
+            qPrintable(input.errorString()));
         return;
     }
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
-        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()), qPrintable(input.errorString()));
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
+            qPrintable(input.errorString()));
         return;
     }
     importImageBytes(bytes);
