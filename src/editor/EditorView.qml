@@ -33,11 +33,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Rectangle {
-                    anchors.fill: parent
-                    color: FirePalette.editorSurface
-                }
-
                 BlockListView {
                     id: blockList
                     anchors.fill: parent

@@ -2,6 +2,9 @@ import QtQuick
 
 // One character of a rolling time: when it changes, the old character slides up
 // and fades while the new one rises into place (0.2 s, ease in and out).
+// The roll moves in four steps rather than every frame: each frame redraws the
+// whole window, which under a software renderer costs several ms of CPU, and a
+// clock ticks once a second.
 Item {
     id: cell
 
@@ -15,33 +18,50 @@ Item {
     // How far a character travels while it fades.
     readonly property real travel: height * 0.45
 
+    // The ease-in-out curve (0.42, 0, 0.58, 1) at 0, 50, 100, 150 and 200 ms.
+    readonly property var eased: [0, 0.129, 0.5, 0.871, 1]
+    readonly property int lastStep: eased.length - 1
+    property int step: lastStep
+    readonly property real progress: eased[step]
+
     onCharacterChanged: {
         leaving.text = shown.text
         shown.text = character
         // Only where someone can see it roll (not in a hidden panel).
-        if (cell.Window.window && cell.Window.window.visible)
+        if (cell.Window.window && cell.Window.window.visible) {
+            step = 0
             roll.restart()
+        } else {
+            roll.stop()
+            step = lastStep
+        }
     }
 
     Text {
         id: leaving
         font: cell.font
         color: cell.color
-        visible: roll.running
+        y: -cell.travel * cell.progress
+        opacity: 1 - cell.progress
+        visible: cell.step < cell.lastStep
     }
     Text {
         id: shown
         text: cell.character
         font: cell.font
         color: cell.color
+        y: cell.travel * (1 - cell.progress)
+        opacity: cell.progress
     }
 
-    ParallelAnimation {
+    Timer {
         id: roll
-        readonly property var curve: [0.42, 0, 0.58, 1, 1, 1]
-        NumberAnimation { target: shown; property: "y"; from: cell.travel; to: 0; duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: roll.curve }
-        NumberAnimation { target: shown; property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: roll.curve }
-        NumberAnimation { target: leaving; property: "y"; from: 0; to: -cell.travel; duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: roll.curve }
-        NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: roll.curve }
+        interval: 50
+        repeat: true
+        onTriggered: {
+            cell.step = Math.min(cell.step + 1, cell.lastStep)
+            if (cell.step === cell.lastStep)
+                stop()
+        }
     }
 }

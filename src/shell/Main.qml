@@ -17,7 +17,11 @@ ApplicationWindow {
     visible: false
     title: "Tovra"
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: FirePalette.deepBackground
+    // The window's own clear is the editor's surface, the colour the content shows
+    // once the launch overlay lifts: every frame redraws the whole window, and under
+    // a software renderer each full-window rectangle drawn over the clear costs a
+    // fill of every pixel.
+    color: FirePalette.editorSurface
 
     // With a tray the app lives on in it: closing only hides the window, and the
     // tray's "Show Tovra" (or another launch) brings it back. Without one, closing

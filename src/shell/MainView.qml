@@ -12,15 +12,10 @@ Item {
     readonly property alias editorLoader: editorLoader
     readonly property alias emptyStateLoader: emptyStateLoader
 
-    Rectangle {
-        anchors.fill: parent
-        color: FirePalette.deepBackground
-    }
-
-    Rectangle {
+    // No background of its own: the window's clear colour is the surface.
+    Item {
         id: contentArea
         anchors.fill: parent
-        color: FirePalette.editorSurface
 
         WindowDragArea {
             anchors.fill: parent
