@@ -1,8 +1,7 @@
 #include "TestClasses.h"
+#include "TestHome.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 int runTextChangeTests(int argc, char** argv);
@@ -17,12 +16,9 @@ int runCaretBlinkTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    TestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_DATA_HOME");
-    QStandardPaths::setTestModeEnabled(true);
 
     QGuiApplication app(argc, argv);
 

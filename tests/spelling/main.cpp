@@ -1,8 +1,7 @@
 #include "TestClasses.h"
+#include "TestHome.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 int runSpellWordsTests(int argc, char** argv);
 int runPersonalListTests(int argc, char** argv);
@@ -10,13 +9,9 @@ int runSpellCheckerTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    TestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    QStandardPaths::setTestModeEnabled(true);
 
     QCoreApplication app(argc, argv);
     return runTestClasses(argc, argv,

@@ -1,8 +1,7 @@
 #include "TestClasses.h"
+#include "TestHome.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 int runAppStateTests(int argc, char** argv);
@@ -12,14 +11,9 @@ int runStoreWriterTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    // Nothing may touch the real home: the standard data folder (used by the one test
-    // that asks for it) lies in a temporary home that is removed at the end.
-    QTemporaryDir home;
+    TestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_DATA_HOME");
-    QStandardPaths::setTestModeEnabled(true);
 
     QCoreApplication app(argc, argv);
 

@@ -1,8 +1,7 @@
 #include "TestClasses.h"
+#include "TestHome.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 int runTaskListTests(int argc, char** argv);
 int runTaskListModelTests(int argc, char** argv);
@@ -11,14 +10,10 @@ int runTasksPanelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
+    TestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
     qputenv("LANG", "C.UTF-8");
-    QStandardPaths::setTestModeEnabled(true);
 
     QGuiApplication app(argc, argv);
 
