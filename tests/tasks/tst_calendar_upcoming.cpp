@@ -252,12 +252,20 @@ void UpcomingEventsTest::destroyWhileQueryHangs()
 void UpcomingEventsTest::quitWhileQueryHangs()
 {
     QProcess app;
+    // The child leaves a query hanging on purpose. Under the sanitizers a leak check
+    // at its exit has to stop that thread, which can fail on a loaded machine and
+    // says nothing about the app, so the child runs without it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
+    app.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
     app.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-while-query-hangs")});
     QVERIFY(app.waitForFinished(10000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(app.exitCode(), 0);
+    QVERIFY2(app.exitCode() == 0, app.readAllStandardError().constData());
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
 }
 
