@@ -37,6 +37,25 @@ e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH -
     e2e_fail "the tasks panel did not slide in"
 sleep 0.5
 
+# A press on a tick dragged off it and released elsewhere ticks nothing and never
+# moves the window, before or after the release.
+before=$(md5sum < "$E2E_STORE")
+xdotool mousemove $((wx + E2E_WW - 193)) $((wy + 300)) mousedown 1
+sleep 0.1
+for step in 1 2 3 4 5 6; do
+    xdotool mousemove_relative -- -40 30
+    sleep 0.05
+done
+sleep 0.6
+e2e_window_geometry
+[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "a drag off a tick moved the window to $E2E_WX,$E2E_WY"
+[[ $(md5sum < "$E2E_STORE") == "$before" ]] || e2e_fail "the store changed before the release"
+xdotool mouseup 1
+sleep 0.8
+e2e_window_geometry
+[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "the window moved after the release, to $E2E_WX,$E2E_WY"
+[[ $(md5sum < "$E2E_STORE") == "$before" ]] || e2e_fail "a tick released off its button changed the store"
+
 # The quick-add field under the clock card, then the first item's tick below it.
 xdotool mousemove $((wx + E2E_WW - 125)) $((wy + 243)) click 1
 sleep 0.2
