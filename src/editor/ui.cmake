@@ -12,7 +12,6 @@ list(APPEND TOVRA_UI_SOURCES
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
     editor/EditorController.cpp editor/EditorController.h
     editor/ImageCache.cpp editor/ImageCache.h
-    editor/KeyedListDiff.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
     editor/TodoListModel.cpp editor/TodoListModel.h
 )
@@ -36,5 +35,4 @@ list(APPEND TOVRA_QML_FILES
     editor/TextBlockView.qml
     editor/TitlePill.qml
     editor/TodoRow.qml
-    timers/FlameNavButton.qml
 )

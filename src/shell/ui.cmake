@@ -35,7 +35,6 @@ list(APPEND TOVRA_QML_FILES
     shell/MarkdownExportChooser.qml
     shell/PanelCard.qml
     shell/StartWritingButton.qml
-    shell/TasksPanelToggleButton.qml
     shell/TovraAlert.qml
     shell/TovraColorSpring.qml
     shell/TovraMenu.qml

@@ -13,6 +13,7 @@ list(APPEND TOVRA_QML_FILES
     tasks/StreakCard.qml
     tasks/TaskRow.qml
     tasks/TasksCard.qml
+    tasks/TasksPanelToggleButton.qml
     tasks/TasksPanelView.qml
     tasks/TimeCard.qml
 )

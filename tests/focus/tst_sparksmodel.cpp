@@ -1,6 +1,6 @@
 // The focus panel's list of recent sparks and its capture field.
 
-#include "PanelsTestSupport.h"
+#include "FocusTestSupport.h"
 #include "SparkCapture.h"
 #include "SparksModel.h"
 

@@ -1,6 +1,6 @@
 // The focus panel's views under Qt Quick Test, on a state in a temporary folder.
 
-#include "PanelsTestSupport.h"
+#include "FocusTestSupport.h"
 #include "Services.h"
 
 #include <QQmlContext>
@@ -13,10 +13,10 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 // What the QML tests may do to the shared objects beyond what the views offer:
 // run the timer through whole phases, and start each test from no sparks.
-class PanelsQmlHelper : public QObject {
+class FocusQmlHelper : public QObject {
     Q_OBJECT
 public:
-    explicit PanelsQmlHelper(PomodoroTimer* timer, AppState* state)
+    explicit FocusQmlHelper(PomodoroTimer* timer, AppState* state)
         : m_timer(timer)
         , m_state(state)
     {
@@ -64,7 +64,7 @@ public Q_SLOTS:
         m_store->state->setClock([this] { return m_store->now += 1; });
         m_timer = std::make_unique<PomodoroTimer>();
         Services::setInstances(m_store->state.get(), m_timer.get());
-        m_helper = std::make_unique<PanelsQmlHelper>(m_timer.get(), m_store->state.get());
+        m_helper = std::make_unique<FocusQmlHelper>(m_timer.get(), m_store->state.get());
         engine->rootContext()->setContextProperty(QStringLiteral("panelTest"), m_helper.get());
     }
 
@@ -78,9 +78,9 @@ public Q_SLOTS:
 private:
     std::unique_ptr<SparkStore> m_store;
     std::unique_ptr<PomodoroTimer> m_timer;
-    std::unique_ptr<PanelsQmlHelper> m_helper;
+    std::unique_ptr<FocusQmlHelper> m_helper;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(tst_panels_qml, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(tst_focus_qml, Setup)
 
-#include "tst_panels_qml.moc"
+#include "tst_focus_qml.moc"

@@ -3,7 +3,7 @@
 // not open it again at once.
 
 #include "FocusPanelPlacement.h"
-#include "PanelsTestSupport.h"
+#include "FocusTestSupport.h"
 #include "Services.h"
 #include "TrayItem.h"
 

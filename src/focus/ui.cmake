@@ -1,0 +1,27 @@
+# The focus timer's surface: the tray item and its flame, the label in the main
+# window, the focus panel's window and its views, spark capture and the sparks list
+# (paths relative to src/). Other folders use only MenuBarTimerLabel and FlameNavButton.
+list(APPEND TOVRA_UI_SOURCES
+    focus/FlameIconCache.cpp focus/FlameIconCache.h
+    focus/FocusPanelPlacement.cpp focus/FocusPanelPlacement.h
+    focus/NativeTimerLabel.cpp focus/NativeTimerLabel.h
+    focus/SparkCapture.cpp focus/SparkCapture.h
+    focus/SparksModel.cpp focus/SparksModel.h
+    focus/TimerLabelWindow.cpp focus/TimerLabelWindow.h
+    focus/TrayFlameOpacity.cpp focus/TrayFlameOpacity.h
+    focus/TrayItem.cpp focus/TrayItem.h
+)
+list(APPEND TOVRA_QML_FILES
+    focus/FlameNavButton.qml
+    focus/FocusControlButton.qml
+    focus/FocusPanelDivider.qml
+    focus/FocusPanelWindow.qml
+    focus/FocusRing.qml
+    focus/MenuBarTimerLabel.qml
+    focus/PomodoroView.qml
+    focus/RollingDigit.qml
+    focus/RollingTime.qml
+    focus/SparkCard.qml
+    focus/SparkContextMenu.qml
+    focus/SparkSubmitButton.qml
+)
