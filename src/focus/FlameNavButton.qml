@@ -7,7 +7,7 @@ import Tovra
 Item {
     id: button
 
-    // The process-wide countdown, so a rebuilt button shows the same run.
+    // The application's countdown, so a rebuilt button shows the same run.
     property FlowTimer timer: FlowTimer
     readonly property bool hovered: mouse.containsMouse
     readonly property bool pressed: mouse.pressed

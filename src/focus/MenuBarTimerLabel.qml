@@ -10,6 +10,8 @@ import Tovra
 NativeTimerLabel {
     id: label
 
+    trayItem: TrayItem
+    timer: PomodoroTimer
     Accessible.role: Accessible.Button
     Accessible.name: PomodoroTimer.isRunning ? "Focus timer " + PomodoroTimer.displayTime : "Focus timer"
     activeFocusOnTab: true

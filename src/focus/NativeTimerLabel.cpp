@@ -1,7 +1,6 @@
 #include "NativeTimerLabel.h"
 
 #include "PomodoroTimer.h"
-#include "Services.h"
 #include "TimerLabelWindow.h"
 #include "TrayItem.h"
 
@@ -40,6 +39,24 @@ void NativeTimerLabel::setShade(double shade)
     Q_EMIT shadeChanged();
 }
 
+void NativeTimerLabel::setTrayItem(TrayItem* trayItem)
+{
+    if (m_trayItem == trayItem)
+        return;
+    m_trayItem = trayItem;
+    followSources();
+    Q_EMIT trayItemChanged();
+}
+
+void NativeTimerLabel::setTimer(PomodoroTimer* timer)
+{
+    if (m_timer == timer)
+        return;
+    m_timer = timer;
+    followSources();
+    Q_EMIT timerChanged();
+}
+
 bool NativeTimerLabel::isHovered() const
 {
     return m_label && m_label->isHovered();
@@ -47,8 +64,8 @@ bool NativeTimerLabel::isHovered() const
 
 void NativeTimerLabel::activate()
 {
-    if (TrayItem* tray = TrayItem::instance())
-        tray->togglePanelBelow(this);
+    if (m_trayItem)
+        m_trayItem->togglePanelBelow(this);
 }
 
 void NativeTimerLabel::itemChange(ItemChange change, const ItemChangeData& data)
@@ -77,14 +94,7 @@ void NativeTimerLabel::attach(QQuickWindow* window)
     label->setShade(m_shade);
     connect(label, &TimerLabelWindow::clicked, this, &NativeTimerLabel::activate);
     connect(label, &TimerLabelWindow::hoveredChanged, this, &NativeTimerLabel::hoveredChanged);
-    if (TrayItem* tray = TrayItem::instance()) {
-        connect(tray, &TrayItem::flameOpacityChanged, label, [this] { refresh(); });
-        connect(tray, &TrayItem::isPanelOpenChanged, label, [this] { refresh(); });
-    }
-    if (PomodoroTimer* timer = Services::pomodoroTimer()) {
-        connect(timer, &PomodoroTimer::isRunningChanged, label, [this] { refresh(); });
-        connect(timer, &PomodoroTimer::timeRemainingChanged, label, [this] { refresh(); });
-    }
+    followSources();
     // The item moves whenever the cluster around it is laid out again.
     connect(this, &QQuickItem::xChanged, label, [this] { place(); });
     connect(this, &QQuickItem::yChanged, label, [this] { place(); });
@@ -96,12 +106,31 @@ void NativeTimerLabel::attach(QQuickWindow* window)
     label->setVisible(isVisible());
 }
 
+void NativeTimerLabel::followSources()
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    if (!m_label)
+        return;
+    const auto refreshLabel = [this] { refresh(); };
+    if (m_trayItem) {
+        m_sourceConnections << connect(m_trayItem, &TrayItem::flameOpacityChanged, m_label, refreshLabel)
+                            << connect(m_trayItem, &TrayItem::isPanelOpenChanged, m_label, refreshLabel);
+    }
+    if (m_timer) {
+        m_sourceConnections << connect(m_timer, &PomodoroTimer::isRunningChanged, m_label, refreshLabel)
+                            << connect(m_timer, &PomodoroTimer::timeRemainingChanged, m_label, refreshLabel);
+    }
+    refresh();
+}
+
 void NativeTimerLabel::refresh()
 {
     if (!m_label)
         return;
-    const TrayItem* tray = TrayItem::instance();
-    const PomodoroTimer* timer = Services::pomodoroTimer();
+    const TrayItem* tray = m_trayItem;
+    const PomodoroTimer* timer = m_timer;
     m_label->setFlameOpacity(tray ? tray->flameOpacity() : 0.8);
     m_label->setHighlighted(tray && tray->isPanelOpen());
     m_label->setTime(timer && timer->isRunning() ? timer->displayTime() : QString());

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class PomodoroTimer;
 class TimerLabelWindow;
+class TrayItem;
 
 // The place of the timer label in the main window's layout. The label itself is
 // a native child window (TimerLabelWindow) kept over this item, so that the
@@ -15,12 +17,18 @@ class TimerLabelWindow;
 class NativeTimerLabel : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("PomodoroTimer.h")
+    Q_MOC_INCLUDE("TrayItem.h")
     // What lies behind the label (the editor's surface, or the launch overlay).
     Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY backgroundChanged)
     Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
     // Black laid over the label at this opacity, as a modal alert darkens the
     // window around it.
     Q_PROPERTY(double shade READ shade WRITE setShade NOTIFY shadeChanged)
+    // Where the flame's opacity comes from, and whose panel a click opens.
+    Q_PROPERTY(TrayItem* trayItem READ trayItem WRITE setTrayItem NOTIFY trayItemChanged)
+    // Whose time the label shows while it runs.
+    Q_PROPERTY(PomodoroTimer* timer READ timer WRITE setTimer NOTIFY timerChanged)
 
 public:
     explicit NativeTimerLabel(QQuickItem* parent = nullptr);
@@ -31,6 +39,10 @@ public:
     [[nodiscard]] bool isHovered() const;
     [[nodiscard]] double shade() const { return m_shade; }
     void setShade(double shade);
+    [[nodiscard]] TrayItem* trayItem() const { return m_trayItem; }
+    void setTrayItem(TrayItem* trayItem);
+    [[nodiscard]] PomodoroTimer* timer() const { return m_timer; }
+    void setTimer(PomodoroTimer* timer);
 
     // Presses the label (the keyboard's Space or Return).
     Q_INVOKABLE void activate();
@@ -39,6 +51,8 @@ Q_SIGNALS:
     void backgroundChanged();
     void shadeChanged();
     void hoveredChanged();
+    void trayItemChanged();
+    void timerChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -46,11 +60,14 @@ protected:
 
 private:
     void attach(QQuickWindow* window);
+    void followSources();
     void refresh();
     void place();
 
     QColor m_background;
     double m_shade = 0;
     QPointer<TimerLabelWindow> m_label;
-    QMetaObject::Connection m_timeConnection;
+    QPointer<TrayItem> m_trayItem;
+    QPointer<PomodoroTimer> m_timer;
+    QList<QMetaObject::Connection> m_sourceConnections;
 };

@@ -18,7 +18,6 @@
 #include <QUrl>
 
 namespace {
-TrayItem* s_instance = nullptr;
 
 const QString appName = QStringLiteral("Tovra");
 const QUrl panelUrl(QStringLiteral("qrc:/Tovra/FocusPanelWindow.qml"));
@@ -51,9 +50,6 @@ TrayItem::TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent)
     , m_engine(engine)
     , m_icons(flameColour)
 {
-    if (!s_instance)
-        s_instance = this;
-
     m_flameOpacity = TrayFlameOpacity::restingOpacity;
     m_breathTimer.setInterval(1000 / breathRedrawsPerSecond);
     connect(&m_breathTimer, &QTimer::timeout, this, &TrayItem::updateFlame);
@@ -78,24 +74,6 @@ TrayItem::~TrayItem()
 {
     // The panel was made by the engine; it goes before the engine does.
     delete m_panel.data();
-    if (s_instance == this)
-        s_instance = nullptr;
-}
-
-TrayItem* TrayItem::instance()
-{
-    return s_instance;
-}
-
-TrayItem* TrayItem::create(QQmlEngine* engine, QJSEngine*)
-{
-    if (s_instance) {
-        QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
-        return s_instance;
-    }
-    // Without the application (a view test), an item with no tray icon that still
-    // opens the panel; the engine owns it.
-    return new TrayItem(nullptr, engine);
 }
 
 bool TrayItem::isPanelOpen() const

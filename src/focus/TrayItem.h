@@ -25,8 +25,6 @@ class QSystemTrayIcon;
 // panel through togglePanelBelow().
 class TrayItem : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     // A tray icon is shown: closing the main window then keeps the app in the tray.
     Q_PROPERTY(bool isTrayAvailable READ isTrayAvailable NOTIFY isTrayAvailableChanged)
     // The flame's opacity now, stepped a few times a second while the timer runs
@@ -44,10 +42,6 @@ public:
     // The timer may be null (a test without a tray): then no icon is shown.
     TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent = nullptr);
     ~TrayItem() override;
-
-    // The instance the application made; QML reaches it as the singleton TrayItem.
-    [[nodiscard]] static TrayItem* instance();
-    static TrayItem* create(QQmlEngine* engine, QJSEngine*);
 
     [[nodiscard]] bool isTrayAvailable() const { return m_isTrayAvailable; }
     [[nodiscard]] bool isPanelOpen() const;

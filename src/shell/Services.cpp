@@ -6,6 +6,8 @@
 namespace {
 QPointer<AppState> s_appState;
 QPointer<PomodoroTimer> s_pomodoroTimer;
+QPointer<FlowTimer> s_flowTimer;
+QPointer<TrayItem> s_trayItem;
 
 template <typename T> T* keptByCpp(T* object)
 {
@@ -14,13 +16,25 @@ template <typename T> T* keptByCpp(T* object)
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;
 }
+
+FlowTimer* ownFlowTimer()
+{
+    // Kept for the life of the process, like the application's own.
+    static FlowTimer* const timer = new FlowTimer;
+    return timer;
+}
 }
 
 namespace Services {
-void setInstances(AppState* appState, PomodoroTimer* pomodoroTimer)
+void setInstances(AppState* appState, PomodoroTimer* pomodoroTimer, FlowTimer* flowTimer)
 {
     s_appState = appState;
     s_pomodoroTimer = pomodoroTimer;
+    s_flowTimer = flowTimer;
+}
+void setTrayItem(TrayItem* trayItem)
+{
+    s_trayItem = trayItem;
 }
 AppState* appState()
 {
@@ -29,6 +43,14 @@ AppState* appState()
 PomodoroTimer* pomodoroTimer()
 {
     return s_pomodoroTimer;
+}
+FlowTimer* flowTimer()
+{
+    return s_flowTimer ? s_flowTimer.data() : ownFlowTimer();
+}
+TrayItem* trayItem()
+{
+    return s_trayItem;
 }
 }
 
@@ -44,5 +66,14 @@ PomodoroTimer* PomodoroTimerForeign::create(QQmlEngine*, QJSEngine*)
 
 FlowTimer* FlowTimerForeign::create(QQmlEngine*, QJSEngine*)
 {
-    return keptByCpp(FlowTimer::shared());
+    return keptByCpp(Services::flowTimer());
+}
+
+TrayItem* TrayItemForeign::create(QQmlEngine* engine, QJSEngine*)
+{
+    if (s_trayItem)
+        return keptByCpp(s_trayItem.data());
+    // Without the application (a view test), an item with no tray icon that still
+    // opens the panel; the engine owns it.
+    return new TrayItem(nullptr, engine);
 }

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "FlowTimer.h"
 #include "PomodoroTimer.h"
+#include "TrayItem.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -10,13 +11,21 @@
 class QQmlEngine;
 class QJSEngine;
 
-// The long-lived objects every view shares. The application (or a test) hands
-// them over before the first view is built; QML reaches them as the singletons
-// AppState, PomodoroTimer and FlowTimer.
+// The long-lived objects every view shares, and the one way to reach them. The
+// application (or a test) hands them over before the first view is built; QML
+// reaches them as the singletons AppState, PomodoroTimer, FlowTimer and TrayItem.
+// Objects below the application root take what they need as constructor
+// arguments or properties instead of asking here.
 namespace Services {
-void setInstances(AppState* appState, PomodoroTimer* pomodoroTimer);
+// A null flow timer gives the views one made here on first use, so that a
+// countdown survives its button being rebuilt in a test as in the app.
+void setInstances(AppState* appState, PomodoroTimer* pomodoroTimer, FlowTimer* flowTimer = nullptr);
+// The tray item comes later than the rest: it needs the QML engine.
+void setTrayItem(TrayItem* trayItem);
 [[nodiscard]] AppState* appState();
 [[nodiscard]] PomodoroTimer* pomodoroTimer();
+[[nodiscard]] FlowTimer* flowTimer();
+[[nodiscard]] TrayItem* trayItem();
 }
 
 struct AppStateForeign {
@@ -44,4 +53,13 @@ struct FlowTimerForeign {
     QML_SINGLETON
 public:
     static FlowTimer* create(QQmlEngine*, QJSEngine*);
+};
+
+struct TrayItemForeign {
+    Q_GADGET
+    QML_FOREIGN(TrayItem)
+    QML_NAMED_ELEMENT(TrayItem)
+    QML_SINGLETON
+public:
+    static TrayItem* create(QQmlEngine* engine, QJSEngine*);
 };

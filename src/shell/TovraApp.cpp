@@ -4,6 +4,7 @@
 #include "AppIconArt.h"
 #include "AppState.h"
 #include "DarkPalette.h"
+#include "FlowTimer.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
@@ -56,7 +57,8 @@ TovraApp::TovraApp(int& argc, char** argv)
 
     m_appState = std::make_unique<AppState>(*storePath);
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
-    Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
+    m_flowTimer = std::make_unique<FlowTimer>();
+    Services::setInstances(m_appState.get(), m_pomodoroTimer.get(), m_flowTimer.get());
 
     // A save still pending at quit is written before the process ends, also when
     // the session ends the app with a signal; a save already running is waited for.
@@ -84,6 +86,7 @@ int TovraApp::run()
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Before the main window loads: its timer label asks the tray item whether a tray exists.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    Services::setTrayItem(m_trayItem.get());
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();

@@ -4,6 +4,7 @@
 #include <memory>
 
 class AppState;
+class FlowTimer;
 class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
@@ -13,7 +14,7 @@ class TrayItem;
 
 // The composition root: the application object, then the shared state (which
 // loads the store) and the focus timer, and the one QML engine that shows the
-// main window. Every view reaches the same two objects through Services.
+// main window. Every view reaches the same objects through Services.
 class TovraApp : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ private:
     int m_exitCode = 0;
     std::unique_ptr<AppState> m_appState;
     std::unique_ptr<PomodoroTimer> m_pomodoroTimer;
+    std::unique_ptr<FlowTimer> m_flowTimer;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<TrayItem> m_trayItem;
 };

@@ -8,13 +8,6 @@ FlowTimer::FlowTimer(QObject* parent)
     connect(&m_ticker, &QTimer::timeout, this, &FlowTimer::tick);
 }
 
-FlowTimer* FlowTimer::shared()
-{
-    // Made once, on first use, and kept for the life of the process.
-    static FlowTimer* const instance = new FlowTimer;
-    return instance;
-}
-
 QString FlowTimer::displayTime() const { return QString::asprintf("%d:%02d", m_remaining / 60, m_remaining % 60); }
 
 void FlowTimer::start()

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QTimer>
 
-// A one-shot five-minute countdown started from the flow button. One instance per
-// process, so a running countdown survives the editor being rebuilt.
+// A one-shot five-minute countdown started from the flow button. The application
+// keeps one for the whole run, so a running countdown survives the editor being
+// rebuilt.
 class FlowTimer : public QObject {
     Q_OBJECT
     Q_PROPERTY(int totalSeconds READ totalSeconds CONSTANT)
@@ -21,9 +22,6 @@ public:
     static constexpr int tickMs = 1000;
 
     explicit FlowTimer(QObject* parent = nullptr);
-
-    // The process-wide instance, made on first use.
-    [[nodiscard]] static FlowTimer* shared();
 
     [[nodiscard]] int totalSeconds() const { return defaultTotalSeconds; }
     [[nodiscard]] int remaining() const { return m_remaining; }

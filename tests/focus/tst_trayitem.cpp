@@ -41,6 +41,7 @@ void TrayItemTest::init()
     Services::setInstances(m_store->state.get(), m_timer.get());
     m_engine = std::make_unique<QQmlEngine>();
     m_tray = std::make_unique<TrayItem>(m_timer.get(), m_engine.get());
+    Services::setTrayItem(m_tray.get());
 }
 
 void TrayItemTest::cleanup()
@@ -56,7 +57,6 @@ void TrayItemTest::withoutTrayTheWindowShowsTheLabel()
     // The offscreen platform has no tray, like plain X or stock GNOME.
     QVERIFY(!m_tray->isTrayAvailable());
     QVERIFY(!m_tray->trayIcon());
-    QCOMPARE(TrayItem::instance(), m_tray.get());
 }
 
 // The window's label binds to this value, with or without a tray: it rests at

@@ -148,6 +148,24 @@ private Q_SLOTS:
         AppActions::newDocument(); // no state: nothing to do, no crash
     }
 
+    // The views of a test share one countdown, as they share the application's.
+    void flowTimerIsOneCountdown()
+    {
+        Services::setInstances(nullptr, nullptr);
+        FlowTimer* first = Services::flowTimer();
+        QVERIFY(first);
+        QCOMPARE(Services::flowTimer(), first);
+        first->start();
+        first->tick();
+        QCOMPARE(Services::flowTimer()->remaining(), 299);
+        first->stop();
+
+        FlowTimer own;
+        Services::setInstances(nullptr, nullptr, &own);
+        QCOMPARE(Services::flowTimer(), &own);
+        Services::setInstances(nullptr, nullptr);
+    }
+
     // Export and copy act on the open document; a failed export shows in the error alert.
     void markdownActionsUseTheOpenDocument()
     {

@@ -10,7 +10,6 @@ class FlowTimerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void sharedInstance();
     void states_data();
     void states();
     void notifications();
@@ -23,23 +22,6 @@ private:
                 { QStringLiteral("tick"), [&] { timer.tick(); } } });
     }
 };
-
-void FlowTimerTest::sharedInstance()
-{
-    FlowTimer* first = FlowTimer::shared();
-    FlowTimer* second = FlowTimer::shared();
-    QVERIFY(first);
-    QCOMPARE(first, second);
-    QCOMPARE(first->displayTime(), QStringLiteral("5:00"));
-    QVERIFY(!first->isRunning());
-
-    // Two users see one countdown.
-    first->start();
-    first->tick();
-    QCOMPARE(second->remaining(), 299);
-    QVERIFY(second->isRunning());
-    first->stop();
-}
 
 void FlowTimerTest::states_data()
 {
