@@ -1,4 +1,5 @@
 #include "DesktopFileChooser.h"
+#include "DesktopLogging.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -185,6 +186,7 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
             QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
                 QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
             // A portal without a file chooser behind it: the dialog instead.
+            qCWarning(lcDesktop, "File chooser portal: %s; using the dialog", qPrintable(reply.error().message()));
             setOpen(false, false);
             openDialog(parentWindow);
         });

@@ -3,6 +3,7 @@
 #include "ExportFileNames.h"
 #include "MarkdownDocument.h"
 #include "StoreFile.h"
+#include "ExportLogging.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,9 +63,12 @@ std::optional<QString> writeDocument(
     QString createdFolder;
     const auto fail = [&](const QString& error) -> std::optional<QString> {
         if (!createdFolder.isEmpty()) {
-            for (const QString& file : std::as_const(files))
-                QFile::remove(file);
-            QDir().rmdir(createdFolder);
+            for (const QString& file : std::as_const(files)) {
+                if (!QFile::remove(file))
+                    qCWarning(lcExport, "Export: %s of the failed export is left", qPrintable(file));
+            }
+            if (!QDir().rmdir(createdFolder))
+                qCWarning(lcExport, "Export: %s of the failed export is left", qPrintable(createdFolder));
         }
         return error;
     };

@@ -3,6 +3,7 @@
 #include "FocusPanelPlacement.h"
 #include "PomodoroTimer.h"
 #include "TrayFlameOpacity.h"
+#include "FocusLogging.h"
 
 #include <QAction>
 #include <QCursor>
@@ -195,7 +196,7 @@ bool TrayItem::ensurePanel()
     QObject* object = component.create();
     m_panel = qobject_cast<QQuickWindow*>(object);
     if (!m_panel) {
-        qWarning().noquote() << component.errorString();
+        qCWarning(lcFocus, "Focus panel: %s", qPrintable(component.errorString()));
         delete object;
         return false;
     }

@@ -3,6 +3,7 @@
 # (paths relative to src/). Other folders use only MenuBarTimerLabel and FlameNavButton.
 list(APPEND TOVRA_UI_SOURCES
     focus/FlameIconCache.cpp focus/FlameIconCache.h
+    focus/FocusLogging.cpp focus/FocusLogging.h
     focus/FocusPanelPlacement.cpp focus/FocusPanelPlacement.h
     focus/NativeTimerLabel.cpp focus/NativeTimerLabel.h
     focus/SparkCapture.cpp focus/SparkCapture.h

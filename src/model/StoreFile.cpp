@@ -1,6 +1,7 @@
 #include "StoreFile.h"
 
 #include "StoreCodec.h"
+#include "ModelLogging.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -471,8 +472,9 @@ std::optional<QString> writePieces(const QString& path, const QList<QByteArrayVi
     // Make the rename itself durable. The new content is in place whatever happens
     // here, so a folder that cannot be synced is not reported as a failed save.
     FileDescriptor folder(::open(nativeFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
+    if (folder.get() < 0 || ::fsync(folder.get()) != 0)
+        qCWarning(lcModel, "Store: the rename into %s may not survive a crash: %s", nativeFolder.constData(),
+            qPrintable(errorText(errno)));
 
     if (times) {
         times->encodeNs = encoded;
@@ -550,6 +552,8 @@ int removeLeftoverTemporaryFiles(const QString& path)
             continue;
         if (::unlinkat(folder.get(), entry->d_name, 0) == 0)
             ++removed;
+        else
+            qCWarning(lcModel, "Store: leftover %s not removed: %s", entry->d_name, qPrintable(errorText(errno)));
     }
     if (removed > 0)
         ::fsync(folder.get());

@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "ShellLogging.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -44,7 +45,10 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& storePath)
     // Holding the lock, a socket left by a crashed run can safely go.
     QLocalServer::removeServer(name);
     instance->m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    instance->m_server.listen(name);
+    // Without the socket, a second launch cannot bring this one forward; it still
+    // stops, as the lock is held.
+    if (!instance->m_server.listen(name))
+        qCWarning(lcShell, "Single instance: %s: %s", qPrintable(name), qPrintable(instance->m_server.errorString()));
     SingleInstance* self = instance.get();
     connect(&instance->m_server, &QLocalServer::newConnection, self, [self] {
         while (QLocalSocket* socket = self->m_server.nextPendingConnection()) {

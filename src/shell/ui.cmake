@@ -4,6 +4,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/DarkPalette.cpp shell/DarkPalette.h
     shell/Icons.cpp shell/Icons.h
     shell/Services.cpp shell/Services.h
+    shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SpringCurve.cpp shell/SpringCurve.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/QuitOnSignal.cpp shell/QuitOnSignal.h

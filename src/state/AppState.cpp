@@ -3,12 +3,12 @@
 #include "StoreFile.h"
 #include "StoreWriter.h"
 #include "TextTrim.h"
+#include "StateLogging.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace {
 const QString loadFailedText = QStringLiteral("Failed to load your documents.");
@@ -68,8 +68,7 @@ AppState::AppState(const QString& storePath, QObject* parent)
                 noteKeptExternalCopy(*outcome.externalCopy);
             if (outcome.error) {
                 // Also where a failure of the last save at quit can still be read.
-                std::fprintf(
-                    stderr, "Tovra: %s%s\n", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
+                qCWarning(lcState, "%s%s", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
                 setLastError(saveFailedPrefix + *outcome.error);
             }
             Q_EMIT saved(!outcome.error);

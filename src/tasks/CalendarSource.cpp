@@ -2,7 +2,6 @@
 
 #include "EdsCalendarSource.h"
 
-Q_LOGGING_CATEGORY(lcTasks, "tovra.tasks")
 
 CalendarSource::~CalendarSource() = default;
 

@@ -4,11 +4,8 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QLoggingCategory>
 
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcTasks)
 
 // Where the upcoming events come from. Called on a worker thread; it must come back
 // within a bounded time whatever the calendar service does, and report any failure

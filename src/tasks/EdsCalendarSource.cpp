@@ -1,5 +1,7 @@
 #include "EdsCalendarSource.h"
 
+#include "TasksLogging.h"
+
 #include <QFileInfo>
 #include <QTimeZone>
 

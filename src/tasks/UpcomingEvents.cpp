@@ -1,5 +1,7 @@
 #include "UpcomingEvents.h"
 
+#include "TasksLogging.h"
+
 #include <QMetaObject>
 
 #include <algorithm>

@@ -1,0 +1,3 @@
+#include "FocusLogging.h"
+
+Q_LOGGING_CATEGORY(lcFocus, "tovra.focus")

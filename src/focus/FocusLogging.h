@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Failures of the focus timer's surface: the tray item and the focus panel's window.
+Q_DECLARE_LOGGING_CATEGORY(lcFocus)

@@ -1,0 +1,3 @@
+#include "StateLogging.h"
+
+Q_LOGGING_CATEGORY(lcState, "tovra.state")

@@ -1,0 +1,3 @@
+#include "TasksLogging.h"
+
+Q_LOGGING_CATEGORY(lcTasks, "tovra.tasks")
