@@ -1,4 +1,5 @@
-# The editor's part of the QML module (paths relative to src/).
+# The editor's part of the QML module (paths relative to src/). Other folders use
+# only EditorView.
 list(APPEND TOVRA_UI_SOURCES
     editor/BlockDropDelegate.cpp editor/BlockDropDelegate.h
     editor/BlockEdits.cpp editor/BlockEdits.h
@@ -30,7 +31,6 @@ list(APPEND TOVRA_QML_FILES
     editor/HoverCapsuleButton.qml
     editor/ImageBlockView.qml
     editor/ImagePlaceholder.qml
-    editor/SoftShadow.qml
     editor/StickyBlockView.qml
     editor/TextBlockView.qml
     editor/TitlePill.qml

@@ -20,8 +20,6 @@ list(APPEND TOVRA_QML_FILES
     focus/FocusRing.qml
     focus/MenuBarTimerLabel.qml
     focus/PomodoroView.qml
-    focus/RollingDigit.qml
-    focus/RollingTime.qml
     focus/SparkCard.qml
     focus/SparkContextMenu.qml
     focus/SparkSubmitButton.qml

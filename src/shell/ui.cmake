@@ -1,4 +1,6 @@
-# The shell's part of the QML module (paths relative to src/).
+# The shell's part of the QML module (paths relative to src/): the application root,
+# the main window and the visual kit every feature's views use (palette, springs, icons,
+# chips, cards, shadows, rolling digits).
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/DarkPalette.cpp shell/DarkPalette.h
@@ -35,6 +37,9 @@ list(APPEND TOVRA_QML_FILES
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
     shell/PanelCard.qml
+    shell/RollingDigit.qml
+    shell/RollingTime.qml
+    shell/SoftShadow.qml
     shell/StartWritingButton.qml
     shell/TovraAlert.qml
     shell/TovraColorSpring.qml

@@ -1,4 +1,5 @@
-# The tasks panel's part of the QML module (paths relative to src/).
+# The tasks panel's part of the QML module (paths relative to src/). Other folders
+# use only TasksPanelView and TasksPanelToggleButton.
 list(APPEND TOVRA_UI_SOURCES
     tasks/TaskList.cpp tasks/TaskList.h
     tasks/TaskListModel.cpp tasks/TaskListModel.h
