@@ -531,169 +531,160 @@ bool readPicture(ondemand::value value, std::optional<ImageData>& out)
 // whether it was seen. A null counts as absent for optional keys and fails the
 // required ones through the type check. A repeated key is read last-wins.
 
-bool readTodo(ondemand::value value, TodoItem& todo)
+// Calls readField(key, value) for each field of an object, until one fails. The
+// record readers below are flattened, so that these helpers and the per-field
+// lambdas cost nothing: called, they made a small store's load a tenth slower.
+template <typename ReadField> bool readFields(ondemand::value value, ReadField readField)
 {
     ondemand::object object;
     if (value.get_object().get(object))
         return false;
+    for (auto entry : object) {
+        ondemand::field field;
+        std::string_view key;
+        if (std::move(entry).get(field) || field.unescaped_key().get(key) || !readField(key, field.value()))
+            return false;
+    }
+    return true;
+}
+
+// The elements of an array, each taken by readElement; out is left alone on failure.
+template <typename T, typename ReadElement>
+bool readElements(ondemand::array array, QList<T>& out, ReadElement readElement)
+{
+    QList<T> items;
+    for (auto element : array) {
+        ondemand::value elementValue;
+        T item;
+        if (element.get(elementValue) || !readElement(elementValue, item))
+            return false;
+        items.append(std::move(item));
+    }
+    out = std::move(items);
+    return true;
+}
+
+template <typename T, typename ReadElement>
+bool readArray(ondemand::value value, QList<T>& out, ReadElement readElement)
+{
+    ondemand::array array;
+    return !value.get_array().get(array) && readElements(array, out, readElement);
+}
+
+// An optional key: null makes it absent, anything else is read as its kind.
+template <typename T, typename Read> bool readOptional(ondemand::value value, std::optional<T>& out, Read read)
+{
+    if (readNull(value)) {
+        out.reset();
+        return true;
+    }
+    T item {};
+    if (!read(value, item))
+        return false;
+    out = std::move(item);
+    return true;
+}
+
+template <typename Enum, typename FromString> bool readName(ondemand::value value, Enum& out, FromString fromString)
+{
+    std::string_view text;
+    if (value.get_string().get(text))
+        return false;
+    const std::optional<Enum> parsed = parseName<Enum>(text, fromString);
+    if (parsed)
+        out = *parsed;
+    return parsed.has_value();
+}
+
+[[gnu::flatten]] bool readTodo(ondemand::value value, TodoItem& todo)
+{
     enum : unsigned { hasId = 1, hasText = 2, hasDone = 4, all = 7 };
     unsigned seen = 0;
-    for (auto entry : object) {
-        ondemand::field field;
-        std::string_view key;
-        if (std::move(entry).get(field) || field.unescaped_key().get(key))
-            return false;
-        ondemand::value item = field.value();
-        bool ok = true;
+    const bool read = readFields(value, [&](std::string_view key, ondemand::value item) {
         if (key == "id") {
-            ok = readUuid(item, todo.id);
             seen |= hasId;
-        } else if (key == "text") {
-            ok = readString(item, todo.text);
-            seen |= hasText;
-        } else if (key == "done") {
-            ok = readBool(item, todo.done);
-            seen |= hasDone;
-        } else {
-            ok = checkValue(item, 3);
+            return readUuid(item, todo.id);
         }
-        if (!ok)
-            return false;
-    }
-    return seen == all;
+        if (key == "text") {
+            seen |= hasText;
+            return readString(item, todo.text);
+        }
+        if (key == "done") {
+            seen |= hasDone;
+            return readBool(item, todo.done);
+        }
+        return checkValue(item, 3);
+    });
+    return read && seen == all;
 }
 
-bool readBlock(ondemand::value value, Block& block)
+bool readTodos(ondemand::value value, QList<TodoItem>& todos) { return readArray(value, todos, readTodo); }
+
+[[gnu::flatten]] bool readBlock(ondemand::value value, Block& block)
 {
-    ondemand::object object;
-    if (value.get_object().get(object))
-        return false;
     enum : unsigned { hasId = 1, hasType = 2, hasContent = 4, all = 7 };
     unsigned seen = 0;
-    for (auto entry : object) {
-        ondemand::field field;
-        std::string_view key;
-        if (std::move(entry).get(field) || field.unescaped_key().get(key))
-            return false;
-        ondemand::value item = field.value();
-        bool ok = true;
+    const bool read = readFields(value, [&](std::string_view key, ondemand::value item) {
         if (key == "id") {
-            ok = readUuid(item, block.id);
             seen |= hasId;
-        } else if (key == "type") {
-            std::string_view text;
-            std::optional<BlockType> type;
-            ok = !item.get_string().get(text) && (type = parseName<BlockType>(text, blockTypeFromString));
-            if (ok)
-                block.type = *type;
-            seen |= hasType;
-        } else if (key == "content") {
-            ok = readString(item, block.content);
-            seen |= hasContent;
-        } else if (key == "imageData") {
-            if (readNull(item))
-                block.imageData.reset();
-            else
-                ok = readPicture(item, block.imageData);
-        } else if (key == "todos") {
-            if (readNull(item)) {
-                block.todos.reset();
-                continue;
-            }
-            ondemand::array array;
-            if (item.get_array().get(array))
-                return false;
-            QList<TodoItem> todos;
-            for (auto element : array) {
-                ondemand::value todoValue;
-                TodoItem todo;
-                if (element.get(todoValue) || !readTodo(todoValue, todo))
-                    return false;
-                todos.append(std::move(todo));
-            }
-            block.todos = std::move(todos);
-        } else if (key == "isFullWidth") {
-            bool flag = false;
-            if (readNull(item))
-                block.isFullWidth.reset();
-            else if ((ok = readBool(item, flag)))
-                block.isFullWidth = flag;
-        } else if (key == "bannerTitle") {
-            QString title;
-            if (readNull(item))
-                block.bannerTitle.reset();
-            else if ((ok = readString(item, title)))
-                block.bannerTitle = std::move(title);
-        } else {
-            ok = checkValue(item, 3);
+            return readUuid(item, block.id);
         }
-        if (!ok)
-            return false;
-    }
-    return seen == all;
+        if (key == "type") {
+            seen |= hasType;
+            return readName(item, block.type, blockTypeFromString);
+        }
+        if (key == "content") {
+            seen |= hasContent;
+            return readString(item, block.content);
+        }
+        if (key == "imageData") {
+            if (readNull(item)) {
+                block.imageData.reset();
+                return true;
+            }
+            return readPicture(item, block.imageData);
+        }
+        if (key == "todos")
+            return readOptional(item, block.todos, readTodos);
+        if (key == "isFullWidth")
+            return readOptional(item, block.isFullWidth, readBool);
+        if (key == "bannerTitle")
+            return readOptional(item, block.bannerTitle, readString);
+        return checkValue(item, 3);
+    });
+    return read && seen == all;
 }
 
-bool readDocument(ondemand::value value, TovraDocument& document)
+[[gnu::flatten]] bool readDocument(ondemand::value value, TovraDocument& document)
 {
-    ondemand::object object;
-    if (value.get_object().get(object))
-        return false;
     enum : unsigned { hasId = 1, hasSpace = 2, hasBlocks = 4, hasCreatedAt = 8, all = 15 };
     unsigned seen = 0;
-    for (auto entry : object) {
-        ondemand::field field;
-        std::string_view key;
-        if (std::move(entry).get(field) || field.unescaped_key().get(key))
-            return false;
-        ondemand::value item = field.value();
-        bool ok = true;
+    const bool read = readFields(value, [&](std::string_view key, ondemand::value item) {
         if (key == "id") {
-            ok = readUuid(item, document.id);
             seen |= hasId;
-        } else if (key == "space") {
-            std::string_view text;
-            std::optional<Space> space;
-            ok = !item.get_string().get(text) && (space = parseName<Space>(text, spaceFromString));
-            if (ok)
-                document.space = *space;
-            seen |= hasSpace;
-        } else if (key == "blocks") {
-            ondemand::array array;
-            if (item.get_array().get(array))
-                return false;
-            QList<Block> blocks;
-            for (auto element : array) {
-                ondemand::value blockValue;
-                Block block;
-                if (element.get(blockValue) || !readBlock(blockValue, block))
-                    return false;
-                blocks.append(std::move(block));
-            }
-            document.blocks = std::move(blocks);
-            seen |= hasBlocks;
-        } else if (key == "createdAt") {
-            ok = readNumber(item, document.createdAt);
-            seen |= hasCreatedAt;
-        } else if (key == "updatedAt") {
-            double time = 0;
-            if (readNull(item))
-                document.updatedAt.reset();
-            else if ((ok = readNumber(item, time)))
-                document.updatedAt = time;
-        } else if (key == "isPinned" || key == "isArchived") {
-            std::optional<bool>& target = key == "isPinned" ? document.isPinned : document.isArchived;
-            bool flag = false;
-            if (readNull(item))
-                target.reset();
-            else if ((ok = readBool(item, flag)))
-                target = flag;
-        } else {
-            ok = checkValue(item, 2);
+            return readUuid(item, document.id);
         }
-        if (!ok)
-            return false;
-    }
-    return seen == all;
+        if (key == "space") {
+            seen |= hasSpace;
+            return readName(item, document.space, spaceFromString);
+        }
+        if (key == "blocks") {
+            seen |= hasBlocks;
+            return readArray(item, document.blocks, readBlock);
+        }
+        if (key == "createdAt") {
+            seen |= hasCreatedAt;
+            return readNumber(item, document.createdAt);
+        }
+        if (key == "updatedAt")
+            return readOptional(item, document.updatedAt, readNumber);
+        if (key == "isPinned")
+            return readOptional(item, document.isPinned, readBool);
+        if (key == "isArchived")
+            return readOptional(item, document.isArchived, readBool);
+        return checkValue(item, 2);
+    });
+    return read && seen == all;
 }
 
 } // namespace
@@ -761,17 +752,9 @@ std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsiz
     if (parser.iterate(json, size_t(size), size_t(size + storeReadPadding)).get(document))
         return std::nullopt;
     ondemand::array array;
-    if (document.get_array().get(array))
-        return std::nullopt;
-
     QList<TovraDocument> documents;
-    for (auto entry : array) {
-        ondemand::value value;
-        TovraDocument record;
-        if (entry.get(value) || !readDocument(value, record))
-            return std::nullopt;
-        documents.append(std::move(record));
-    }
+    if (document.get_array().get(array) || !readElements(array, documents, readDocument))
+        return std::nullopt;
     // Nothing may follow the array: only at the end of the text is there no location.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS)
         return std::nullopt;
