@@ -32,8 +32,9 @@ packages=(
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
     packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
-    # Checks of the installed .desktop file and AppStream metainfo.
-    packages+=(desktop-file-utils appstream)
+    # Checks of the installed .desktop file and AppStream metainfo, and of the
+    # code's formatting.
+    packages+=(desktop-file-utils appstream clang-format git)
 fi
 
 missing=()
@@ -51,5 +52,9 @@ if ((${#missing[@]})); then
 fi
 
 ((build)) || exit 0
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test build fails on any compiler warning; the app's own build does not, so
+# that another compiler's new warning never keeps a user from running it.
+strict=OFF
+((with_test_tools)) && strict=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVRA_WARNINGS_AS_ERRORS=$strict
 cmake --build build
