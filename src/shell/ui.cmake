@@ -1,6 +1,7 @@
 # The shell's part of the QML module (paths relative to src/).
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
+    shell/AppLook.cpp shell/AppLook.h
     shell/DarkPalette.cpp shell/DarkPalette.h
     shell/Icons.cpp shell/Icons.h
     shell/Services.cpp shell/Services.h
