@@ -107,13 +107,14 @@ sleep 0.5
 e2e_key Down
 e2e_key Return
 e2e_wait_for 10 main_shown || e2e_fail "Show Tovra did not bring the window back"
-sleep 0.5
 MAIN=$(e2e_window_of_size "WIDTH >= 800")
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-e2e_screenshot "$E2E_TMP/shown.png"
-lit=$(convert "$E2E_TMP/shown.png" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
-    -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
-((lit > 150)) || e2e_fail "the window's label shows no running time ($lit)"
+time_shown() {
+    lit=$(convert "$1" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
+        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+    ((lit > 150))
+}
+e2e_shoot_until 10 "$E2E_TMP/shown.png" time_shown || e2e_fail "the window's label shows no running time ($lit)"
 
 # The menu's next entry makes a new document in the main window.
 xdotool mousemove "$ICON_X" "$ICON_Y" click 3
