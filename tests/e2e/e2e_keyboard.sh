@@ -56,23 +56,11 @@ done
 xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
 e2e_wait_until_active "$E2E_WINDOW"
 e2e_screenshot "$E2E_TMP/before.png"
-# The pixels of the screenshot $1 that differ from before.png, in the region $2
-# (WxH+X+Y) or the whole screen.
-changed_from_before() {
-    local region=${2:-}
-    if [[ -n $region ]]; then
-        convert "$E2E_TMP/before.png" -crop "$region" +repage "$E2E_TMP/region-before.png"
-        convert "$1" -crop "$region" +repage "$E2E_TMP/region-now.png"
-        compare -metric AE -fuzz 5% "$E2E_TMP/region-before.png" "$E2E_TMP/region-now.png" null: 2>&1 || true
-    else
-        compare -metric AE -fuzz 5% "$E2E_TMP/before.png" "$1" null: 2>&1 || true
-    fi
-}
-menu_open() { changed=$(changed_from_before "$1"); ((${changed%% *} > 5000)); }
+menu_open() { changed=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1"); e2e_at_least "$changed" 5000; }
 # The about alert is in the middle of the window, where the app menu never reaches.
 CENTRE="400x300+$((WIN_X + E2E_WW / 2 - 200))+$((WIN_Y + E2E_WH / 2 - 150))"
-about_shown() { changed=$(changed_from_before "$1" "$CENTRE"); ((${changed%% *} > 5000)); }
-all_dismissed() { left=$(changed_from_before "$1"); ((${left%% *} < 2000)); }
+about_shown() { changed=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1" "$CENTRE"); e2e_at_least "$changed" 5000; }
+all_dismissed() { left=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1"); ! e2e_at_least "$left" 2000; }
 e2e_key F10
 e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu ($changed pixels changed)"
 e2e_key Down Down Return

@@ -51,8 +51,8 @@ sleep 0.3
 e2e_window_geometry
 [[ "$E2E_WX,$E2E_WY" == "$moved_from" ]] || e2e_fail "the window moved on the press"
 xdotool mouseup 3
-sleep 0.5
-e2e_screenshot "$E2E_TMP/menu.png"
+e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/marked.png" "200x30+$((click_x + 5))+$((click_y + 5))" 1500 ||
+    e2e_fail "the secondary click opened no menu"
 
 # The first entry of the menu sits just below and right of the click.
 xdotool mousemove $((click_x + 40)) $((click_y + 18)) click 1
@@ -70,15 +70,17 @@ e2e_key Return
 e2e_shoot_until 10 "$E2E_TMP/second.png" marked 600 ||
     e2e_fail "no underline under the second misspelled word ($(ember_in "$E2E_TMP/second.png" 600))"
 xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
-sleep 0.6
-e2e_screenshot "$E2E_TMP/appmenu.png"
 # "Check Spelling" is the sixth entry (after New Document, Undo, Redo and the two
 # Markdown entries), 30 points apart.
+SPELLING_ENTRY="150x30+$((E2E_WX + 90))+$((E2E_WY + 197))"
+e2e_shoot_until 10 "$E2E_TMP/appmenu.png" e2e_region_changed "$E2E_TMP/second.png" "$SPELLING_ENTRY" 1500 ||
+    e2e_fail "the menu button opened no menu"
 xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 212)) click 1
-sleep 0.6
-e2e_screenshot "$E2E_TMP/off.png"
-off=$(e2e_region_fraction "$E2E_TMP/off.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
-awk -v a="$off" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "marks stayed with checking off ($off)"
+# The menu covers the marks: they count once it has gone.
+menu_gone() { ! e2e_region_changed "$1" "$E2E_TMP/second.png" "$SPELLING_ENTRY" 300; }
+e2e_shoot_until 10 "$E2E_TMP/off.png" menu_gone || e2e_fail "the app menu stayed open"
+e2e_shoot_until 10 "$E2E_TMP/off.png" unmarked 600 ||
+    e2e_fail "marks stayed with checking off ($(ember_in "$E2E_TMP/off.png" 600))"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10

@@ -28,14 +28,11 @@ e2e_wait_for_editor
 
 # The toggle sits left of the flow button at the bottom right.
 xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
-for i in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/panel.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 && break
-    sleep 0.1
-done
-e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 ||
-    e2e_fail "the tasks panel did not slide in"
-sleep 0.5
+# The panel's background at $2 points from the window's right edge, near the bottom.
+panel_reaches() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW - $2)) $((wy + E2E_WH - 40)))" "$PANEL" 3; }
+e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 4 || e2e_fail "the tasks panel did not slide in"
+# All in: the panel (240 points wide) has reached its left edge.
+e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 232 || e2e_fail "the tasks panel stopped short"
 
 # A press on a tick dragged off it and released elsewhere ticks nothing and never
 # moves the window, before or after the release.

@@ -62,9 +62,10 @@ e2e_window_geometry
 [[ "$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH" == "$start_geometry" ]] || e2e_fail "the window moved under the press"
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the release"
 xdotool mouseup 3
-sleep 0.5
-e2e_screenshot "$E2E_TMP/menu.png"
 # "Delete Block" is the menu's only entry for a text block, just below the pointer.
+MENU_ENTRY="220x36+$X+$((Y + 2))"
+e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/typed.png" "$MENU_ENTRY" 2000 ||
+    e2e_fail "the secondary click opened no menu"
 xdotool mousemove $((X + 50)) $((Y + 16))
 sleep 0.2
 xdotool mousedown 1

@@ -174,7 +174,9 @@ e2e_wait_for() {
 }
 
 # Waits (up to ten seconds) until the launch overlay has lifted and the editor's
-# surface reaches the window's top edge.
+# surface reaches the window's top edge, then for the last of the overlay's fade: while
+# it is there it takes the pointer, and the pixels cannot tell its last steps from its
+# end.
 e2e_wait_for_editor() {
     e2e_window_geometry
     editor_surface_shown() {
@@ -182,6 +184,7 @@ e2e_wait_for_editor() {
         e2e_near "$(e2e_pixel "$E2E_TMP/editor-surface.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1
     }
     e2e_wait_for 10 editor_surface_shown || e2e_fail "the launch overlay never lifted"
+    sleep 0.3
 }
 
 # Waits until the band of the first block (the heading) shows more text than in the
@@ -226,3 +229,21 @@ e2e_new_document() {
     e2e_key ctrl+n
     e2e_wait_for 20 e2e_store_has '"space":"work"' || e2e_fail "Ctrl+N made no document"
 }
+
+# Prints how many pixels of the region $3 (WxH+X+Y; the whole screen when empty) differ
+# by more than FUZZ $4 (default 5%) between the screenshots $1 and $2.
+e2e_changed_pixels() {
+    local a=$1 b=$2 region=${3:-} fuzz=${4:-5%} out
+    if [[ -n $region ]]; then
+        convert "$a" -crop "$region" +repage "$E2E_TMP/changed-a.png"
+        convert "$b" -crop "$region" +repage "$E2E_TMP/changed-b.png"
+        a=$E2E_TMP/changed-a.png b=$E2E_TMP/changed-b.png
+    fi
+    out=$(compare -metric AE -fuzz "$fuzz" "$a" "$b" null: 2>&1 || true)
+    echo "${out%% *}"
+}
+
+# True when the screenshot $1 differs from the screenshot $2 in at least $4 pixels of
+# the region $3 (see e2e_changed_pixels; fuzz 2%, enough for a menu's darker
+# background over the surface).
+e2e_region_changed() { e2e_at_least "$(e2e_changed_pixels "$2" "$1" "$3" 2%)" "$4"; }
