@@ -2,10 +2,9 @@
 
 #include "AppActions.h"
 #include "AppIconArt.h"
+#include "AppLook.h"
 #include "AppState.h"
-#include "DarkPalette.h"
 #include "FlowTimer.h"
-#include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
 #include "Services.h"
@@ -16,7 +15,6 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -31,11 +29,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     // The desktop matches windows to the installed .desktop file by this name.
     QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
     QApplication::setWindowIcon(AppIconArt::icon());
-    QApplication::setPalette(tovraDarkPalette());
-    // Controls read their style and dark palette from the app's own configuration.
-    qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Icons::loadFont();
+    AppLook::apply();
 
     const std::optional<QString> storePath = StoreFile::dataPath();
     if (!storePath) {

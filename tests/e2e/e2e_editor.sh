@@ -13,11 +13,8 @@ e2e_new_home
 e2e_start_app
 e2e_window_geometry
 
-# Wait for the launch overlay to lift: the editor surface at the top edge.
-e2e_wait_for_surface
-
-e2e_key ctrl+n
-sleep 0.6
+e2e_wait_for_editor
+e2e_new_document
 e2e_type "Field Notes"
 e2e_key Return
 # A fast burst: no key may be lost or reordered.
@@ -32,17 +29,11 @@ e2e_type "let x = 1"
 e2e_key Return
 e2e_key minus minus minus
 e2e_type "[] "
-sleep 0.8
 
-# The quote's bar is drawn in translucent amber at the text's leading edge.
-e2e_screenshot "$E2E_TMP/typed.png"
-bar=$(e2e_region_fraction "$E2E_TMP/typed.png" $((E2E_WX + 24)) $((E2E_WY + 56)) 3 $((E2E_WH - 140)) "$QUOTE_BAR" 8%)
-e2e_at_least "$bar" 0.01 || e2e_fail "no amber quote bar at the leading edge ($bar)"
-
-e2e_key ctrl+q
-e2e_wait_app_exit 10
-
-python3 - "$E2E_STORE" <<'PY' || e2e_fail "data.json does not hold the typed blocks"
+# data.json holds every block as typed: after the save that follows the typing, and
+# again after the quit.
+typed_blocks_stored() {
+    python3 - "$E2E_STORE" <<'PY'
 import json, sys
 documents = json.load(open(sys.argv[1]))
 assert len(documents) == 1, documents
@@ -62,4 +53,17 @@ assert got == want, got
 todos = blocks[6].get("todos")
 assert todos is not None and len(todos) == 1 and todos[0]["text"] == "" and todos[0]["done"] is False, todos
 PY
+}
+e2e_wait_for 10 typed_blocks_stored 2>/dev/null || typed_blocks_stored || e2e_fail "data.json does not hold the typed blocks"
+
+# The quote's bar is drawn in translucent amber at the text's leading edge.
+quote_bar_shown() {
+    bar=$(e2e_region_fraction "$1" $((E2E_WX + 24)) $((E2E_WY + 56)) 3 $((E2E_WH - 140)) "$QUOTE_BAR" 8%)
+    e2e_at_least "$bar" 0.01
+}
+e2e_shoot_until 10 "$E2E_TMP/typed.png" quote_bar_shown || e2e_fail "no amber quote bar at the leading edge ($bar)"
+
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+typed_blocks_stored || e2e_fail "after the quit, data.json does not hold the typed blocks"
 echo "e2e_editor: ok"

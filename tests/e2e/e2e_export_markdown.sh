@@ -124,8 +124,8 @@ cp "$E2E_TMP/store.good" "$E2E_STORE"
 
 # Beside the running app: the export runs, the app keeps running and its store stays.
 e2e_start_x
+# Its window shows once it holds the store's lock and has read the store.
 e2e_start_app
-sleep 1.5
 beside=$E2E_TMP/beside
 mkdir "$beside"
 run_export --export-markdown "$beside" >"$E2E_TMP/beside.out" 2>&1 || e2e_fail "export beside the app: $(cat "$E2E_TMP/beside.out")"

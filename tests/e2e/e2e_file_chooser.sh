@@ -45,15 +45,18 @@ wait_for_picture() {
 new_picture_home
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus
 e2e_start_app
-sleep 1.5
+e2e_wait_for_editor
 DIALOG=$(open_chooser "$E2E_WINDOW") || e2e_fail "no chooser opened"
 [[ $(xdotool getwindowpid "$DIALOG") == "$E2E_APP_PID" ]] || e2e_fail "the fallback chooser is not the app's own"
-sleep 0.5
+e2e_wait_until_active "$DIALOG"
 eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
-e2e_screenshot "$E2E_TMP/fallback.png"
-dark=$(convert "$E2E_TMP/fallback.png" -crop "$((WIDTH - 40))x$((HEIGHT - 60))+$((X + 20))+$((Y + 40))" +repage \
-    -colorspace Gray -format "%[fx:mean < 0.3 ? 1 : 0]" info:)
-[[ $dark == 1 ]] || e2e_fail "the fallback chooser is not dark"
+# Dark once it has painted.
+chooser_dark() {
+    dark=$(convert "$1" -crop "$((WIDTH - 40))x$((HEIGHT - 60))+$((X + 20))+$((Y + 40))" +repage \
+        -colorspace Gray -format "%[fx:mean < 0.3 ? 1 : 0]" info:)
+    [[ $dark == 1 ]]
+}
+e2e_shoot_until 10 "$E2E_TMP/fallback.png" chooser_dark || e2e_fail "the fallback chooser is not dark"
 e2e_type "$E2E_HOME/pic.png"
 e2e_key Return
 wait_for_picture "fallback dialog"
@@ -91,7 +94,8 @@ for i in $(seq 200); do
     sleep 0.05
 done
 [[ -n $MAIN ]] || e2e_fail "the app did not start on the portal's bus"
-sleep 1.5
+E2E_WINDOW=$MAIN
+e2e_wait_for_editor
 APP_PID=$(xdotool getwindowpid "$MAIN")
 DIALOG=$(open_chooser "$MAIN") || e2e_fail "no chooser opened through the portal"
 [[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the chooser is the app's own, not the portal's"
@@ -106,7 +110,7 @@ sleep 0.5
 e2e_key Return
 wait_for_picture "portal chooser"
 xdotool windowactivate "$MAIN" 2>/dev/null || true
-sleep 0.3
+e2e_wait_until_active "$MAIN"
 e2e_key ctrl+q
 for i in $(seq 100); do
     kill -0 "$APP_PID" 2>/dev/null || break

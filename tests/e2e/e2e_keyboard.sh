@@ -13,7 +13,7 @@ e2e_new_home
 e2e_start_app
 e2e_window_geometry
 WIN_X=$E2E_WX WIN_Y=$E2E_WY
-sleep 1.5
+e2e_wait_for_editor
 
 # The timer label at (124, 26) in the window opens the panel.
 xdotool mousemove $((WIN_X + 124)) $((WIN_Y + 26)) click 1
@@ -28,11 +28,12 @@ sleep 0.3
 e2e_type "tab"
 e2e_key Tab Tab     # the submit button, then play
 e2e_key space
-sleep 1.2
-e2e_screenshot "$E2E_TMP/running.png"
-lit=$(convert "$E2E_TMP/running.png" -crop "40x14+$((WIN_X + 142))+$((WIN_Y + 19))" +repage \
-    -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
-((lit > 150)) || e2e_fail "Space on the play button did not start the timer ($lit)"
+time_shown() {
+    lit=$(convert "$1" -crop "40x14+$((WIN_X + 142))+$((WIN_Y + 19))" +repage \
+        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+    ((lit > 150))
+}
+e2e_shoot_until 10 "$E2E_TMP/running.png" time_shown || e2e_fail "Space on the play button did not start the timer ($lit)"
 
 e2e_key Tab Tab     # reset, then round to the field
 e2e_type " trip"
@@ -55,22 +56,23 @@ done
 xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
 e2e_wait_until_active "$E2E_WINDOW"
 e2e_screenshot "$E2E_TMP/before.png"
+menu_open() { changed=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1"); e2e_at_least "$changed" 5000; }
+# The about alert is in the middle of the window, where the app menu never reaches.
+CENTRE="400x300+$((WIN_X + E2E_WW / 2 - 200))+$((WIN_Y + E2E_WH / 2 - 150))"
+about_shown() { changed=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1" "$CENTRE"); e2e_at_least "$changed" 5000; }
+all_dismissed() { left=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1"); ! e2e_at_least "$left" 2000; }
 e2e_key F10
-sleep 0.4
+e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu ($changed pixels changed)"
 e2e_key Down Down Return
-sleep 0.6
-e2e_screenshot "$E2E_TMP/about.png"
-changed=$(compare -metric AE -fuzz 5% "$E2E_TMP/before.png" "$E2E_TMP/about.png" null: 2>&1 || true)
-((${changed%% *} > 5000)) || e2e_fail "F10, Down, Return showed no about alert ($changed pixels changed)"
+e2e_shoot_until 10 "$E2E_TMP/about.png" about_shown ||
+    e2e_fail "F10, Down, Return showed no about alert ($changed pixels changed)"
 e2e_key Escape
-sleep 0.5
-e2e_screenshot "$E2E_TMP/dismissed.png"
-left=$(compare -metric AE -fuzz 5% "$E2E_TMP/before.png" "$E2E_TMP/dismissed.png" null: 2>&1 || true)
-((${left%% *} < 2000)) || e2e_fail "Escape did not dismiss the about alert ($left pixels still changed)"
+e2e_shoot_until 10 "$E2E_TMP/dismissed.png" all_dismissed ||
+    e2e_fail "Escape did not dismiss the about alert ($left pixels still changed)"
 
 # "Quit" is the menu's last entry, after the separator.
 e2e_key F10
-sleep 0.4
+e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu the second time ($changed pixels changed)"
 e2e_key Down Down Down Return
 e2e_wait_app_exit 10
 echo "PASS: the focus panel and the app menu work from the keyboard"

@@ -45,9 +45,8 @@ text_shown "$E2E_TMP/shown.png" || e2e_fail "the long line was never drawn"
 
 # Into the text and type: the keys land there.
 xdotool mousemove $((E2E_WX + 300)) $((E2E_WY + 200)) click 1
-sleep 0.3
+e2e_wait_until_active "$E2E_WINDOW"
 e2e_type "ZQXJ"
-sleep 0.5
 e2e_key ctrl+q
 e2e_wait_app_exit 20
 

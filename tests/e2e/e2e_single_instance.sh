@@ -9,23 +9,22 @@ e2e_start_wm
 e2e_new_home
 e2e_start_app
 first=$E2E_APP_PID
-sleep 1.6 # the launch overlay
-e2e_key ctrl+n
-sleep 0.4
+e2e_wait_for_editor
+e2e_new_document
 e2e_type "Only one of me"
 
 # Minimise the first window, then launch again: it comes back to the front.
+main_shown() { [[ -n $(e2e_largest_window "$first" || true) ]]; }
+main_minimised() { ! main_shown; }
 xdotool windowminimize "$E2E_WINDOW"
-sleep 0.5
+e2e_wait_for 10 main_minimised || e2e_fail "the window did not minimise"
 HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
     XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run \
     timeout 10 "$E2E_APP" >"$E2E_TMP/second.log" 2>&1 && status=0 || status=$?
 ((status == 0)) || e2e_fail "the second launch ended with status $status: $(cat "$E2E_TMP/second.log")"
 grep -q "Tovra is already running." "$E2E_TMP/second.log" || e2e_fail "the second launch did not say why it stopped"
 kill -0 "$first" 2>/dev/null || e2e_fail "the first app died"
-sleep 0.5
-visible=$(xdotool search --onlyvisible --pid "$first" 2>/dev/null | wc -l)
-((visible >= 1)) || e2e_fail "the running app did not come back to the front"
+e2e_wait_for 10 main_shown || e2e_fail "the running app did not come back to the front"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
@@ -37,7 +36,6 @@ PY
 
 # The lock of a run that was killed does not keep the next launch out.
 e2e_start_app
-sleep 1
 kill -9 "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 e2e_start_app

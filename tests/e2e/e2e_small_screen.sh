@@ -11,11 +11,13 @@ e2e_start_wm
 e2e_new_home
 export QT_SCALE_FACTOR=2
 e2e_start_app
-sleep 0.5
-E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID")
-e2e_window_geometry
-((E2E_WX >= 0 && E2E_WY >= 0 && E2E_WX + E2E_WW <= 1400 && E2E_WY + E2E_WH <= 900)) \
-    || e2e_fail "the window is not inside the screen: ${E2E_WW}x${E2E_WH} at $E2E_WX,$E2E_WY"
+# The window is mapped first and fitted to the screen a moment later.
+window_inside() {
+    E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID") || return 1
+    e2e_window_geometry
+    ((E2E_WX >= 0 && E2E_WY >= 0 && E2E_WX + E2E_WW <= 1400 && E2E_WY + E2E_WH <= 900))
+}
+e2e_wait_for 10 window_inside || e2e_fail "the window is not inside the screen: ${E2E_WW}x${E2E_WH} at $E2E_WX,$E2E_WY"
 
 # (Whole outputs first: grep -q ending a pipe early fails the pipe under pipefail.)
 class=$(xprop -id "$E2E_WINDOW" WM_CLASS)
@@ -35,7 +37,12 @@ for i in $(seq 10); do
     done
 done
 [[ -n ${PANEL:-} ]] || e2e_fail "the label opened no panel"
-sleep 0.3
+# Mapped first, then placed: wait for the place, then say what is wrong with it.
+panel_placed() {
+    eval "$(xdotool getwindowgeometry --shell "$PANEL")"
+    ((Y >= 0 && Y + HEIGHT <= 900 && Y > LABEL_Y + 10))
+}
+e2e_wait_for 5 panel_placed || true
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 ((Y >= 0 && Y + HEIGHT <= 900)) || e2e_fail "the panel leaves the screen: $HEIGHT tall at $Y"
 ((Y > LABEL_Y + 10)) || e2e_fail "the panel covers its anchor (top at $Y, label at $LABEL_Y)"

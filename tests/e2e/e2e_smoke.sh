@@ -19,19 +19,21 @@ central_amber() {
     e2e_region_fraction "$shot" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 "$AMBER" 15%
 }
 
-# Takes screenshots into $1 until the predicate $2 holds for it; fails after $3 seconds.
-shoot_until() {
-    local shot=$1 predicate=$2 seconds=$3 i
-    for i in $(seq $((seconds * 4))); do
-        e2e_screenshot "$shot"
-        "$predicate" "$shot" && return 0
-        sleep 0.25
-    done
-    return 1
-}
 # The launch overlay has gone: the editor surface shows at the top edge.
 overlay_gone() { e2e_near "$(e2e_pixel "$1" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1; }
+# ... and the last of its fade: the surface along the whole top edge, the flame alone
+# near the centre.
+empty_state_shown() {
+    local dx amber
+    overlay_gone "$1" || return 1
+    for dx in 300 550 800; do
+        e2e_near "$(e2e_pixel "$1" $((E2E_WX + dx)) "$E2E_WY")" "$SURFACE" 4 || return 1
+    done
+    amber=$(central_amber "$1")
+    e2e_at_least "$amber" 0.003 && ! e2e_at_least "$amber" 0.04
+}
 alert_shown() { e2e_at_least "$(central_amber "$1")" 0.06; }
+alert_gone() { ! e2e_at_least "$(central_amber "$1")" 0.04; }
 
 # --- First run: empty home ---
 e2e_new_home
@@ -40,9 +42,8 @@ e2e_window_geometry
 ((E2E_WW == 1100 && E2E_WH == 750)) || e2e_fail "window is ${E2E_WW}x${E2E_WH}, not 1100x750"
 shot=$E2E_TMP/empty.png
 # A cold start (fresh shader cache) can take a while to its first frame.
-shoot_until "$shot" overlay_gone 10 || e2e_fail "the launch overlay did not lift"
-sleep 0.3 # the last of its fade
-e2e_screenshot "$shot"
+e2e_shoot_until 10 "$shot" overlay_gone || e2e_fail "the launch overlay did not lift"
+e2e_shoot_until 5 "$shot" empty_state_shown || true # the checks below tell what is wrong
 
 # The app's own colour right up to the top edge, and no title bar above it.
 for dx in 300 550 800; do
@@ -59,8 +60,7 @@ amber=$(central_amber "$shot")
 e2e_at_least "$amber" 0.003 || e2e_fail "no flame near the centre (amber share $amber)"
 e2e_at_least "$amber" 0.04 && e2e_fail "too much amber near the centre for the empty state ($amber)"
 
-e2e_key ctrl+n
-sleep 0.5
+e2e_new_document
 e2e_type "First light"
 # Quit at once: the save still pending from the typing is written on the way out.
 e2e_key ctrl+q
@@ -83,17 +83,15 @@ mkdir -p "$(dirname "$E2E_STORE")"
 printf '[{"id": not json' >"$E2E_STORE"
 e2e_start_app
 e2e_window_geometry
-shoot_until "$E2E_TMP/alert-early.png" alert_shown 10 || e2e_fail "no error alert at start-up"
+e2e_shoot_until 10 "$E2E_TMP/alert-early.png" alert_shown || e2e_fail "no error alert at start-up"
 sleep 1.6 # it stays after the launch overlay has gone
 shot=$E2E_TMP/alert.png
 e2e_screenshot "$shot"
 alert_shown "$shot" || e2e_fail "the error alert went away by itself (amber share $(central_amber "$shot"))"
 
 e2e_key Escape
-sleep 0.5
-e2e_screenshot "$E2E_TMP/dismissed.png"
-amber=$(central_amber "$E2E_TMP/dismissed.png")
-e2e_at_least "$amber" 0.04 && e2e_fail "Escape did not dismiss the error alert (amber share $amber)"
+e2e_shoot_until 10 "$E2E_TMP/dismissed.png" alert_gone ||
+    e2e_fail "Escape did not dismiss the error alert (amber share $(central_amber "$E2E_TMP/dismissed.png"))"
 
 e2e_key ctrl+n
 sleep 0.3

@@ -15,10 +15,8 @@ e2e_new_home
 e2e_start_app
 e2e_window_geometry
 
-e2e_wait_for_surface
-
-e2e_key ctrl+n
-sleep 0.6
+e2e_wait_for_editor
+e2e_new_document
 e2e_type "Notes"
 e2e_key Return
 e2e_type "Hello wrold"
@@ -26,12 +24,14 @@ sleep 0.4
 # The word at the caret is not marked yet.
 e2e_screenshot "$E2E_TMP/typing.png"
 before=$(e2e_region_fraction "$E2E_TMP/typing.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
-e2e_type " again"
-sleep 0.6
-e2e_screenshot "$E2E_TMP/marked.png"
-after=$(e2e_region_fraction "$E2E_TMP/marked.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
 awk -v a="$before" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "the word being typed is marked ($before)"
-e2e_at_least "$after" 0.001 || e2e_fail "no ember underline under the misspelled word ($after)"
+# The share of ember in the text band of the screenshot $1, $2 points wide.
+ember_in() { e2e_region_fraction "$1" $((E2E_WX + 24)) $((E2E_WY + 100)) "$2" 80 "$EMBER" 10%; }
+marked() { e2e_at_least "$(ember_in "$1" "$2")" 0.001; }
+unmarked() { awk -v a="$(ember_in "$1" "$2")" 'BEGIN { exit !(a < 0.0005) }'; }
+e2e_type " again"
+e2e_shoot_until 10 "$E2E_TMP/marked.png" marked 400 ||
+    e2e_fail "no ember underline under the misspelled word ($(ember_in "$E2E_TMP/marked.png" 400))"
 
 # Where the underline is: the word's middle, just above it.
 read -r mx my < <(convert "$E2E_TMP/marked.png" -crop "400x80+$((E2E_WX + 24))+$((E2E_WY + 100))" +repage \
@@ -40,6 +40,8 @@ read -r mx my < <(convert "$E2E_TMP/marked.png" -crop "400x80+$((E2E_WX + 24))+$
 click_x=$((E2E_WX + 24 + mx))
 click_y=$((E2E_WY + 100 + my - 8))
 
+# The typing is saved before the press, so that the store may not change from here on.
+e2e_wait_for 10 e2e_store_has '"content":"Hello wrold again"' || e2e_fail "the typing is not in data.json"
 stored_before=$(cat "$E2E_STORE")
 e2e_window_geometry
 moved_from="$E2E_WX,$E2E_WY"
@@ -49,15 +51,15 @@ sleep 0.3
 e2e_window_geometry
 [[ "$E2E_WX,$E2E_WY" == "$moved_from" ]] || e2e_fail "the window moved on the press"
 xdotool mouseup 3
-sleep 0.5
-e2e_screenshot "$E2E_TMP/menu.png"
+e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/marked.png" "200x30+$((click_x + 5))+$((click_y + 5))" 1500 ||
+    e2e_fail "the secondary click opened no menu"
 
 # The first entry of the menu sits just below and right of the click.
 xdotool mousemove $((click_x + 40)) $((click_y + 18)) click 1
-sleep 1.2
-e2e_screenshot "$E2E_TMP/corrected.png"
-fixed=$(e2e_region_fraction "$E2E_TMP/corrected.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 400 80 "$EMBER" 10%)
-awk -v a="$fixed" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "the mark stayed after the correction ($fixed)"
+# Once the correction is saved the menu is long gone, so it hides no mark.
+e2e_wait_for 10 e2e_store_has '"content":"Hello world again"' || e2e_fail "the correction is not in data.json"
+e2e_shoot_until 10 "$E2E_TMP/corrected.png" unmarked 400 ||
+    e2e_fail "the mark stayed after the correction ($(ember_in "$E2E_TMP/corrected.png" 400))"
 
 # "Check Spelling" in the app menu switches checking off: every mark goes at once,
 # and it stays off after a restart.
@@ -65,20 +67,20 @@ xdotool mousemove $((E2E_WX + 450)) $((E2E_WY + 232)) click 1
 e2e_key End
 e2e_type " anothr"
 e2e_key Return
-sleep 0.6
-e2e_screenshot "$E2E_TMP/second.png"
-second=$(e2e_region_fraction "$E2E_TMP/second.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
-e2e_at_least "$second" 0.001 || e2e_fail "no underline under the second misspelled word ($second)"
+e2e_shoot_until 10 "$E2E_TMP/second.png" marked 600 ||
+    e2e_fail "no underline under the second misspelled word ($(ember_in "$E2E_TMP/second.png" 600))"
 xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
-sleep 0.6
-e2e_screenshot "$E2E_TMP/appmenu.png"
 # "Check Spelling" is the sixth entry (after New Document, Undo, Redo and the two
 # Markdown entries), 30 points apart.
+SPELLING_ENTRY="150x30+$((E2E_WX + 90))+$((E2E_WY + 197))"
+e2e_shoot_until 10 "$E2E_TMP/appmenu.png" e2e_region_changed "$E2E_TMP/second.png" "$SPELLING_ENTRY" 1500 ||
+    e2e_fail "the menu button opened no menu"
 xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 212)) click 1
-sleep 0.6
-e2e_screenshot "$E2E_TMP/off.png"
-off=$(e2e_region_fraction "$E2E_TMP/off.png" $((E2E_WX + 24)) $((E2E_WY + 100)) 600 80 "$EMBER" 10%)
-awk -v a="$off" 'BEGIN { exit !(a < 0.0005) }' || e2e_fail "marks stayed with checking off ($off)"
+# The menu covers the marks: they count once it has gone.
+menu_gone() { ! e2e_region_changed "$1" "$E2E_TMP/second.png" "$SPELLING_ENTRY" 300; }
+e2e_shoot_until 10 "$E2E_TMP/off.png" menu_gone || e2e_fail "the app menu stayed open"
+e2e_shoot_until 10 "$E2E_TMP/off.png" unmarked 600 ||
+    e2e_fail "marks stayed with checking off ($(ember_in "$E2E_TMP/off.png" 600))"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10

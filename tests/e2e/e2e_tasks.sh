@@ -24,18 +24,15 @@ e2e_start_app
 e2e_window_geometry
 wx=$E2E_WX wy=$E2E_WY
 
-e2e_wait_for_surface
+e2e_wait_for_editor
 
 # The toggle sits left of the flow button at the bottom right.
 xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
-for i in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/panel.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 && break
-    sleep 0.1
-done
-e2e_near "$(e2e_pixel "$E2E_TMP/panel.png" $((wx + E2E_WW - 4)) $((wy + E2E_WH - 40)))" "$PANEL" 3 ||
-    e2e_fail "the tasks panel did not slide in"
-sleep 0.5
+# The panel's background at $2 points from the window's right edge, near the bottom.
+panel_reaches() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW - $2)) $((wy + E2E_WH - 40)))" "$PANEL" 3; }
+e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 4 || e2e_fail "the tasks panel did not slide in"
+# All in: the panel (240 points wide) has reached its left edge.
+e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 232 || e2e_fail "the tasks panel stopped short"
 
 # A press on a tick dragged off it and released elsewhere ticks nothing and never
 # moves the window, before or after the release.
@@ -61,14 +58,11 @@ xdotool mousemove $((wx + E2E_WW - 125)) $((wy + 243)) click 1
 sleep 0.2
 e2e_type "Buy stamps"
 e2e_key Return
-sleep 0.3
+e2e_wait_for 10 e2e_store_has '"text":"Buy stamps"' || e2e_fail "the quick-added task is not in data.json"
 xdotool mousemove $((wx + E2E_WW - 193)) $((wy + 300)) click 1
-sleep 0.9
 
-e2e_window_geometry
-[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "the window moved to $E2E_WX,$E2E_WY"
-
-python3 - "$E2E_STORE" <<'PY' || { e2e_screenshot "$E2E_TMP/fail.png"; e2e_fail "data.json does not hold the new and the ticked task"; }
+tasks_stored() {
+    python3 - "$E2E_STORE" <<'PY'
 import json, sys
 documents = json.load(open(sys.argv[1]))
 todos = [(t["text"], t["done"]) for b in documents[0]["blocks"] if b["type"] == "sticky" for t in b["todos"]]
@@ -77,6 +71,12 @@ if todos != expected:
     print("got", todos, file=sys.stderr)
     sys.exit(1)
 PY
+}
+e2e_wait_for 10 tasks_stored 2>/dev/null || tasks_stored ||
+    { e2e_screenshot "$E2E_TMP/fail.png"; e2e_fail "data.json does not hold the new and the ticked task"; }
+
+e2e_window_geometry
+[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "the window moved to $E2E_WX,$E2E_WY"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10

@@ -100,32 +100,41 @@ kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "closing the window ended the app
 e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40" >/dev/null \
     || e2e_fail "the tray icon went with the window"
 
+# The tray menu is a window of its own: the secondary click has opened it once the app
+# shows one window more.
+app_windows() { xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | wc -l; }
+open_tray_menu() {
+    local before
+    before=$(app_windows)
+    xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+    menu_up() { (($(app_windows) > before)); }
+    e2e_wait_for 10 menu_up || e2e_fail "a secondary click on the icon opened no menu"
+}
+
 # "Show Tovra", the menu's first entry, brings it back; the timer ran on, so its
 # label shows the time beside the flame.
-xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-sleep 0.5
+open_tray_menu
 e2e_key Down
 e2e_key Return
 e2e_wait_for 10 main_shown || e2e_fail "Show Tovra did not bring the window back"
-sleep 0.5
 MAIN=$(e2e_window_of_size "WIDTH >= 800")
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-e2e_screenshot "$E2E_TMP/shown.png"
-lit=$(convert "$E2E_TMP/shown.png" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
-    -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
-((lit > 150)) || e2e_fail "the window's label shows no running time ($lit)"
+time_shown() {
+    lit=$(convert "$1" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
+        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+    ((lit > 150))
+}
+e2e_shoot_until 10 "$E2E_TMP/shown.png" time_shown || e2e_fail "the window's label shows no running time ($lit)"
 
 # The menu's next entry makes a new document in the main window.
-xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-sleep 0.5
+open_tray_menu
 e2e_key Down
 e2e_key Down
 e2e_key Return
 e2e_wait_for 10 store_has '"space":"work"' || e2e_fail "New Document from the tray menu made no document"
 
 # Quit is its last entry.
-xdotool mousemove "$ICON_X" "$ICON_Y" click 3
-sleep 0.5
+open_tray_menu
 e2e_key Up
 e2e_key Return
 e2e_wait_app_exit 10

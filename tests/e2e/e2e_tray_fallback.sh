@@ -27,8 +27,9 @@ find_flame() {
     [[ -n ${FX:-} ]]
 }
 e2e_wait_for 20 find_flame || e2e_fail "no timer label in the window's top-left cluster"
-# The overlay's last fade.
-sleep 0.5
+# Found again once the launch overlay has gone: its fade may still hide some of it.
+E2E_WINDOW=$MAIN
+e2e_wait_for_editor
 find_flame || e2e_fail "the timer label went away"
 LABEL_X=$((WIN_X + 100 + FX + 4)) LABEL_Y=$((WIN_Y + 16 + FY + 4))
 

@@ -11,10 +11,8 @@ e2e_new_home
 e2e_start_app
 e2e_window_geometry
 
-e2e_wait_for_surface
-
-e2e_key ctrl+n
-sleep 0.6
+e2e_wait_for_editor
+e2e_new_document
 e2e_type "Notes"
 e2e_key Return
 e2e_type "Keep this line"
@@ -22,7 +20,6 @@ e2e_key Return
 e2e_type "Delete me please"
 e2e_key Return
 e2e_type "Last line"
-sleep 1.2
 
 # Prints the stored blocks as "id|type|content" lines.
 stored_blocks() {
@@ -32,6 +29,9 @@ for b in json.load(open(sys.argv[1]))[0]["blocks"]:
     print("%s|%s|%s" % (b["id"], b["type"], b.get("content", "")))
 PY
 }
+# True when the stored blocks are those in the file $1.
+stored_blocks_are() { stored_blocks | cmp -s - "$1"; }
+e2e_wait_for 10 e2e_store_has '"content":"Last line"' || e2e_fail "the typing was not saved"
 stored_blocks >"$E2E_TMP/before.txt"
 target=$(grep '|Delete me please$' "$E2E_TMP/before.txt") || e2e_fail "the typed block is not stored: $(cat "$E2E_TMP/before.txt")"
 # The new document's empty body block stays below the typed ones.
@@ -62,29 +62,31 @@ e2e_window_geometry
 [[ "$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH" == "$start_geometry" ]] || e2e_fail "the window moved under the press"
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the release"
 xdotool mouseup 3
-sleep 0.5
-e2e_screenshot "$E2E_TMP/menu.png"
 # "Delete Block" is the menu's only entry for a text block, just below the pointer.
+MENU_ENTRY="220x36+$X+$((Y + 2))"
+e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/typed.png" "$MENU_ENTRY" 2000 ||
+    e2e_fail "the secondary click opened no menu"
 xdotool mousemove $((X + 50)) $((Y + 16))
 sleep 0.2
 xdotool mousedown 1
 sleep 0.1
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the click's release"
 xdotool mouseup 1
-sleep 1.0
+deleted_from_store() { ! e2e_store_has '"content":"Delete me please"'; }
+e2e_wait_for 10 deleted_from_store || true
 stored_blocks >"$E2E_TMP/deleted.txt"
 grep -qF "$target" "$E2E_TMP/deleted.txt" && e2e_fail "the block was not deleted: $(cat "$E2E_TMP/deleted.txt")"
 [[ $(wc -l <"$E2E_TMP/deleted.txt") == 4 ]] || e2e_fail "more than one block went: $(cat "$E2E_TMP/deleted.txt")"
 
 e2e_key ctrl+z
-sleep 1.0
+e2e_wait_for 10 stored_blocks_are "$E2E_TMP/before.txt" || true
 e2e_screenshot "$E2E_TMP/undone.png"
 stored_blocks >"$E2E_TMP/undone.txt"
 cmp -s "$E2E_TMP/undone.txt" "$E2E_TMP/before.txt" \
     || e2e_fail "undo did not bring the block back as it was: $(cat "$E2E_TMP/undone.txt")"
 
 e2e_key ctrl+shift+z
-sleep 1.0
+e2e_wait_for 10 stored_blocks_are "$E2E_TMP/deleted.txt" || true
 stored_blocks >"$E2E_TMP/redone.txt"
 cmp -s "$E2E_TMP/redone.txt" "$E2E_TMP/deleted.txt" || e2e_fail "redo did not delete it again: $(cat "$E2E_TMP/redone.txt")"
 e2e_window_geometry

@@ -7,10 +7,25 @@ E2E_APP=${1:?usage: $0 path/to/tovra}
 E2E_TMP=$(mktemp -d /tmp/tovra-e2e.XXXXXX)
 E2E_PIDS=()
 
+# True while one of the processes $@ runs (a process that ended but was not yet
+# waited for does not count).
+e2e_any_running() {
+    local pid stat
+    for pid in "$@"; do
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+        [[ ${stat##*) } != Z* ]] && return 0
+    done
+    return 1
+}
+
 e2e_cleanup() {
-    local pid
+    local pid i
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    sleep 0.2
+    # Two seconds to end by themselves, then no more.
+    for i in $(seq 40); do
+        e2e_any_running "${E2E_PIDS[@]}" || break
+        sleep 0.05
+    done
     for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     if [[ ${E2E_KEEP:-0} == 1 ]]; then echo "kept $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
@@ -33,7 +48,9 @@ e2e_start_x() {
 e2e_start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
-    sleep 0.5
+    # The window manager names itself on the root window once it manages the screen.
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    e2e_wait_for 10 wm_running || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # A fresh, empty home for the app: $E2E_HOME; the store is $E2E_STORE.
@@ -74,17 +91,6 @@ e2e_start_app() {
     [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
 }
 
-# Waits for the launch overlay to lift (the editor surface reaches the window's top
-# edge), for ten seconds at most, then a moment for the first frames to settle.
-e2e_wait_for_surface() {
-    local i
-    for i in $(seq 40); do
-        e2e_screenshot "$E2E_TMP/start.png"
-        e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1 && break
-        sleep 0.25
-    done
-    sleep 0.3
-}
 
 # Waits for the app to exit by itself (after Ctrl+Q, say); fails after N seconds.
 e2e_wait_app_exit() {
@@ -168,7 +174,9 @@ e2e_wait_for() {
 }
 
 # Waits (up to ten seconds) until the launch overlay has lifted and the editor's
-# surface reaches the window's top edge.
+# surface reaches the window's top edge, then for the last of the overlay's fade: while
+# it is there it takes the pointer, and the pixels cannot tell its last steps from its
+# end.
 e2e_wait_for_editor() {
     e2e_window_geometry
     editor_surface_shown() {
@@ -176,6 +184,7 @@ e2e_wait_for_editor() {
         e2e_near "$(e2e_pixel "$E2E_TMP/editor-surface.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1
     }
     e2e_wait_for 10 editor_surface_shown || e2e_fail "the launch overlay never lifted"
+    sleep 0.3
 }
 
 # Waits until the band of the first block (the heading) shows more text than in the
@@ -197,3 +206,44 @@ e2e_wait_for_typing_shown() {
     done
     e2e_fail "the typing did not show (lit share $before, then $now)"
 }
+
+# Takes screenshots into $2 until the check `$3 $2 [more arguments]` holds for one;
+# fails after $1 seconds.
+e2e_shoot_until() {
+    local seconds=$1 shot=$2 check=$3 start=$SECONDS
+    shift 3
+    until e2e_screenshot "$shot" && "$check" "$shot" "$@"; do
+        ((SECONDS - start < seconds)) || return 1
+        sleep 0.05
+    done
+}
+
+# True when data.json holds the text $1 (a grep pattern).
+e2e_store_has() { grep -q -- "$1" "$E2E_STORE" 2>/dev/null; }
+
+# Ctrl+N in the main window, once it has the keyboard, then waits until the new work
+# document's debounced save is on disk: the editor has it open and takes keys. For a
+# store with no work document yet.
+e2e_new_document() {
+    e2e_wait_until_active "$E2E_WINDOW"
+    e2e_key ctrl+n
+    e2e_wait_for 20 e2e_store_has '"space":"work"' || e2e_fail "Ctrl+N made no document"
+}
+
+# Prints how many pixels of the region $3 (WxH+X+Y; the whole screen when empty) differ
+# by more than FUZZ $4 (default 5%) between the screenshots $1 and $2.
+e2e_changed_pixels() {
+    local a=$1 b=$2 region=${3:-} fuzz=${4:-5%} out
+    if [[ -n $region ]]; then
+        convert "$a" -crop "$region" +repage "$E2E_TMP/changed-a.png"
+        convert "$b" -crop "$region" +repage "$E2E_TMP/changed-b.png"
+        a=$E2E_TMP/changed-a.png b=$E2E_TMP/changed-b.png
+    fi
+    out=$(compare -metric AE -fuzz "$fuzz" "$a" "$b" null: 2>&1 || true)
+    echo "${out%% *}"
+}
+
+# True when the screenshot $1 differs from the screenshot $2 in at least $4 pixels of
+# the region $3 (see e2e_changed_pixels; fuzz 2%, enough for a menu's darker
+# background over the surface).
+e2e_region_changed() { e2e_at_least "$(e2e_changed_pixels "$2" "$1" "$3" 2%)" "$4"; }

@@ -12,9 +12,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("takesTheCaret");
-        for (const char* type : { "textLarge", "textSmall", "quote", "code" })
+        for (const char* type : {"textLarge", "textSmall", "quote", "code"})
             QTest::newRow(type) << type << true;
-        for (const char* type : { "divider", "image", "sticky" })
+        for (const char* type : {"divider", "image", "sticky"})
             QTest::newRow(type) << type << false;
     }
 
@@ -22,7 +22,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         QFETCH(bool, takesTheCaret);
-        EditorFixture f({ makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall) });
+        EditorFixture f(
+            {makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall)});
         f.editor->setFocusedBlockID(f.id(0));
         QSignalSpy scroll(f.editor.get(), &EditorController::scrollTargetChanged);
 
@@ -42,9 +43,14 @@ private Q_SLOTS:
         QCOMPARE(f.editor->scrollTarget(), f.id(2));
         QCOMPARE(f.editor->changeAnimation(), EditorController::ChangeAnimation::Added);
 
-        // The caret moves a moment later, and only into a text block.
+        // The caret moves a moment later, and only into a text block: into any other
+        // block it has not moved well after that moment.
         QCOMPARE(f.editor->focusedBlockID(), f.id(0));
-        QTest::qWait(EditorController::focusAfterAddMs + 60);
+        QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
+        if (takesTheCaret)
+            QVERIFY(focus.wait());
+        else
+            QVERIFY(!focus.wait(EditorController::focusAfterAddMs + 60));
         QCOMPARE(f.editor->focusedBlockID(), takesTheCaret ? f.id(2) : f.id(0));
 
         // The same target again is announced again once the view has cleared it.
@@ -133,21 +139,21 @@ private Q_SLOTS:
         const Block banner = makeImage(true, true);
 
         QTest::newRow("fresh document: the empty heading gives way")
-            << QList<Block> { emptyHeading, body, inlineImage } << 2 << "image,textSmall" << 0;
+            << QList<Block> {emptyHeading, body, inlineImage} << 2 << "image,textSmall" << 0;
         QTest::newRow("heading with text stays below")
-            << QList<Block> { titled, body, inlineImage } << 2 << "image,textLarge,textSmall" << 0;
+            << QList<Block> {titled, body, inlineImage} << 2 << "image,textLarge,textSmall" << 0;
         QTest::newRow("spaces and tabs count as empty")
-            << QList<Block> { makeBlock(BlockType::textLarge, QStringLiteral(" \t\u00a0")), inlineImage } << 1
+            << QList<Block> {makeBlock(BlockType::textLarge, QStringLiteral(" \t\u00a0")), inlineImage} << 1
             << "image" << 0;
         QTest::newRow("a line break is not trimmed")
-            << QList<Block> { makeBlock(BlockType::textLarge, QStringLiteral("\n")), inlineImage } << 1
+            << QList<Block> {makeBlock(BlockType::textLarge, QStringLiteral("\n")), inlineImage} << 1
             << "image,textLarge" << 0;
         QTest::newRow("an empty body on top stays")
-            << QList<Block> { body, inlineImage } << 1 << "image,textSmall" << 0;
+            << QList<Block> {body, inlineImage} << 1 << "image,textSmall" << 0;
         QTest::newRow("off at the top adds a heading")
-            << QList<Block> { banner, body } << 0 << "textLarge,image,textSmall" << 1;
+            << QList<Block> {banner, body} << 0 << "textLarge,image,textSmall" << 1;
         QTest::newRow("off after a heading adds nothing")
-            << QList<Block> { titled, banner } << 1 << "textLarge,image" << 1;
+            << QList<Block> {titled, banner} << 1 << "textLarge,image" << 1;
     }
 
     void toggleFullWidth()
@@ -170,14 +176,19 @@ private Q_SLOTS:
         if (expectedTypes.startsWith(u"textLarge") && blocks.first().type != BlockType::textLarge)
             QCOMPARE(f.block(0).content, QString());
 
-        // A new banner gets the caret in its title field a moment later.
-        QTest::qWait(EditorController::focusAfterBannerMs + 60);
+        // A new banner gets the caret in its title field a moment later; a banner
+        // turned back into a picture never does.
+        QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
+        if (wasFull)
+            QVERIFY(!focus.wait(EditorController::focusAfterBannerMs + 60));
+        else
+            QVERIFY(focus.wait());
         QCOMPARE(f.editor->focusedBlockID() == imageId, !wasFull);
     }
 
     void bannerTitleSurvivesSwitchingOffAndOn()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeImage(true) });
+        EditorFixture f({makeBlock(BlockType::textLarge), makeImage(true)});
         const QString image = f.id(1);
         f.editor->toggleFullWidth(image);
         f.editor->setBannerTitle(image, QStringLiteral("  Trip\nNorth "));
@@ -189,7 +200,7 @@ private Q_SLOTS:
 
     void bannerTitleWritesOnlyChanges()
     {
-        EditorFixture f({ makeImage(true, true), makeBlock(BlockType::textSmall) });
+        EditorFixture f({makeImage(true, true), makeBlock(BlockType::textSmall)});
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
         f.editor->setBannerTitle(f.id(0), QString()); // absent becomes empty: a change
         f.editor->setBannerTitle(f.id(0), QString());
@@ -200,7 +211,7 @@ private Q_SLOTS:
 
     void bannerTitleNeedsAnOpenDocument()
     {
-        EditorFixture f({ makeImage(true, true), makeBlock(BlockType::textSmall) });
+        EditorFixture f({makeImage(true, true), makeBlock(BlockType::textSmall)});
         const QString image = f.id(0);
         const TovraDocument kept = f.document();
         f.state->permanentlyDeleteDocument(kept);
@@ -212,7 +223,7 @@ private Q_SLOTS:
 
     void bannerNeedsAPictureForTheLayout()
     {
-        EditorFixture f({ makeImage(false, true), makeBlock(BlockType::textSmall) });
+        EditorFixture f({makeImage(false, true), makeBlock(BlockType::textSmall)});
         QVERIFY(!f.editor->firstBlockIsBanner());
     }
 

@@ -1,15 +1,13 @@
 // The editor's views under Qt Quick Test, on a state in a temporary folder.
 
 #include "AppState.h"
-#include "QuickTestServices.h"
 #include "BlockListModel.h"
+#include "QuickTestSetup.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
@@ -41,14 +39,15 @@ public:
         for (qsizetype i = 0; i < types.size(); ++i) {
             const QString& type = types[i];
             const bool picture = type == u"picture" || type == u"banner";
-            Block block = Block::make(picture ? BlockType::image : blockTypeFromString(type).value_or(BlockType::textSmall));
+            Block block = Block::make(
+                picture ? BlockType::image : blockTypeFromString(type).value_or(BlockType::textSmall));
             block.content = contents.value(i);
             if (picture)
                 block.imageData = ImageData::fromBytes(pictureBytes());
             if (type == u"banner")
                 block.isFullWidth = true;
             if (block.type == BlockType::sticky)
-                block.todos = QList<TodoItem> { TodoItem::make() };
+                block.todos = QList<TodoItem> {TodoItem::make()};
             document.blocks.append(block);
         }
         m_state->updateDocument(document);
@@ -89,22 +88,13 @@ private:
     AppState* m_state;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable()
+class Setup : public QuickTestSetup {
+public:
+    Setup()
+        : QuickTestSetup(QStringLiteral("EditorTest"),
+            [](AppState* state) { return std::make_unique<EditorQmlHelper>(state); })
     {
-        m_services = std::make_unique<QuickTestServices>();
-        m_helper = std::make_unique<EditorQmlHelper>(m_services->state());
     }
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("EditorTest"), m_helper.get());
-    }
-
-private:
-    std::unique_ptr<QuickTestServices> m_services;
-    std::unique_ptr<EditorQmlHelper> m_helper;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_editor_qml, Setup)

@@ -1,10 +1,10 @@
-// The shell's C++ tests: the spring curves, then the voice lines, icons and app
-// commands, then the undo keys. Nothing touches the real home.
+// The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
+// the undo keys and the window's fit on the screen. Nothing touches the real home.
+
+#include "TestClasses.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
@@ -15,9 +15,12 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QGuiApplication app(argc, argv);
-    int failures = runSpringCurveTests(argc, argv);
-    failures += runShellServicesTests(argc, argv);
-    failures += runUndoShortcutsTests(argc, argv);
-    failures += runWindowFitTests(argc, argv);
-    return std::min(failures, 127);
+
+    return runTestClasses(argc, argv,
+        {
+            {"SpringCurveTest", runSpringCurveTests},
+            {"ShellServicesTest", runShellServicesTests},
+            {"UndoShortcutsTest", runUndoShortcutsTests},
+            {"WindowFitTest", runWindowFitTests},
+        });
 }

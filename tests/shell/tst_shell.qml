@@ -169,8 +169,7 @@ Item {
 
         function test_restartsFromTheFirstPhaseWhenShownAgain() {
             const flame = createTemporaryObject(flameComponent, root)
-            wait(300)
-            verify(flame.flickerA > 0)
+            tryVerify(() => flame.flickerA > 0, 1000)
             flame.visible = false
             compare(flame.flickerA, 0)
             flame.visible = true

@@ -1,10 +1,8 @@
 // The shell's views under Qt Quick Test, on a state in a temporary folder.
 
 #include "AppState.h"
-#include "QuickTestServices.h"
+#include "QuickTestSetup.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
@@ -41,22 +39,13 @@ private:
     AppState* m_state;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable()
+class Setup : public QuickTestSetup {
+public:
+    Setup()
+        : QuickTestSetup(QStringLiteral("ShellTest"),
+            [](AppState* state) { return std::make_unique<ShellQmlHelper>(state); })
     {
-        m_services = std::make_unique<QuickTestServices>();
-        m_helper = std::make_unique<ShellQmlHelper>(m_services->state());
     }
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        engine->rootContext()->setContextProperty(QStringLiteral("ShellTest"), m_helper.get());
-    }
-
-private:
-    std::unique_ptr<QuickTestServices> m_services;
-    std::unique_ptr<ShellQmlHelper> m_helper;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_shell_qml, Setup)

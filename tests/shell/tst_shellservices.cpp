@@ -6,6 +6,7 @@
 #include "PomodoroTimer.h"
 #include "Services.h"
 #include "TovraVoice.h"
+#include "ViewSymbols.h"
 #include "VoiceLines.h"
 
 #include <QClipboard>
@@ -86,18 +87,44 @@ private Q_SLOTS:
         QVERIFY(VoiceLines::pick(QStringLiteral("nonsense")).isEmpty());
     }
 
-    // Every symbol the views name has an entry.
+    // The views' symbols are found however a view names them, and nothing else is.
+    void viewSymbolsAreFoundHoweverNamed()
+    {
+        const QString qml = QStringLiteral(R"(
+Item {
+    // Icon { name: "in.a.comment" }
+    Icon { color: "red"; name: done ? "on" : "off"; Behavior on color { ColorAnimation {} } }
+    Icon {
+        Behavior on opacity { NumberAnimation { duration: 100 } }
+        name: "after.a.block"
+        Accessible.name: "Done"
+    }
+    Text { name: "not.an.icon"; text: "icon: 'in.a.string'" }
+    TovraMenuItem { iconName: spell ? "checkmark" : "" }
+    IconChipButton { icon: "chip"; tip: "Heading" }
+    Repeater { model: [{ icon: "entry", tip: "Body", type: "textSmall" }] }
+    Text { text: Icons.glyph("glyph") + "tail" }
+}
+)");
+        const QSet<QString> expected {QStringLiteral("on"), QStringLiteral("off"),
+            QStringLiteral("after.a.block"), QStringLiteral("checkmark"), QStringLiteral("chip"),
+            QStringLiteral("entry"), QStringLiteral("glyph")};
+        QCOMPARE(ViewSymbols::inQml(qml), expected);
+    }
+
+    // Every symbol a view of the module names has an entry.
     void tableCoversTheViewsSymbols()
     {
-        const char* used[]
-            = {"flame.fill", "flame", "sparkles", "sidebar.right", "chevron.right", "textformat.size.larger",
-                "text.alignleft", "text.quote", "chevron.left.forwardslash.chevron.right", "minus", "photo",
-                "checklist", "arrow.up.left.and.arrow.down.right", "arrow.down.right.and.arrow.up.left",
-                "rectangle.expand.vertical", "rectangle.compress.vertical", "trash", "doc.on.doc", "circle",
-                "checkmark.circle.fill", "xmark", "plus", "plus.circle", "calendar", "scroll.fill",
-                "play.fill", "pause.fill", "arrow.counterclockwise", "arrow.up", "ellipsis"};
-        for (const char* name : used)
-            QVERIFY2(!Icons::glyph(QString::fromLatin1(name)).isEmpty(), name);
+        const ViewSymbols::Found found = ViewSymbols::inModule();
+        QVERIFY2(found.viewCount > 0 && !found.symbols.isEmpty(), "no views read from :/Tovra");
+        QStringList missing;
+        for (const QString& symbol : found.symbols) {
+            if (Icons::glyph(symbol).isEmpty())
+                missing.append(symbol);
+        }
+        missing.sort();
+        QVERIFY2(missing.isEmpty(),
+            qPrintable(QStringLiteral("no icon for ") + missing.join(QStringLiteral(", "))));
         QVERIFY(Icons::glyph(QStringLiteral("no.such.symbol")).isEmpty());
     }
 

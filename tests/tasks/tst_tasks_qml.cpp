@@ -1,10 +1,9 @@
 // The tasks panel's views under Qt Quick Test, on a state in a temporary folder.
 
-#include "QuickTestServices.h"
+#include "AppState.h"
+#include "QuickTestSetup.h"
 #include "TaskList.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
@@ -61,31 +60,15 @@ private:
     AppState* m_state;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable()
+class Setup : public QuickTestSetup {
+public:
+    Setup()
+        : QuickTestSetup(QStringLiteral("tasksTest"),
+            [](AppState* state) { return std::make_unique<TasksQmlHelper>(state); })
     {
         // No session bus: the calendar card finds nothing, at once.
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovra-test-bus");
     }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
-    {
-        m_services = std::make_unique<QuickTestServices>();
-        m_helper = std::make_unique<TasksQmlHelper>(m_services->state());
-        engine->rootContext()->setContextProperty(QStringLiteral("tasksTest"), m_helper.get());
-    }
-
-    void cleanupTestCase()
-    {
-        m_helper.reset();
-        m_services.reset();
-    }
-
-private:
-    std::unique_ptr<QuickTestServices> m_services;
-    std::unique_ptr<TasksQmlHelper> m_helper;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_tasks_qml, Setup)

@@ -1,0 +1,9 @@
+#pragma once
+
+// The app's look, set up once before the first QML engine: the dark palette, the
+// controls' style and configuration, and the icon font. The app and the Qt Quick
+// tests of its views both take it from here, so the views are tested as they are shown.
+namespace AppLook {
+// Needs the application object.
+void apply();
+}

@@ -1,0 +1,48 @@
+#include "QuickTestSetup.h"
+
+#include "AppLook.h"
+#include "AppState.h"
+#include "PomodoroTimer.h"
+#include "Services.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+QuickTestSetup::QuickTestSetup(QString helperName, HelperFactory makeHelper)
+    : m_helperName(std::move(helperName))
+    , m_makeHelper(std::move(makeHelper))
+{
+}
+
+QuickTestSetup::~QuickTestSetup()
+{
+    cleanupTestCase();
+}
+
+void QuickTestSetup::applicationAvailable()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    AppLook::apply();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = std::make_unique<AppState>(m_dir->filePath(QStringLiteral("data.json")));
+    m_timer = std::make_unique<PomodoroTimer>();
+    Services::setInstances(m_state.get(), m_timer.get());
+    m_helper = m_makeHelper(m_state.get());
+}
+
+void QuickTestSetup::qmlEngineAvailable(QQmlEngine* engine)
+{
+    engine->rootContext()->setContextProperty(m_helperName, m_helper.get());
+}
+
+void QuickTestSetup::cleanupTestCase()
+{
+    if (!m_state)
+        return;
+    m_helper.reset();
+    Services::setInstances(nullptr, nullptr);
+    m_timer.reset();
+    m_state.reset();
+    m_dir.reset();
+}
