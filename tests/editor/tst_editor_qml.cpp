@@ -41,13 +41,13 @@ public:
         for (qsizetype i = 0; i < types.size(); ++i) {
             const QString& type = types[i];
             const bool picture = type == u"picture" || type == u"banner";
-            Block block = Block::make(picture ? BlockType::image : blockTypeFromString(type).value_or(BlockType::textSmall));
+            Block block = Block::make(picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
             block.content = contents.value(i);
             if (picture)
                 block.imageData = ImageData::fromBytes(pictureBytes());
             if (type == u"banner")
                 block.isFullWidth = true;
-            if (block.type == BlockType::sticky)
+            if (block.type == BlockType::Sticky)
                 block.todos = QList<TodoItem> { TodoItem::make() };
             document.blocks.append(block);
         }

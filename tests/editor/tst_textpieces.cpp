@@ -89,8 +89,8 @@ private Q_SLOTS:
     void editsLandInTheStoredText()
     {
         const QString text = paragraphs(120, 120);
-        EditorFixture f({makeBlock(BlockType::textLarge, QStringLiteral("Title")),
-            makeBlock(BlockType::textSmall, text)});
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(BlockType::TextSmall, text)});
         BlockTextPieces pieces;
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));
@@ -124,8 +124,8 @@ private Q_SLOTS:
 
     void longPasteIsStoredWhole()
     {
-        EditorFixture f({makeBlock(BlockType::textLarge, QStringLiteral("Title")),
-            makeBlock(BlockType::textSmall, QStringLiteral("before after"))});
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(BlockType::TextSmall, QStringLiteral("before after"))});
         BlockTextPieces pieces;
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));

@@ -111,7 +111,7 @@ void SparksModelTest::cardText()
     store.state->updateDocument(document);
     // A spark with a second block shows the first one only.
     document = *store.state->documentById(plain);
-    Block extra = Block::make(BlockType::textSmall);
+    Block extra = Block::make(BlockType::TextSmall);
     extra.content = QStringLiteral("second");
     document.blocks.append(extra);
     store.state->updateDocument(document);
