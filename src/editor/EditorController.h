@@ -11,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QUrl>
 #include <optional>
 
 // The editor of one document: its view state (focus, hover, scroll target) and
@@ -84,8 +83,10 @@ public:
     [[nodiscard]] ChangeAnimation changeAnimation() const { return m_changeAnimation; }
     [[nodiscard]] BlockDrag* blockDrag() { return &m_blockDrag; }
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
-    [[nodiscard]] EditHistory* history() const { return m_history; }
 
+    // What every edit, the parts' included, is made of: a copy of the document,
+    // changed, written with the animation of its rows and a hint for the history.
+    [[nodiscard]] EditHistory* history() const { return m_history; }
     // The copy an edit starts from: the open document, else the editor's own.
     [[nodiscard]] TovraDocument baseCopy() const;
     // Stores an edited copy; its rows change with that animation.
@@ -132,7 +133,6 @@ public:
     Q_INVOKABLE void hoverExited(const QString& blockId);
     Q_INVOKABLE void clearScrollTarget();
 
-    // Pictures
     // The decoded picture of a block as last drawn, from this editor's cache, at
     // least large enough to cover needed (device pixels; empty: full size).
     [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
