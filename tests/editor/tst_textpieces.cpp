@@ -2,6 +2,8 @@
 #include "BlockTextSync.h"
 #include "EditorTestSupport.h"
 
+#include <QAbstractItemModelTester>
+
 // A long block's text in pieces: the pieces and their separators make up the
 // text exactly, an edit in a piece lands at its place in the stored text, and
 // joining two pieces removes just the character between them.
@@ -92,6 +94,7 @@ private Q_SLOTS:
         EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
             makeBlock(BlockType::TextSmall, text)});
         BlockTextPieces pieces;
+        QAbstractItemModelTester tester(&pieces, QAbstractItemModelTester::FailureReportingMode::QtTest);
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));
         QVERIFY(pieces.count() >= 3);
@@ -127,6 +130,7 @@ private Q_SLOTS:
         EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
             makeBlock(BlockType::TextSmall, QStringLiteral("before after"))});
         BlockTextPieces pieces;
+        QAbstractItemModelTester tester(&pieces, QAbstractItemModelTester::FailureReportingMode::QtTest);
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));
         const QString pasted = words(20000);
