@@ -261,6 +261,21 @@ Item {
             tryCompare(editor.controller, "hoveredBlockID", "")
         }
 
+        function test_textBlocksTakeTheLookOfTheirKind_data() {
+            return [
+                { tag: "heading", type: "textLarge", pixelSize: 34, italic: false },
+                { tag: "body", type: "textSmall", pixelSize: 16.5, italic: false },
+                { tag: "quote", type: "quote", pixelSize: 19, italic: true },
+                { tag: "code", type: "code", pixelSize: 13.5, italic: false },
+            ]
+        }
+        function test_textBlocksTakeTheLookOfTheirKind(data) {
+            open(["textSmall", data.type], ["", "Text"])
+            const edit = fieldOf(1)
+            fuzzyCompare(edit.font.pixelSize, data.pixelSize, 0.5) // whole pixels
+            compare(edit.font.italic, data.italic)
+        }
+
         // Unlike the hover button, the menu offers the heading on top too; neither
         // offers the only block.
         function test_contextMenuOffersDeletion_data() {
