@@ -6,10 +6,10 @@
 #include <QList>
 #include <QQmlEngine>
 
-// The items of one sticky card as rows, fed from the block's "todos" role (the
-// items themselves, which QML only hands on). Like
-// the block list, a new list is applied as minimal row changes, so editing one
-// item's text leaves the other rows (and the focused field) alone.
+// The items of one sticky card as rows, fed from the block's "todos" role: the
+// items themselves, which QML only hands on. Like the block list, a new list is
+// applied as minimal row changes, so editing one item's text leaves the other
+// rows (and the focused field) alone.
 class TodoListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
