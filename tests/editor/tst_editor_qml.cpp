@@ -41,7 +41,8 @@ public:
         for (qsizetype i = 0; i < types.size(); ++i) {
             const QString& type = types[i];
             const bool picture = type == u"picture" || type == u"banner";
-            Block block = Block::make(picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
+            Block block = Block::make(
+                picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
             block.content = block.type == BlockType::Sticky ? QString() : contents.value(i);
             if (picture)
                 block.imageData = ImageData::fromBytes(pictureBytes());
@@ -73,7 +74,8 @@ public:
     [[nodiscard]] Q_INVOKABLE QStringList todos(int index) const
     {
         QStringList result;
-        for (const TodoItem& item : m_state->openDocument()->blocks.value(index).todos.value_or(QList<TodoItem> {}))
+        for (const TodoItem& item :
+            m_state->openDocument()->blocks.value(index).todos.value_or(QList<TodoItem> {}))
             result.append((item.done ? QStringLiteral("+") : QString()) + item.text);
         return result;
     }
