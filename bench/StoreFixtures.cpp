@@ -39,12 +39,12 @@ QString sentence(QRandomGenerator& random, int minWords, int maxWords)
 Block proseBlock(QRandomGenerator& random, int index)
 {
     if (index == 0) {
-        Block block = Block::make(BlockType::textLarge);
+        Block block = Block::make(BlockType::TextLarge);
         block.content = sentence(random, 2, 6);
         return block;
     }
     if (index % 20 == 0) {
-        Block block = Block::make(BlockType::sticky);
+        Block block = Block::make(BlockType::Sticky);
         block.content = sentence(random, 1, 4);
         QList<TodoItem> todos;
         for (int i = 0; i < 3; ++i) {
@@ -56,23 +56,23 @@ Block proseBlock(QRandomGenerator& random, int index)
         return block;
     }
     if (index % 15 == 0)
-        return Block::make(BlockType::divider);
+        return Block::make(BlockType::Divider);
     if (index % 12 == 0) {
-        Block block = Block::make(BlockType::code);
+        Block block = Block::make(BlockType::Code);
         block.content = QStringLiteral("for (int i = 0; i < n; ++i)\n\tsum += values[i]; // \"total\"");
         return block;
     }
     if (index % 10 == 0) {
-        Block block = Block::make(BlockType::quote);
+        Block block = Block::make(BlockType::Quote);
         block.content = sentence(random, 10, 30);
         return block;
     }
     if (index % 25 == 0) {
-        Block block = Block::make(BlockType::textLarge);
+        Block block = Block::make(BlockType::TextLarge);
         block.content = sentence(random, 2, 6);
         return block;
     }
-    Block block = Block::make(BlockType::textSmall);
+    Block block = Block::make(BlockType::TextSmall);
     block.content = sentence(random, 30, 90);
     return block;
 }
@@ -81,7 +81,7 @@ Block pictureBlock(QRandomGenerator& random, qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / qsizetype(sizeof(quint32)));
-    Block block = Block::make(BlockType::image);
+    Block block = Block::make(BlockType::Image);
     block.imageData = ImageData::fromBytes(bytes);
     block.isFullWidth = true;
     block.bannerTitle = sentence(random, 1, 4);
@@ -110,7 +110,7 @@ QList<TovraDocument> sparks(QRandomGenerator& random, int count)
     list.reserve(count);
     for (int i = 0; i < count; ++i) {
         TovraDocument spark = TovraDocument::make(Space::ideas, baseTime + i * 997.125);
-        Block block = Block::make(BlockType::textSmall);
+        Block block = Block::make(BlockType::TextSmall);
         block.content = sentence(random, 5, 25);
         spark.blocks = { block };
         spark.updatedAt = spark.createdAt;

@@ -116,7 +116,7 @@ TovraDocument benchDocument(int& target)
         TovraDocument document = StoreFixtures::longDocument(blockCount);
         // Text blocks to type into: one in the middle and the last one.
         for (int index : {blockCount / 2, blockCount - 1}) {
-            document.blocks[index].type = BlockType::textSmall;
+            document.blocks[index].type = BlockType::TextSmall;
             document.blocks[index].content.clear();
         }
         target = blockCount / 2;

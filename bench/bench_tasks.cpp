@@ -68,7 +68,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tovra-bench-tasks-XXXXXX"));
     TovraDocument open = StoreFixtures::longDocument(blocks);
-    Block card = Block::make(BlockType::sticky);
+    Block card = Block::make(BlockType::Sticky);
     card.todos = QList<TodoItem> {};
     for (int i = 0; i < 300; ++i)
         card.todos->append(TodoItem::make(QStringLiteral("Task number %1").arg(i)));

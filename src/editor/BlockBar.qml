@@ -11,17 +11,17 @@ Row {
 
     Repeater {
         model: [
-            { icon: "textformat.size.larger", tip: "Heading", type: "textLarge" },
-            { icon: "text.alignleft", tip: "Body", type: "textSmall" },
-            { icon: "text.quote", tip: "Quote", type: "quote" },
-            { icon: "chevron.left.forwardslash.chevron.right", tip: "Code", type: "code" },
-            { icon: "minus", tip: "Divider", type: "divider" },
-            { icon: "photo", tip: "Image", type: "image" },
-            { icon: "checklist", tip: "Checklist", type: "sticky" },
+            { icon: "textformat.size.larger", tip: "Heading", type: BlockType.TextLarge, name: "textLarge" },
+            { icon: "text.alignleft", tip: "Body", type: BlockType.TextSmall, name: "textSmall" },
+            { icon: "text.quote", tip: "Quote", type: BlockType.Quote, name: "quote" },
+            { icon: "chevron.left.forwardslash.chevron.right", tip: "Code", type: BlockType.Code, name: "code" },
+            { icon: "minus", tip: "Divider", type: BlockType.Divider, name: "divider" },
+            { icon: "photo", tip: "Image", type: BlockType.Image, name: "image" },
+            { icon: "checklist", tip: "Checklist", type: BlockType.Sticky, name: "sticky" },
         ]
         IconChipButton {
             required property var modelData
-            objectName: "blockBar_" + modelData.type
+            objectName: "blockBar_" + modelData.name
             icon: modelData.icon
             tip: modelData.tip
             action: () => blockBar.controller.addBlock(modelData.type)

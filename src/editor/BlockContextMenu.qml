@@ -5,7 +5,7 @@ import Tovra
 
 // The secondary-click menu of a block: on a misspelled word its suggestions,
 // "Add to Dictionary" and "Ignore" first; the width switch for a picture, and
-// deletion of any block while the document has two or more.
+// deletion where the editor's rule for this menu allows it.
 TovraMenu {
     id: menu
 

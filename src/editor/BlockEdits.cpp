@@ -29,21 +29,21 @@ TodoItem* todoWithId(Block& block, const QUuid& todoId)
 std::optional<BlockType> shortcutFor(const QString& text)
 {
     if (text == u"# ")
-        return BlockType::textLarge;
+        return BlockType::TextLarge;
     if (text == u"> ")
-        return BlockType::quote;
+        return BlockType::Quote;
     if (text == u"```" || text == u"``` ")
-        return BlockType::code;
+        return BlockType::Code;
     if (text == u"---" || text == u"--- ")
-        return BlockType::divider;
+        return BlockType::Divider;
     if (text == u"[] " || text == u"[ ] ")
-        return BlockType::sticky;
+        return BlockType::Sticky;
     return std::nullopt;
 }
 
 bool restructures(BlockType drawnType, const QString& drawnContent, const QString& text)
 {
-    if (drawnType == BlockType::textSmall && shortcutFor(text))
+    if (drawnType == BlockType::TextSmall && shortcutFor(text))
         return true;
     return text.contains(lineFeed) && !drawnContent.contains(lineFeed);
 }
@@ -59,17 +59,17 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
         return {};
     Block& block = document.blocks[i];
 
-    if (drawnType == BlockType::textSmall) {
+    if (drawnType == BlockType::TextSmall) {
         if (const std::optional<BlockType> type = shortcutFor(text)) {
             block.type = *type;
             block.content.clear();
             switch (*type) {
-            case BlockType::divider: {
-                const Block body = Block::make(BlockType::textSmall);
+            case BlockType::Divider: {
+                const Block body = Block::make(BlockType::TextSmall);
                 document.blocks.insert(i + 1, body);
                 return { true, Focus { body.id, 0 } };
             }
-            case BlockType::sticky:
+            case BlockType::Sticky:
                 block.todos = QList<TodoItem> { newTodo() };
                 return { true, std::nullopt };
             default:
@@ -82,7 +82,7 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
     if (lineBreak >= 0 && !drawnContent.contains(lineFeed)) {
         const QString after = text.mid(lineBreak + 1);
         block.content = text.left(lineBreak);
-        Block body = Block::make(BlockType::textSmall);
+        Block body = Block::make(BlockType::TextSmall);
         body.content = after;
         document.blocks.insert(i + 1, body);
         // The caret stays where it was in the text, now inside the new block.
@@ -98,17 +98,10 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
 Block appendNewBlock(TovraDocument& document, BlockType type)
 {
     Block block = Block::make(type);
-    if (type == BlockType::sticky)
+    if (type == BlockType::Sticky)
         block.todos = QList<TodoItem> { newTodo() };
     document.blocks.append(block);
     return block;
-}
-
-bool canDelete(BlockType type, int index, int blockCount)
-{
-    if (type == BlockType::textLarge && index == 0)
-        return false;
-    return blockCount > 1;
 }
 
 bool deleteBlock(TovraDocument& document, const QUuid& blockId)
@@ -130,13 +123,13 @@ std::optional<bool> toggleFullWidth(TovraDocument& document, const QUuid& blockI
     document.blocks[i].isFullWidth = !wasFull;
 
     if (wasFull) {
-        if (document.blocks.first().type != BlockType::textLarge)
-            document.blocks.insert(0, Block::make(BlockType::textLarge));
+        if (document.blocks.first().type != BlockType::TextLarge)
+            document.blocks.insert(0, Block::make(BlockType::TextLarge));
         return false;
     }
 
     const Block& first = document.blocks.first();
-    if (first.type == BlockType::textLarge && trimmedSpacesTabs(first.content).isEmpty()) {
+    if (first.type == BlockType::TextLarge && trimmedSpacesTabs(first.content).isEmpty()) {
         const QUuid headingId = first.id;
         document.blocks.removeIf([&headingId](const Block& block) { return block.id == headingId; });
     }

@@ -38,9 +38,6 @@ struct Outcome {
 // A new block appended at the end; a checklist card starts with one empty item.
 [[nodiscard]] Block appendNewBlock(TovraDocument& document, BlockType type);
 
-// The hover button's rule: never the heading on top, never the only block.
-[[nodiscard]] bool canDelete(BlockType type, int index, int blockCount);
-
 // Removes every block with the id, unless the document would lose its last block.
 [[nodiscard]] bool deleteBlock(TovraDocument& document, const QUuid& blockId);
 

@@ -2,8 +2,6 @@
 
 #include "KeyedListDiff.h"
 
-#include <QVariantMap>
-
 namespace {
 // Copies of a block share their strings; comparing the buffers first keeps a
 // keystroke on a long document from comparing every block's text.
@@ -35,27 +33,7 @@ bool sameTodos(const std::optional<QList<TodoItem>>& a, const std::optional<QLis
     }
     return true;
 }
-
-QVariantList todoList(const std::optional<QList<TodoItem>>& todos)
-{
-    QVariantList list;
-    if (!todos)
-        return list;
-    list.reserve(todos->size());
-    for (const TodoItem& item : *todos) {
-        list.append(QVariantMap {
-            { QStringLiteral("todoId"), idText(item.id) },
-            { QStringLiteral("text"), item.text },
-            { QStringLiteral("done"), item.done },
-        });
-    }
-    return list;
 }
-}
-
-QString idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
-
-QUuid idFromText(const QString& text) { return QUuid::fromString(text); }
 
 BlockListModel::BlockListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -152,7 +130,7 @@ QVariant BlockListModel::data(const QModelIndex& index, int role) const
     case BlockIdRole:
         return idText(block.id);
     case BlockTypeRole:
-        return blockTypeString(block.type);
+        return QVariant::fromValue(block.type);
     case ContentRole:
         return block.content;
     case HasImageDataRole:
@@ -162,7 +140,7 @@ QVariant BlockListModel::data(const QModelIndex& index, int role) const
     case BannerTitleRole:
         return block.bannerTitle.value_or(QString());
     case TodosRole:
-        return todoList(block.todos);
+        return QVariant::fromValue(block.todos.value_or(QList<TodoItem> {}));
     case ImageRevisionRole:
         return m_imageRevisions.value(block.id);
     default:

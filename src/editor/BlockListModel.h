@@ -1,16 +1,13 @@
 #pragma once
 
 #include "Block.h"
+#include "IdText.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QQmlEngine>
 #include <QUuid>
-
-// Text form of ids shared with QML: 36 characters, upper case.
-[[nodiscard]] QString idText(const QUuid& id);
-[[nodiscard]] QUuid idFromText(const QString& text);
 
 // The blocks of the edited document as rows. Each new copy of the document is
 // applied as the smallest set of row inserts, removes, moves and per-role

@@ -1,55 +1,36 @@
 #include "BlockLook.h"
 
-#include "BlockType.h"
-
-#include <QDir>
-#include <QImageReader>
-#include <QMimeDatabase>
-#include <QStandardPaths>
-
-namespace {
-BlockType typeOf(const QString& type) { return blockTypeFromString(type).value_or(BlockType::textSmall); }
-}
-
-int BlockLook::bottomPadding(const QString& type)
+int BlockLook::bottomPadding(BlockType type)
 {
-    switch (typeOf(type)) {
-    case BlockType::textLarge:
+    switch (type) {
+    case BlockType::TextLarge:
         return 8;
-    case BlockType::textSmall:
+    case BlockType::TextSmall:
         return 4;
-    case BlockType::divider:
+    case BlockType::Divider:
         return 0;
-    case BlockType::quote:
-    case BlockType::code:
-    case BlockType::image:
-    case BlockType::sticky:
+    case BlockType::Quote:
+    case BlockType::Code:
+    case BlockType::Image:
+    case BlockType::Sticky:
         return 12;
     }
     return 0;
 }
 
-bool BlockLook::isTextKind(const QString& type)
+bool BlockLook::isDraggable(BlockType type)
 {
-    const std::optional<BlockType> blockType = blockTypeFromString(type);
-    return blockType && ::isTextKind(*blockType);
+    return type == BlockType::Divider || type == BlockType::Image || type == BlockType::Sticky;
 }
 
-bool BlockLook::isDraggable(const QString& type)
+QString BlockLook::viewKind(BlockType type)
 {
-    const std::optional<BlockType> blockType = blockTypeFromString(type);
-    return blockType
-        && (*blockType == BlockType::divider || *blockType == BlockType::image || *blockType == BlockType::sticky);
-}
-
-QString BlockLook::viewKind(const QString& type)
-{
-    switch (typeOf(type)) {
-    case BlockType::divider:
+    switch (type) {
+    case BlockType::Divider:
         return QStringLiteral("divider");
-    case BlockType::image:
+    case BlockType::Image:
         return QStringLiteral("image");
-    case BlockType::sticky:
+    case BlockType::Sticky:
         return QStringLiteral("sticky");
     default:
         return QStringLiteral("text");
@@ -61,28 +42,4 @@ QString BlockLook::imageLayout(bool isFullWidth, bool hasImageData, bool decodes
     if (isFullWidth && hasImageData)
         return decodes ? QStringLiteral("banner") : QStringLiteral("none");
     return hasImageData && decodes ? QStringLiteral("inline") : QStringLiteral("placeholder");
-}
-
-QUrl BlockLook::imageFolder()
-{
-    for (const auto location : { QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation }) {
-        const QString folder = QStandardPaths::writableLocation(location);
-        if (!folder.isEmpty() && QDir(folder).exists())
-            return QUrl::fromLocalFile(folder);
-    }
-    return {};
-}
-
-QStringList BlockLook::imageNameFilters()
-{
-    QStringList patterns;
-    const QMimeDatabase mimeTypes;
-    for (const QByteArray& name : QImageReader::supportedMimeTypes()) {
-        for (const QString& suffix : mimeTypes.mimeTypeForName(QString::fromLatin1(name)).suffixes()) {
-            const QString pattern = QStringLiteral("*.") + suffix;
-            if (!patterns.contains(pattern))
-                patterns.append(pattern);
-        }
-    }
-    return { QStringLiteral("Images (%1)").arg(patterns.join(u' ')) };
 }

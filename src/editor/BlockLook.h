@@ -1,13 +1,13 @@
 #pragma once
 
+#include "BlockType.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QStringList>
-#include <QUrl>
 
 // What a block's type means for its wrapper: spacing, dragging and the
-// per-kind look of the four text blocks. QML: BlockLook.bottomPadding("quote").
+// per-kind look of the four text blocks. QML: BlockLook.bottomPadding(BlockType.Quote).
 class BlockLook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,17 +17,12 @@ public:
     using QObject::QObject;
 
     // Space below a block, by type.
-    [[nodiscard]] Q_INVOKABLE static int bottomPadding(const QString& type);
-    [[nodiscard]] Q_INVOKABLE static bool isTextKind(const QString& type);
+    [[nodiscard]] Q_INVOKABLE static int bottomPadding(BlockType type);
     // Dividers, pictures and checklist cards can be dragged and dropped on.
-    [[nodiscard]] Q_INVOKABLE static bool isDraggable(const QString& type);
+    [[nodiscard]] Q_INVOKABLE static bool isDraggable(BlockType type);
     // Which view draws a block: "text", "divider", "image" or "sticky".
-    [[nodiscard]] Q_INVOKABLE static QString viewKind(const QString& type);
+    [[nodiscard]] Q_INVOKABLE static QString viewKind(BlockType type);
     // How an image block is drawn: "banner" (full width with its title), "inline"
     // (the picture at text width), "placeholder" (the import button) or "none".
     [[nodiscard]] Q_INVOKABLE static QString imageLayout(bool isFullWidth, bool hasImageData, bool decodes);
-    // Name filters for the file chooser: every image format the decoder reads.
-    [[nodiscard]] Q_INVOKABLE static QStringList imageNameFilters();
-    // Where the chooser opens: the pictures folder, or home without one.
-    [[nodiscard]] Q_INVOKABLE static QUrl imageFolder();
 };

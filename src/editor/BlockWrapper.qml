@@ -11,7 +11,7 @@ FocusScope {
 
     required property int index
     required property string blockId
-    required property string blockType
+    required property int blockType
     required property bool hasImageData
     required property bool isFullWidth
     required property string bannerTitle
@@ -21,16 +21,17 @@ FocusScope {
     property EditorController controller
     property ListView listView
 
-    readonly property bool imageWithData: blockType === "image" && hasImageData
+    readonly property bool imageWithData: blockType === BlockType.Image && hasImageData
     readonly property bool fullWidthImage: imageWithData && isFullWidth
     readonly property bool draggable: BlockLook.isDraggable(blockType)
     readonly property bool hoverShown: controller.hoveredBlockID === blockId
-    readonly property bool deletable: controller.canDelete(blockType, index, controller.blockCount)
+    readonly property bool deletable: controller.canDelete(blockType, index, controller.blockCount,
+                                                            EditorController.HoverButton)
     readonly property real sidePadding: fullWidthImage ? 0 : 24
 
     width: listView ? listView.width : 0
     height: body.height + BlockLook.bottomPadding(blockType)
-    opacity: controller.draggingBlockID === blockId ? 0.4 : 1
+    opacity: controller.blockDrag.draggingBlockID === blockId ? 0.4 : 1
     // The list must not destroy the block holding the drag's press when the live
     // moves carry it out of view (past a tall picture, say): the press, and with
     // it the drop, would be lost.
@@ -91,14 +92,14 @@ FocusScope {
             else
                 proxy.Drag.cancel()
             // Wherever it ended, the drag is over: the block returns to full opacity.
-            wrapper.controller.dragEnded()
+            wrapper.controller.blockDrag.end()
         }
 
         onPressed: (mouse) => pressedAt = Qt.point(mouse.x, mouse.y)
         onPositionChanged: (mouse) => {
             if (!dragging && Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) >= Qt.styleHints.startDragDistance) {
                 dragging = true
-                wrapper.controller.dragStarted(wrapper.blockId)
+                wrapper.controller.blockDrag.start(wrapper.blockId)
                 follow(mouse)
                 proxy.Drag.active = true
             }
@@ -206,7 +207,8 @@ FocusScope {
         sourceComponent: BlockContextMenu {
             imageWithData: wrapper.imageWithData
             isFullWidth: wrapper.isFullWidth
-            canDelete: wrapper.controller.blockCount >= 2
+            canDelete: wrapper.controller.canDelete(wrapper.blockType, wrapper.index, wrapper.controller.blockCount,
+                                                    EditorController.ContextMenu)
             misspelledWord: menuLoader.mark.word !== undefined ? menuLoader.mark.word : ""
             suggestions: misspelledWord !== "" ? SpellCheck.suggestions(misspelledWord) : []
             onToggleFullWidth: wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None)
@@ -231,11 +233,11 @@ FocusScope {
         keys: ["text/plain"]
         onEntered: (drag) => {
             drag.accept(Qt.MoveAction)
-            wrapper.controller.dropEntered(wrapper.blockId)
+            wrapper.controller.blockDrag.enter(wrapper.blockId)
         }
         onPositionChanged: (drag) => drag.accept(Qt.MoveAction)
         onDropped: (drop) => {
-            wrapper.controller.performDrop()
+            wrapper.controller.blockDrag.drop()
             drop.accept(Qt.MoveAction)
         }
     }

@@ -164,7 +164,7 @@ void EditHistory::onDocumentChanged(const QUuid& id)
         const int index = pending.before.indexOfBlock(*hint.typedBlock);
         if (index >= 0) {
             Block& block = pending.before.blocks[index];
-            block.type = BlockType::textSmall;
+            block.type = BlockType::TextSmall;
             block.content = hint.typedText;
             if (!hint.caretBefore)
                 hint.caretBefore = Caret {block.id, int(hint.typedText.size())};

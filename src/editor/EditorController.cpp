@@ -1,40 +1,15 @@
 #include "EditorController.h"
 
 #include "AppState.h"
-#include "BlockDropDelegate.h"
 #include "BlockEdits.h"
+#include "HistoryHint.h"
+#include "IdText.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcEditor, "tovra.editor")
-
 namespace {
-// What the history should know of the operation about to write; it lasts as long
-// as the operation, so a hint of one that wrote nothing never reaches the next change.
-class HistoryHint {
-public:
-    HistoryHint(EditHistory* history, const QUuid& documentId, EditHistory::Hint hint)
-        : m_history(history)
-    {
-        if (m_history)
-            m_history->setHint(documentId, std::move(hint));
-    }
-    ~HistoryHint()
-    {
-        if (m_history)
-            m_history->clearHint();
-    }
-    HistoryHint(const HistoryHint&) = delete;
-    HistoryHint& operator=(const HistoryHint&) = delete;
-
-private:
-    EditHistory* m_history;
-};
-
 int commonPrefix(const QString& a, const QString& b)
 {
     const qsizetype shorter = std::min(a.size(), b.size());
@@ -54,13 +29,6 @@ EditHistory::Hint caretHint(const Caret& before, const Caret& after)
     EditHistory::Hint hint;
     hint.caretBefore = before;
     hint.caretAfter = after;
-    return hint;
-}
-
-EditHistory::Hint mergeHint(DocumentHistory::Merge merge)
-{
-    EditHistory::Hint hint;
-    hint.merge = std::move(merge);
     return hint;
 }
 }
@@ -109,7 +77,7 @@ void EditorController::setAppState(AppState* appState)
 
 QString EditorController::documentIDText() const
 {
-    return m_documentId.isNull() ? QString() : idText(m_documentId);
+    return idTextOrEmpty(m_documentId);
 }
 
 void EditorController::setDocumentIDText(const QString& id)
@@ -218,7 +186,7 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
     if (!outcome.write)
         return;
     EditHistory::Hint hint;
-    if (drawn.type == BlockType::textSmall && BlockEdits::shortcutFor(text)) {
+    if (drawn.type == BlockType::TextSmall && BlockEdits::shortcutFor(text)) {
         // Undo gives back exactly what was typed, which was never stored.
         hint.typedBlock = id;
         hint.typedText = text;
@@ -321,12 +289,6 @@ void EditorController::focusLater(const QString& blockId, int delayMs)
 
 // Block operations
 
-void EditorController::addBlock(const QString& type)
-{
-    if (const std::optional<BlockType> blockType = blockTypeFromString(type))
-        addBlock(*blockType);
-}
-
 void EditorController::addBlock(BlockType type)
 {
     // Always the editor's own document, never a stand-in.
@@ -350,10 +312,11 @@ void EditorController::deleteBlock(const QString& blockId, ChangeAnimation anima
         write(std::move(copy), animation);
 }
 
-bool EditorController::canDelete(const QString& type, int index, int blockCount)
+bool EditorController::canDelete(BlockType type, int index, int blockCount, DeleteGesture gesture)
 {
-    const std::optional<BlockType> blockType = blockTypeFromString(type);
-    return blockType && BlockEdits::canDelete(*blockType, index, blockCount);
+    if (blockCount < 2)
+        return false;
+    return gesture == DeleteGesture::ContextMenu || !(type == BlockType::TextLarge && index == 0);
 }
 
 void EditorController::toggleFullWidth(const QString& blockId, ChangeAnimation animation)
@@ -388,7 +351,7 @@ void EditorController::setTodoText(const QString& blockId, const QString& todoId
     TovraDocument copy = baseCopy();
     if (!BlockEdits::setTodoText(copy, idFromText(blockId), idFromText(todoId), text))
         return;
-    const HistoryHint scope(m_history, copy.id, mergeHint({QStringLiteral("todo:") + todoId}));
+    const HistoryHint scope(m_history, copy.id, HistoryHint::merging({QStringLiteral("todo:") + todoId}));
     write(std::move(copy), ChangeAnimation::None);
 }
 
@@ -436,139 +399,7 @@ void EditorController::clearScrollTarget()
     setScrollTarget({});
 }
 
-// Drag and drop
-
-void EditorController::setDraggingBlockID(const QString& id)
-{
-    if (m_draggingBlockID == id)
-        return;
-    m_draggingBlockID = id;
-    Q_EMIT draggingBlockIDChanged();
-}
-
-void EditorController::dragStarted(const QString& blockId)
-{
-    m_dragMovedBlocks = false;
-    m_lastDropTarget.clear();
-    ++m_dragSerial;
-    setDraggingBlockID(blockId);
-}
-
-void EditorController::dropEntered(const QString& targetBlockId)
-{
-    if (!m_appState || m_draggingBlockID.isEmpty())
-        return;
-    // A move shifts the target under a still pointer, which then seems to enter
-    // it again; only entering some other block first allows another move around it.
-    if (targetBlockId == m_lastDropTarget)
-        return;
-    m_lastDropTarget = targetBlockId;
-    setChangeAnimation(ChangeAnimation::Dragged);
-    const HistoryHint scope(
-        m_history, m_appState->openDocumentID().value_or(QUuid()), mergeHint(dragMerge()));
-    const BlockDropDelegate handler(*m_appState, idFromText(targetBlockId));
-    if (handler.dropEntered(idFromText(m_draggingBlockID)))
-        m_dragMovedBlocks = true;
-}
-
-bool EditorController::performDrop()
-{
-    if (!m_appState) {
-        setDraggingBlockID({});
-        return true;
-    }
-    std::optional<QUuid> dragging;
-    if (!m_draggingBlockID.isEmpty())
-        dragging = idFromText(m_draggingBlockID);
-    setChangeAnimation(ChangeAnimation::Dragged);
-    const HistoryHint scope(
-        m_history, m_appState->openDocumentID().value_or(QUuid()), mergeHint(dragMerge()));
-    const BlockDropDelegate handler(*m_appState, {});
-    const bool performed = handler.performDrop(dragging);
-    m_dragMovedBlocks = false;
-    setDraggingBlockID({});
-    return performed;
-}
-
-void EditorController::dragEnded()
-{
-    // A drag released anywhere but on a draggable block still leaves the order the
-    // live moves made on screen; it is saved rather than lost at the next quit.
-    if (m_dragMovedBlocks && m_appState) {
-        if (const TovraDocument* open = m_appState->openDocument()) {
-            const HistoryHint scope(m_history, open->id, mergeHint(dragMerge()));
-            write(*open, ChangeAnimation::Dragged);
-        }
-    }
-    m_dragMovedBlocks = false;
-    setDraggingBlockID({});
-}
-
 // Pictures
-
-void EditorController::setShowImagePicker(bool show)
-{
-    if (m_showImagePicker == show)
-        return;
-    m_showImagePicker = show;
-    Q_EMIT showImagePickerChanged();
-}
-
-void EditorController::requestImageImport(const QString& blockId)
-{
-    if (m_imageBlockID != blockId) {
-        m_imageBlockID = blockId;
-        Q_EMIT imageBlockIDChanged();
-    }
-    setShowImagePicker(true);
-}
-
-void EditorController::importImageFile(const QUrl& file)
-{
-    if (!file.isLocalFile()) {
-        reportImageImportError(tr("Only files on this computer can be imported."));
-        return;
-    }
-    // A file that cannot be read ends the import without a message; the log keeps why.
-    QFile input(file.toLocalFile());
-    if (!input.open(QIODevice::ReadOnly)) {
-        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
-            qPrintable(input.errorString()));
-        return;
-    }
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError) {
-        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
-            qPrintable(input.errorString()));
-        return;
-    }
-    importImageBytes(bytes);
-}
-
-void EditorController::importImageBytes(const QByteArray& bytes)
-{
-    if (m_imageBlockID.isEmpty())
-        return;
-    TovraDocument copy = baseCopy();
-    if (BlockEdits::setImageData(copy, idFromText(m_imageBlockID), ImageData::fromBytes(bytes)))
-        write(std::move(copy), ChangeAnimation::None);
-}
-
-void EditorController::reportImageImportError(const QString& message)
-{
-    if (m_imageImportError == message)
-        return;
-    m_imageImportError = message;
-    Q_EMIT imageImportErrorChanged();
-}
-
-void EditorController::clearImageImportError()
-{
-    if (!m_imageImportError)
-        return;
-    m_imageImportError.reset();
-    Q_EMIT imageImportErrorChanged();
-}
 
 QImage EditorController::cachedImage(const QString& blockId, QSize needed)
 {
@@ -582,11 +413,6 @@ QImage EditorController::cachedImage(const QString& blockId, QSize needed)
 }
 
 // Undo and redo
-
-DocumentHistory::Merge EditorController::dragMerge() const
-{
-    return {QStringLiteral("drag:") + QString::number(m_dragSerial), true};
-}
 
 void EditorController::onRestored(
     const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown)

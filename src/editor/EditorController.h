@@ -1,20 +1,22 @@
 #pragma once
 
 #include "AppState.h"
+#include "BlockDrag.h"
 #include "BlockListModel.h"
 #include "EditHistory.h"
 #include "ImageCache.h"
+#include "PictureImport.h"
 #include "TovraDocument.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QUrl>
 #include <optional>
 
-// The editor of one document: its view state (focus, hover, drag, scroll target,
-// image import) and every operation on its blocks. Built afresh per document, so
-// nothing carries over to another one. Ids cross to QML as upper-case text.
+// The editor of one document: its view state (focus, hover, scroll target) and
+// every operation on its blocks; the drag of a block and the import of a picture
+// are its parts. Built afresh per document, so nothing carries over to another
+// one. Ids cross to QML as upper-case text (idText).
 class EditorController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,16 +31,12 @@ class EditorController : public QObject {
     Q_PROPERTY(
         QString focusedBlockID READ focusedBlockID WRITE setFocusedBlockID NOTIFY focusedBlockIDChanged)
     Q_PROPERTY(QString hoveredBlockID READ hoveredBlockID NOTIFY hoveredBlockIDChanged)
-    Q_PROPERTY(QString draggingBlockID READ draggingBlockID NOTIFY draggingBlockIDChanged)
     // A block to scroll into view (bottom edge aligned); the view clears it once done.
     Q_PROPERTY(QString scrollTarget READ scrollTarget NOTIFY scrollTargetChanged)
     // How the view should animate the rows of the latest change.
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
-    Q_PROPERTY(
-        bool showImagePicker READ showImagePicker WRITE setShowImagePicker NOTIFY showImagePickerChanged)
-    Q_PROPERTY(QString imageBlockID READ imageBlockID NOTIFY imageBlockIDChanged)
-    Q_PROPERTY(QString imageImportError READ imageImportError NOTIFY imageImportErrorChanged)
-    Q_PROPERTY(bool hasImageImportError READ hasImageImportError NOTIFY imageImportErrorChanged)
+    Q_PROPERTY(BlockDrag* blockDrag READ blockDrag CONSTANT)
+    Q_PROPERTY(PictureImport* pictureImport READ pictureImport CONSTANT)
 
 public:
     // The animation of an operation, by the spring it uses.
@@ -50,6 +48,13 @@ public:
         Dragged, // live reordering (0.35, 0.85)
     };
     Q_ENUM(ChangeAnimation)
+
+    // What offers to delete a block.
+    enum class DeleteGesture {
+        HoverButton,
+        ContextMenu,
+    };
+    Q_ENUM(DeleteGesture)
 
     static constexpr int focusAfterAddMs = 180;
     static constexpr int focusAfterBannerMs = 100;
@@ -74,14 +79,19 @@ public:
     [[nodiscard]] QString focusedBlockID() const { return m_focusedBlockID; }
     void setFocusedBlockID(const QString& id);
     [[nodiscard]] QString hoveredBlockID() const { return m_hoveredBlockID; }
-    [[nodiscard]] QString draggingBlockID() const { return m_draggingBlockID; }
     [[nodiscard]] QString scrollTarget() const { return m_scrollTarget; }
     [[nodiscard]] ChangeAnimation changeAnimation() const { return m_changeAnimation; }
-    [[nodiscard]] bool showImagePicker() const { return m_showImagePicker; }
-    void setShowImagePicker(bool show);
-    [[nodiscard]] QString imageBlockID() const { return m_imageBlockID; }
-    [[nodiscard]] QString imageImportError() const { return m_imageImportError.value_or(QString()); }
-    [[nodiscard]] bool hasImageImportError() const { return m_imageImportError.has_value(); }
+    [[nodiscard]] BlockDrag* blockDrag() { return &m_blockDrag; }
+    [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
+
+    // What every edit, the parts' included, is made of: a copy of the document,
+    // changed, written with the animation of its rows and a hint for the history.
+    [[nodiscard]] EditHistory* history() const { return m_history; }
+    // The copy an edit starts from: the open document, else the editor's own.
+    [[nodiscard]] TovraDocument baseCopy() const;
+    // Stores an edited copy; its rows change with that animation.
+    void write(TovraDocument document, ChangeAnimation animation);
+    void setChangeAnimation(ChangeAnimation animation);
 
     // Text fields
     Q_INVOKABLE void handleTextChange(const QString& blockId, const QString& text, int cursorPosition = -1);
@@ -103,10 +113,12 @@ public:
     Q_INVOKABLE void focusOnAppearance();
 
     // Block operations
-    Q_INVOKABLE void addBlock(const QString& type);
-    void addBlock(BlockType type);
+    Q_INVOKABLE void addBlock(BlockType type);
     Q_INVOKABLE void deleteBlock(const QString& blockId, ChangeAnimation animation = ChangeAnimation::None);
-    Q_INVOKABLE static bool canDelete(const QString& type, int index, int blockCount);
+    // Whether the gesture offers deletion of the block at index. Neither offers to
+    // delete the only block; the hover button also spares the heading on top,
+    // which the context menu does offer.
+    Q_INVOKABLE static bool canDelete(BlockType type, int index, int blockCount, DeleteGesture gesture);
     Q_INVOKABLE void toggleFullWidth(
         const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
 
@@ -121,20 +133,6 @@ public:
     Q_INVOKABLE void hoverExited(const QString& blockId);
     Q_INVOKABLE void clearScrollTarget();
 
-    // Drag and drop of dividers, pictures and checklist cards
-    Q_INVOKABLE void dragStarted(const QString& blockId);
-    Q_INVOKABLE void dropEntered(const QString& targetBlockId);
-    Q_INVOKABLE bool performDrop();
-    // The platform says the drag is over, wherever it ended.
-    Q_INVOKABLE void dragEnded();
-
-    // Pictures
-    Q_INVOKABLE void requestImageImport(const QString& blockId);
-    // Reads the chosen file; a file that cannot be read ends the import silently.
-    Q_INVOKABLE void importImageFile(const QUrl& file);
-    void importImageBytes(const QByteArray& bytes);
-    Q_INVOKABLE void reportImageImportError(const QString& message);
-    Q_INVOKABLE void clearImageImportError();
     // The decoded picture of a block as last drawn, from this editor's cache, at
     // least large enough to cover needed (device pixels; empty: full size).
     [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
@@ -154,33 +152,21 @@ Q_SIGNALS:
     // cursorPosition (-1: the end) when placeCaret.
     void revealRequested(const QString& blockId, int cursorPosition, bool placeCaret);
     void hoveredBlockIDChanged();
-    void draggingBlockIDChanged();
     void scrollTargetChanged();
     void changeAnimationChanged();
-    void showImagePickerChanged();
-    void imageBlockIDChanged();
-    void imageImportErrorChanged();
 
 private:
     void refresh();
     void onDocumentChanged(const QUuid& id);
-    // The copy an edit starts from: the open document, else the editor's own.
-    [[nodiscard]] TovraDocument baseCopy() const;
-    void write(TovraDocument document, ChangeAnimation animation);
-    void setChangeAnimation(ChangeAnimation animation);
-    void setDraggingBlockID(const QString& id);
     void setScrollTarget(const QString& id);
     void focusLater(const QString& blockId, int delayMs);
     void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
-    // The steps of a drag join into one; each drag gets its own key.
-    [[nodiscard]] DocumentHistory::Merge dragMerge() const;
 
     // The row the editor itself just changed in place, so the refresh that follows
     // updates that row alone instead of comparing the whole document.
     std::optional<int> m_editedRow;
     QPointer<AppState> m_appState;
     QPointer<EditHistory> m_history;
-    int m_dragSerial = 0;
     QUuid m_documentId;
     TovraDocument m_standIn;
     BlockListModel m_blocks;
@@ -188,14 +174,10 @@ private:
     QString m_title;
     QString m_focusedBlockID;
     QString m_hoveredBlockID;
-    QString m_draggingBlockID;
-    bool m_dragMovedBlocks = false;
-    // The block the last live move went around; see dropEntered.
-    QString m_lastDropTarget;
     QString m_scrollTarget;
     ChangeAnimation m_changeAnimation = ChangeAnimation::None;
-    bool m_showImagePicker = false;
-    QString m_imageBlockID;
-    std::optional<QString> m_imageImportError;
     ImageCache m_imageCache;
+    // Last, so they go first: they call back into the editor.
+    BlockDrag m_blockDrag {*this};
+    PictureImport m_pictureImport {*this};
 };

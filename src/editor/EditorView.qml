@@ -98,14 +98,14 @@ Item {
     }
 
     Connections {
-        target: controller
-        function onShowImagePickerChanged() {
-            if (!controller.showImagePicker)
+        target: controller.pictureImport
+        function onChooserOpenChanged() {
+            if (!controller.pictureImport.chooserOpen)
                 return
             if (imageChooser.item)
                 imageChooser.item.open()
             else
-                imageChooser.setSource("qrc:/Tovra/ImageChooser.qml", { controller: controller })
+                imageChooser.setSource("qrc:/Tovra/ImageChooser.qml", { pictureImport: controller.pictureImport })
             imageChooser.active = true
         }
     }
@@ -113,9 +113,9 @@ Item {
     TovraAlert {
         objectName: "imageImportAlert"
         title: "Couldn't import image."
-        message: controller.imageImportError
-        shown: controller.hasImageImportError
-        onDismissed: controller.clearImageImportError()
+        message: controller.pictureImport.error
+        shown: controller.pictureImport.hasError
+        onDismissed: controller.pictureImport.clearError()
     }
 
     // Right after the editor appears, once its first blocks exist.

@@ -73,6 +73,6 @@ Item {
         y: 4
         width: view.width
         height: 100
-        onClicked: view.controller.requestImageImport(view.block.blockId)
+        onClicked: view.controller.pictureImport.request(view.block.blockId)
     }
 }

@@ -7,7 +7,7 @@ import Tovra
 Item {
     id: chooser
 
-    required property EditorController controller
+    required property PictureImport pictureImport
     readonly property alias isOpen: files.isOpen
 
     function open() {
@@ -17,12 +17,9 @@ Item {
     DesktopFileChooser {
         id: files
         title: "Choose an Image"
-        nameFilters: BlockLook.imageNameFilters()
-        currentFolder: BlockLook.imageFolder()
-        onAccepted: (file) => {
-            chooser.controller.showImagePicker = false
-            chooser.controller.importImageFile(file)
-        }
-        onRejected: chooser.controller.showImagePicker = false
+        nameFilters: chooser.pictureImport.nameFilters
+        currentFolder: chooser.pictureImport.startFolder
+        onAccepted: (file) => chooser.pictureImport.fileChosen(file)
+        onRejected: chooser.pictureImport.choiceCancelled()
     }
 }

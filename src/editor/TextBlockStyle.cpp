@@ -1,12 +1,6 @@
 #include "TextBlockStyle.h"
 
-#include "BlockType.h"
-
-namespace {
-BlockType typeOf(const QString& type) { return blockTypeFromString(type).value_or(BlockType::textSmall); }
-}
-
-void TextBlockStyle::setBlockType(const QString& type)
+void TextBlockStyle::setBlockType(BlockType type)
 {
     if (m_blockType == type)
         return;
@@ -16,12 +10,12 @@ void TextBlockStyle::setBlockType(const QString& type)
 
 QString TextBlockStyle::prompt() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::textLarge:
+    switch (m_blockType) {
+    case BlockType::TextLarge:
         return QStringLiteral("Untitled");
-    case BlockType::quote:
+    case BlockType::Quote:
         return QStringLiteral("Quote");
-    case BlockType::code:
+    case BlockType::Code:
         return QStringLiteral("Code");
     default:
         return QStringLiteral("Start writing...");
@@ -30,12 +24,12 @@ QString TextBlockStyle::prompt() const
 
 qreal TextBlockStyle::pixelSize() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::textLarge:
+    switch (m_blockType) {
+    case BlockType::TextLarge:
         return 34;
-    case BlockType::quote:
+    case BlockType::Quote:
         return 19;
-    case BlockType::code:
+    case BlockType::Code:
         return 13.5;
     default:
         return 16.5;
@@ -44,10 +38,10 @@ qreal TextBlockStyle::pixelSize() const
 
 int TextBlockStyle::weight() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::textLarge:
+    switch (m_blockType) {
+    case BlockType::TextLarge:
         return 700;
-    case BlockType::quote:
+    case BlockType::Quote:
         return 300;
     default:
         return 400;
@@ -56,10 +50,10 @@ int TextBlockStyle::weight() const
 
 qreal TextBlockStyle::tracking() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::textLarge:
+    switch (m_blockType) {
+    case BlockType::TextLarge:
         return -0.5;
-    case BlockType::quote:
+    case BlockType::Quote:
         return 0.2;
     default:
         return 0;
@@ -68,24 +62,27 @@ qreal TextBlockStyle::tracking() const
 
 qreal TextBlockStyle::textOpacity() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::textLarge:
+    switch (m_blockType) {
+    case BlockType::TextLarge:
         return 0.92;
-    case BlockType::quote:
+    case BlockType::Quote:
         return 0.7;
     default:
         return 0.65;
     }
 }
 
-qreal TextBlockStyle::promptOpacity() const { return typeOf(m_blockType) == BlockType::textLarge ? 0.25 : 0.2; }
+qreal TextBlockStyle::promptOpacity() const
+{
+    return m_blockType == BlockType::TextLarge ? 0.25 : 0.2;
+}
 
 QString TextBlockStyle::family() const
 {
-    switch (typeOf(m_blockType)) {
-    case BlockType::quote:
+    switch (m_blockType) {
+    case BlockType::Quote:
         return QStringLiteral("serif");
-    case BlockType::code:
+    case BlockType::Code:
         return QStringLiteral("monospace");
     default:
         return {};

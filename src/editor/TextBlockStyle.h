@@ -1,15 +1,17 @@
 #pragma once
 
+#include "BlockType.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 
 // The look of one text block's field, by its type. QML:
-//     TextBlockStyle { id: style; blockType: "quote" }  ... font.pixelSize: style.pixelSize
+//     TextBlockStyle { id: style; blockType: BlockType.Quote }  ... font.pixelSize: style.pixelSize
 class TextBlockStyle : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString blockType READ blockType WRITE setBlockType NOTIFY blockTypeChanged)
+    Q_PROPERTY(BlockType blockType READ blockType WRITE setBlockType NOTIFY blockTypeChanged)
     Q_PROPERTY(QString prompt READ prompt NOTIFY blockTypeChanged)
     Q_PROPERTY(qreal pixelSize READ pixelSize NOTIFY blockTypeChanged)
     // QFont weight: 300 light, 400 regular, 700 bold.
@@ -27,8 +29,8 @@ class TextBlockStyle : public QObject {
 public:
     using QObject::QObject;
 
-    [[nodiscard]] QString blockType() const { return m_blockType; }
-    void setBlockType(const QString& type);
+    [[nodiscard]] BlockType blockType() const { return m_blockType; }
+    void setBlockType(BlockType type);
 
     [[nodiscard]] QString prompt() const;
     [[nodiscard]] qreal pixelSize() const;
@@ -36,13 +38,13 @@ public:
     [[nodiscard]] qreal tracking() const;
     [[nodiscard]] qreal textOpacity() const;
     [[nodiscard]] qreal promptOpacity() const;
-    [[nodiscard]] bool italic() const { return m_blockType == u"quote"; }
+    [[nodiscard]] bool italic() const { return m_blockType == BlockType::Quote; }
     [[nodiscard]] QString family() const;
-    [[nodiscard]] qreal lineSpacing() const { return m_blockType == u"textSmall" ? 7.0 : 0.0; }
+    [[nodiscard]] qreal lineSpacing() const { return m_blockType == BlockType::TextSmall ? 7.0 : 0.0; }
 
 Q_SIGNALS:
     void blockTypeChanged();
 
 private:
-    QString m_blockType = QStringLiteral("textSmall");
+    BlockType m_blockType = BlockType::TextSmall;
 };

@@ -8,9 +8,9 @@ Item {
     id: view
 
     property Item block
-    readonly property string blockType: block.blockType
-    readonly property bool isQuote: blockType === "quote"
-    readonly property bool isCode: blockType === "code"
+    readonly property int blockType: block.blockType
+    readonly property bool isQuote: blockType === BlockType.Quote
+    readonly property bool isCode: blockType === BlockType.Code
     // Quote: 4 above and below the row; code: 14 on every side of the box.
     readonly property real inset: isCode ? 14 : isQuote ? 4 : 0
     readonly property real leading: isCode ? 14 : isQuote ? 3 + 14 : 0

@@ -1,42 +1,11 @@
 #include "TodoListModel.h"
 
-#include "BlockListModel.h"
+#include "IdText.h"
 #include "KeyedListDiff.h"
-
-#include <QVariantMap>
 
 TodoListModel::TodoListModel(QObject* parent)
     : QAbstractListModel(parent)
 {
-}
-
-QVariantList TodoListModel::todos() const
-{
-    QVariantList list;
-    list.reserve(m_items.size());
-    for (const TodoItem& item : m_items) {
-        list.append(QVariantMap {
-            { QStringLiteral("todoId"), idText(item.id) },
-            { QStringLiteral("text"), item.text },
-            { QStringLiteral("done"), item.done },
-        });
-    }
-    return list;
-}
-
-void TodoListModel::setTodos(const QVariantList& todos)
-{
-    QList<TodoItem> items;
-    items.reserve(todos.size());
-    for (const QVariant& value : todos) {
-        const QVariantMap map = value.toMap();
-        TodoItem item;
-        item.id = idFromText(map.value(QStringLiteral("todoId")).toString());
-        item.text = map.value(QStringLiteral("text")).toString();
-        item.done = map.value(QStringLiteral("done")).toBool();
-        items.append(item);
-    }
-    setItems(items);
 }
 
 void TodoListModel::setItems(const QList<TodoItem>& items)

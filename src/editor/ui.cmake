@@ -1,18 +1,21 @@
 # The editor's part of the QML module (paths relative to src/). Other folders use
 # only EditorView.
 list(APPEND TOVRA_UI_SOURCES
-    editor/BlockDropDelegate.cpp editor/BlockDropDelegate.h
+    editor/BlockDrag.cpp editor/BlockDrag.h
     editor/BlockEdits.cpp editor/BlockEdits.h
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
     editor/BlockPicture.cpp editor/BlockPicture.h
+    editor/BlockTypeForeign.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
     editor/EditHistory.cpp editor/EditHistory.h
     editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
     editor/EditorController.cpp editor/EditorController.h
+    editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
+    editor/PictureImport.cpp editor/PictureImport.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
     editor/TodoListModel.cpp editor/TodoListModel.h
 )

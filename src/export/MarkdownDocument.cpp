@@ -12,7 +12,7 @@ namespace {
 // reader could show; a code block keeps even its spaces.
 bool isEmptyText(const Block& block)
 {
-    return block.type == BlockType::code ? block.content.isEmpty() : isBlank(block.content);
+    return block.type == BlockType::Code ? block.content.isEmpty() : isBlank(block.content);
 }
 
 QString altText(const Block& block, int number)
@@ -36,26 +36,26 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
         const qsizetype written = parts.size();
         QChar bullet;
         switch (block.type) {
-        case BlockType::textLarge:
+        case BlockType::TextLarge:
             if (!isEmptyText(block))
                 parts.append(MarkdownText::heading(block.content));
             break;
-        case BlockType::textSmall:
+        case BlockType::TextSmall:
             if (!isEmptyText(block))
                 parts.append(MarkdownText::paragraph(block.content));
             break;
-        case BlockType::quote:
+        case BlockType::Quote:
             if (!isEmptyText(block))
                 parts.append(MarkdownText::quote(block.content));
             break;
-        case BlockType::code:
+        case BlockType::Code:
             if (!isEmptyText(block))
                 parts.append(MarkdownText::codeBlock(block.content));
             break;
-        case BlockType::divider:
+        case BlockType::Divider:
             parts.append(QStringLiteral("---"));
             break;
-        case BlockType::image: {
+        case BlockType::Image: {
             if (!block.imageData || block.imageData->isEmpty())
                 break;
             const int number = int(result.pictures.size()) + 1;
@@ -74,7 +74,7 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
                 parts.append(MarkdownText::heading(*block.bannerTitle));
             break;
         }
-        case BlockType::sticky: {
+        case BlockType::Sticky: {
             if (!block.todos || block.todos->isEmpty())
                 break;
             bullet = listBullet == u'-' ? u'*' : u'-';

@@ -1,6 +1,7 @@
 #include "SparkCapture.h"
 
 #include "AppState.h"
+#include "IdText.h"
 #include "TextTrim.h"
 
 void SparkCapture::setAppState(AppState* appState)
@@ -34,7 +35,7 @@ bool SparkCapture::submit()
     const std::optional<TovraDocument> spark = m_appState->captureSpark(note);
     if (!spark)
         return false;
-    const QString id = spark->id.toString(QUuid::WithoutBraces).toUpper();
+    const QString id = idText(spark->id);
     if (id != m_lastCapturedID) {
         m_lastCapturedID = id;
         Q_EMIT lastCapturedIDChanged();

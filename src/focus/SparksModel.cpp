@@ -1,6 +1,7 @@
 #include "SparksModel.h"
 
 #include "AppState.h"
+#include "IdText.h"
 #include "KeyedListDiff.h"
 
 #include <QClipboard>
@@ -8,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-QString idText(const QUuid& id)
-{
-    return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces).toUpper();
-}
-
 QString cardText(const TovraDocument& document)
 {
     return document.blocks.isEmpty() ? QString() : document.blocks.first().content;
@@ -44,12 +40,12 @@ void SparksModel::setAppState(AppState* appState)
 
 QString SparksModel::lastCapturedID() const
 {
-    return idText(m_lastCapturedID);
+    return idTextOrEmpty(m_lastCapturedID);
 }
 
 void SparksModel::setLastCapturedID(const QString& id)
 {
-    const QUuid uuid = QUuid::fromString(id);
+    const QUuid uuid = idFromText(id);
     if (uuid == m_lastCapturedID)
         return;
     const int before = rowOf(m_lastCapturedID);
@@ -74,7 +70,7 @@ QVariant SparksModel::data(const QModelIndex& index, int role) const
     const Row& row = m_rows[index.row()];
     switch (role) {
     case DocumentIdRole:
-        return idText(row.id);
+        return idTextOrEmpty(row.id);
     case Qt::DisplayRole:
     case TextRole:
         return row.text;
@@ -92,7 +88,7 @@ QHash<int, QByteArray> SparksModel::roleNames() const
 
 void SparksModel::copyText(const QString& documentId) const
 {
-    const int row = rowOf(QUuid::fromString(documentId));
+    const int row = rowOf(idFromText(documentId));
     if (row < 0)
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -104,7 +100,7 @@ void SparksModel::deleteSpark(const QString& documentId)
 {
     if (!m_appState)
         return;
-    if (const TovraDocument* document = m_appState->documentById(QUuid::fromString(documentId)))
+    if (const TovraDocument* document = m_appState->documentById(idFromText(documentId)))
         m_appState->permanentlyDeleteDocument(*document);
 }
 

@@ -13,7 +13,7 @@
 // one, and an absent field stays absent when the document is written back.
 struct Block {
     QUuid id;
-    BlockType type = BlockType::textSmall;
+    BlockType type = BlockType::TextSmall;
     QString content;
     std::optional<ImageData> imageData;
     std::optional<QList<TodoItem>> todos;
@@ -24,5 +24,5 @@ struct Block {
     [[nodiscard]] static Block make(BlockType type);
 
     [[nodiscard]] bool fullWidth() const { return isFullWidth.value_or(false); }
-    [[nodiscard]] bool hasImage() const { return type == BlockType::image && imageData.has_value(); }
+    [[nodiscard]] bool hasImage() const { return type == BlockType::Image && imageData.has_value(); }
 };

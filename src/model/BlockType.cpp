@@ -3,26 +3,26 @@
 #include <array>
 
 namespace {
-constexpr std::array allTypes { BlockType::textLarge, BlockType::textSmall, BlockType::quote, BlockType::code,
-    BlockType::divider, BlockType::image, BlockType::sticky };
+constexpr std::array allTypes { BlockType::TextLarge, BlockType::TextSmall, BlockType::Quote, BlockType::Code,
+    BlockType::Divider, BlockType::Image, BlockType::Sticky };
 }
 
 QString blockTypeString(BlockType type)
 {
     switch (type) {
-    case BlockType::textLarge:
+    case BlockType::TextLarge:
         return QStringLiteral("textLarge");
-    case BlockType::textSmall:
+    case BlockType::TextSmall:
         return QStringLiteral("textSmall");
-    case BlockType::quote:
+    case BlockType::Quote:
         return QStringLiteral("quote");
-    case BlockType::code:
+    case BlockType::Code:
         return QStringLiteral("code");
-    case BlockType::divider:
+    case BlockType::Divider:
         return QStringLiteral("divider");
-    case BlockType::image:
+    case BlockType::Image:
         return QStringLiteral("image");
-    case BlockType::sticky:
+    case BlockType::Sticky:
         return QStringLiteral("sticky");
     }
     return {};

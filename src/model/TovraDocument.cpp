@@ -12,7 +12,7 @@ TovraDocument TovraDocument::make(Space space, Timestamp now)
     TovraDocument document;
     document.id = QUuid::createUuid();
     document.space = space;
-    document.blocks = { Block::make(BlockType::textLarge), Block::make(BlockType::textSmall) };
+    document.blocks = { Block::make(BlockType::TextLarge), Block::make(BlockType::TextSmall) };
     document.createdAt = now;
     return document;
 }
@@ -20,12 +20,12 @@ TovraDocument TovraDocument::make(Space space, Timestamp now)
 QString TovraDocument::title() const
 {
     for (const Block& block : blocks) {
-        if (block.type == BlockType::image && block.fullWidth() && block.bannerTitle
+        if (block.type == BlockType::Image && block.fullWidth() && block.bannerTitle
             && !isBlank(*block.bannerTitle))
             return *block.bannerTitle;
     }
     for (const Block& block : blocks) {
-        if (block.type == BlockType::textLarge) {
+        if (block.type == BlockType::TextLarge) {
             if (!isBlank(block.content))
                 return block.content;
             break;

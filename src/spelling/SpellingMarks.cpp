@@ -83,9 +83,9 @@ SpellingMarks::~SpellingMarks()
     attach(nullptr);
 }
 
-bool SpellingMarks::checksBlockType(const QString& type)
+bool SpellingMarks::checksBlockType(BlockType type)
 {
-    return type == u"textLarge" || type == u"textSmall" || type == u"quote";
+    return type == BlockType::TextLarge || type == BlockType::TextSmall || type == BlockType::Quote;
 }
 
 void SpellingMarks::setDocument(QQuickTextDocument* document)
@@ -126,7 +126,7 @@ void SpellingMarks::setChecked(bool checked)
     rehighlightAll();
 }
 
-void SpellingMarks::setBlockType(const QString& type)
+void SpellingMarks::setBlockType(BlockType type)
 {
     if (m_blockType == type)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockType.h"
 #include "SpellWords.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QVariantMap>
+#include <optional>
 
 class SpellChecker;
 
@@ -19,7 +21,7 @@ class SpellChecker;
 // being typed keeps no mark until the caret leaves it. A very long paragraph is
 // checked on a worker thread, the part around the caret first, while its earlier
 // marks stay in place. QML:
-//     SpellingMarks { document: edit.textDocument; blockType: "textSmall"
+//     SpellingMarks { document: edit.textDocument; blockType: BlockType.TextSmall
 //                     cursorPosition: edit.cursorPosition; editing: edit.activeFocus }
 class SpellingMarks : public QObject {
     Q_OBJECT
@@ -28,7 +30,7 @@ class SpellingMarks : public QObject {
     // Whether this view's text is checked at all; setting a block type sets it
     // (headings, body text and quotes are checked, code is not).
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY checkedChanged)
-    Q_PROPERTY(QString blockType READ blockType WRITE setBlockType NOTIFY checkedChanged)
+    Q_PROPERTY(BlockType blockType READ blockType WRITE setBlockType NOTIFY checkedChanged)
     Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition NOTIFY cursorPositionChanged)
     // The view has the keyboard focus: what changes its text is the user typing.
     Q_PROPERTY(bool editing READ isEditing WRITE setEditing NOTIFY editingChanged)
@@ -44,14 +46,14 @@ public:
     SpellingMarks(QTextDocument* document, SpellChecker* checker, QObject* parent = nullptr);
     ~SpellingMarks() override;
 
-    [[nodiscard]] static bool checksBlockType(const QString& type);
+    [[nodiscard]] static bool checksBlockType(BlockType type);
 
     [[nodiscard]] QQuickTextDocument* document() const { return m_quickDocument; }
     void setDocument(QQuickTextDocument* document);
     [[nodiscard]] bool isChecked() const { return m_checked; }
     void setChecked(bool checked);
-    [[nodiscard]] QString blockType() const { return m_blockType; }
-    void setBlockType(const QString& type);
+    [[nodiscard]] BlockType blockType() const { return m_blockType.value_or(BlockType::TextSmall); }
+    void setBlockType(BlockType type);
     [[nodiscard]] int cursorPosition() const { return m_caret; }
     void setCursorPosition(int position);
     [[nodiscard]] bool isEditing() const { return m_editing; }
@@ -97,7 +99,7 @@ private:
     QPointer<QTextDocument> m_document;
     SpellChecker* m_checker = nullptr;
     bool m_checked = true;
-    QString m_blockType;
+    std::optional<BlockType> m_blockType;
     bool m_editing = false;
     int m_caret = -1;
     // The word being typed, in document positions, kept unmarked while the caret is in it.

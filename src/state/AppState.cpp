@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "IdText.h"
 #include "StoreFile.h"
 #include "StoreWriter.h"
 #include "TextTrim.h"
@@ -206,7 +207,7 @@ void AppState::finishUpdate(int index, std::optional<int> contentOnlyBlock)
     // The title comes from a heading or a banner: typing in any other block keeps it.
     const bool titleMayChange = !contentOnlyBlock || index >= m_documents.size()
         || m_documents[index].id != id || *contentOnlyBlock >= m_documents[index].blocks.size()
-        || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::textLarge;
+        || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::TextLarge;
     if (m_openDocumentID == id && titleMayChange)
         refreshOpenDocumentTitle();
     debounceSave();
@@ -229,7 +230,7 @@ void AppState::permanentlyDeleteDocument(const TovraDocument& document)
 void AppState::permanentlyDeleteDocumentById(const QString& id)
 {
     TovraDocument document;
-    document.id = QUuid::fromString(id);
+    document.id = idFromText(id);
     permanentlyDeleteDocument(document);
 }
 
@@ -239,7 +240,7 @@ std::optional<TovraDocument> AppState::captureSpark(const QString& text)
     if (trimmed.isEmpty())
         return std::nullopt;
     TovraDocument document = TovraDocument::make(Space::ideas, now());
-    Block block = Block::make(BlockType::textSmall);
+    Block block = Block::make(BlockType::TextSmall);
     block.content = trimmed;
     document.blocks = {block};
     document.updatedAt = now();
@@ -253,7 +254,7 @@ std::optional<TovraDocument> AppState::captureSpark(const QString& text)
 QString AppState::captureSparkText(const QString& text)
 {
     const std::optional<TovraDocument> spark = captureSpark(text);
-    return spark ? spark->id.toString(QUuid::WithoutBraces).toUpper() : QString();
+    return spark ? idText(spark->id) : QString();
 }
 
 void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
@@ -332,7 +333,7 @@ void AppState::clearKeptExternalCopies()
 
 QString AppState::openDocumentIDText() const
 {
-    return m_openDocumentID ? m_openDocumentID->toString(QUuid::WithoutBraces).toUpper() : QString();
+    return m_openDocumentID ? idText(*m_openDocumentID) : QString();
 }
 
 QString AppState::openDocumentTitle() const

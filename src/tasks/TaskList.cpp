@@ -8,7 +8,7 @@ QList<Entry> entriesOf(const TovraDocument& document)
 {
     QList<Entry> entries;
     for (const Block& block : document.blocks) {
-        if (block.type != BlockType::sticky || !block.todos)
+        if (block.type != BlockType::Sticky || !block.todos)
             continue;
         for (const TodoItem& item : *block.todos)
             entries.append({block.id, item});
@@ -66,7 +66,7 @@ TovraDocument addQuickTask(TovraDocument document, const QString& text)
 {
     const TodoItem item = TodoItem::make(text);
     for (Block& block : document.blocks) {
-        if (block.type == BlockType::sticky) {
+        if (block.type == BlockType::Sticky) {
             if (block.todos)
                 block.todos->append(item);
             else
@@ -74,7 +74,7 @@ TovraDocument addQuickTask(TovraDocument document, const QString& text)
             return document;
         }
     }
-    Block card = Block::make(BlockType::sticky);
+    Block card = Block::make(BlockType::Sticky);
     card.todos = QList<TodoItem> {item};
     document.blocks.append(card);
     return document;

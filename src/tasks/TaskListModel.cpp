@@ -1,6 +1,6 @@
 #include "TaskListModel.h"
 
-#include "BlockListModel.h"
+#include "IdText.h"
 #include "KeyedListDiff.h"
 
 #include <QHash>
@@ -62,7 +62,7 @@ void TaskListModel::onDocumentChanged(const QUuid& id)
     // Typing changes no checklist; in a heading, at most the title above the items.
     if (const std::optional<int> typed = m_appState->contentOnlyChange(id)) {
         if (first < end
-            && (*typed >= document->blocks.size() || document->blocks[*typed].type == BlockType::textLarge)) {
+            && (*typed >= document->blocks.size() || document->blocks[*typed].type == BlockType::TextLarge)) {
             const QString title = document->title().toUpper();
             if (m_rows[first].text != title) {
                 m_rows[first].text = title;

@@ -61,7 +61,7 @@ inline Block makeBlock(BlockType type, const QString& content = {})
 
 inline Block makeImage(bool withData, std::optional<bool> fullWidth = std::nullopt)
 {
-    Block block = Block::make(BlockType::image);
+    Block block = Block::make(BlockType::Image);
     if (withData)
         block.imageData = ImageData::fromBytes(QByteArrayLiteral("not really a picture"));
     block.isFullWidth = fullWidth;
@@ -85,5 +85,4 @@ inline QList<Block> blocksOf(const QString& names)
     return result;
 }
 
-Q_DECLARE_METATYPE(BlockType)
 Q_DECLARE_METATYPE(Block)

@@ -9,6 +9,7 @@ int runBlockOperationTests(int argc, char** argv);
 int runChecklistTests(int argc, char** argv);
 int runDragDropTests(int argc, char** argv);
 int runImageTests(int argc, char** argv);
+int runPictureImportTests(int argc, char** argv);
 int runBlockModelTests(int argc, char** argv);
 int runHistoryTests(int argc, char** argv);
 int runTextPiecesTests(int argc, char** argv);
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
             {"ChecklistTest", runChecklistTests},
             {"DragDropTest", runDragDropTests},
             {"ImageTest", runImageTests},
+            {"PictureImportTest", runPictureImportTests},
             {"BlockModelTest", runBlockModelTests},
             {"HistoryTest", runHistoryTests},
             {"TextPiecesTest", runTextPiecesTests},

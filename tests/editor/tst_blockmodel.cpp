@@ -52,8 +52,8 @@ class BlockModelTest : public QObject {
 private Q_SLOTS:
     void editsBecomeMinimalRowChanges()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall),
-            makeBlock(BlockType::divider), makeImage(true), makeBlock(BlockType::sticky) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("T")), makeBlock(BlockType::TextSmall),
+            makeBlock(BlockType::Divider), makeImage(true), makeBlock(BlockType::Sticky) });
         BlockListModel* model = f.editor->blocks();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         Spies spies(model);
@@ -81,12 +81,12 @@ private Q_SLOTS:
         QCOMPARE(spies.counts(), QStringLiteral("0,1,0,0"));
 
         spies.clear();
-        f.editor->dragStarted(f.id(4)); // sticky up over the divider
-        f.editor->dropEntered(f.id(2));
+        f.editor->blockDrag()->start(f.id(4)); // sticky up over the divider
+        f.editor->blockDrag()->enter(f.id(2));
         QCOMPARE(spies.counts(), QStringLiteral("0,0,1,0"));
 
         spies.clear();
-        f.editor->addBlock(QStringLiteral("quote"));
+        f.editor->addBlock(BlockType::Quote);
         QCOMPARE(spies.counts(), QStringLiteral("1,0,0,0"));
 
         QCOMPARE(spies.reset.count(), 0);
@@ -95,7 +95,7 @@ private Q_SLOTS:
 
     void bannerRowsMoveInsteadOfRebuilding()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::textSmall), makeImage(true) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall), makeImage(true) });
         BlockListModel* model = f.editor->blocks();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         Spies spies(model);
@@ -111,25 +111,25 @@ private Q_SLOTS:
 
     void rolesReadTheBlock()
     {
-        Block sticky = Block::make(BlockType::sticky);
+        Block sticky = Block::make(BlockType::Sticky);
         sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("milk")) };
         Block banner = makeImage(true, true);
         banner.bannerTitle = QStringLiteral("Trip");
         EditorFixture f({ banner, sticky });
         BlockListModel* model = f.editor->blocks();
         const QModelIndex first = model->index(0);
-        QCOMPARE(model->data(first, BlockListModel::BlockTypeRole).toString(), QStringLiteral("image"));
+        QCOMPARE(model->data(first, BlockListModel::BlockTypeRole).value<BlockType>(), BlockType::Image);
         QCOMPARE(model->data(first, BlockListModel::BlockIdRole).toString().size(), 36);
         QVERIFY(model->data(first, BlockListModel::HasImageDataRole).toBool());
         QCOMPARE(model->data(first, BlockListModel::BannerTitleRole).toString(), QStringLiteral("Trip"));
-        const QVariantList todos = model->data(model->index(1), BlockListModel::TodosRole).toList();
+        const auto todos = model->data(model->index(1), BlockListModel::TodosRole).value<QList<TodoItem>>();
         QCOMPARE(todos.size(), 1);
-        QCOMPARE(todos.first().toMap().value(QStringLiteral("text")).toString(), QStringLiteral("milk"));
+        QCOMPARE(todos.first().text, QStringLiteral("milk"));
 
         // New picture bytes bump the revision a picture view watches.
         const int revision = model->data(first, BlockListModel::ImageRevisionRole).toInt();
-        f.editor->requestImageImport(f.id(0));
-        f.editor->importImageBytes(QByteArrayLiteral("other bytes"));
+        f.editor->pictureImport()->request(f.id(0));
+        f.editor->pictureImport()->importBytes(QByteArrayLiteral("other bytes"));
         QCOMPARE(model->data(first, BlockListModel::ImageRevisionRole).toInt(), revision + 1);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QRandomGenerator random(20240601);
         QList<Block> blocks;
         for (int i = 0; i < 12; ++i)
-            blocks.append(makeBlock(BlockType::textSmall, QString::number(i)));
+            blocks.append(makeBlock(BlockType::TextSmall, QString::number(i)));
         model.setBlocks(blocks);
 
         for (int round = 0; round < 400; ++round) {
@@ -151,7 +151,7 @@ private Q_SLOTS:
                 const int size = int(blocks.size());
                 switch (random.bounded(5)) {
                 case 0:
-                    blocks.insert(random.bounded(size + 1), makeBlock(BlockType::quote, QStringLiteral("new")));
+                    blocks.insert(random.bounded(size + 1), makeBlock(BlockType::Quote, QStringLiteral("new")));
                     break;
                 case 1:
                     if (size > 0)
@@ -167,15 +167,15 @@ private Q_SLOTS:
                     break;
                 default:
                     if (size > 0)
-                        blocks[random.bounded(size)].type = BlockType::code;
+                        blocks[random.bounded(size)].type = BlockType::Code;
                 }
             }
             model.setBlocks(blocks);
             QCOMPARE(modelIds(model), documentIds(blocks));
             for (int row = 0; row < model.rowCount(); ++row) {
                 QCOMPARE(model.data(model.index(row), BlockListModel::ContentRole).toString(), blocks[row].content);
-                QCOMPARE(model.data(model.index(row), BlockListModel::BlockTypeRole).toString(),
-                    blockTypeString(blocks[row].type));
+                QCOMPARE(model.data(model.index(row), BlockListModel::BlockTypeRole).value<BlockType>(),
+                    blocks[row].type);
             }
         }
         QCOMPARE(reset.count(), 0);

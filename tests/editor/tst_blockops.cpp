@@ -23,11 +23,11 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(bool, takesTheCaret);
         EditorFixture f(
-            {makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall)});
+            {makeBlock(BlockType::TextLarge, QStringLiteral("T")), makeBlock(BlockType::TextSmall)});
         f.editor->setFocusedBlockID(f.id(0));
         QSignalSpy scroll(f.editor.get(), &EditorController::scrollTargetChanged);
 
-        f.editor->addBlock(type);
+        f.editor->addBlock(*blockTypeFromString(type));
 
         QCOMPARE(f.document().blocks.size(), 3);
         const Block& added = f.block(2);
@@ -57,7 +57,7 @@ private Q_SLOTS:
         f.editor->clearScrollTarget();
         QCOMPARE(f.editor->scrollTarget(), QString());
         scroll.clear();
-        f.editor->addBlock(type);
+        f.editor->addBlock(*blockTypeFromString(type));
         QCOMPARE(scroll.count(), 1);
     }
 
@@ -65,34 +65,40 @@ private Q_SLOTS:
     {
         EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall,textSmall")));
         f.editor->focusBlock(f.id(0));
-        f.editor->addBlock(QStringLiteral("image"));
-        f.editor->addBlock(QStringLiteral("image"));
+        f.editor->addBlock(BlockType::Image);
+        f.editor->addBlock(BlockType::Image);
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,textSmall,image,image")));
         QVERIFY(f.block(3).id != f.block(4).id);
     }
 
+    // The hover button and the context menu differ only on the heading on top.
     void canDelete_data()
     {
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<BlockType>("type");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<bool>("byMenu");
 
-        QTest::newRow("heading on top of many") << "textLarge" << 0 << 8 << false;
-        QTest::newRow("heading further down") << "textLarge" << 3 << 4 << true;
-        QTest::newRow("body on top") << "textSmall" << 0 << 2 << true;
-        QTest::newRow("image") << "image" << 1 << 2 << true;
-        QTest::newRow("the only block") << "textSmall" << 0 << 1 << false;
-        QTest::newRow("the only divider") << "divider" << 0 << 1 << false;
+        QTest::newRow("heading on top of many") << BlockType::TextLarge << 0 << 8 << false << true;
+        QTest::newRow("heading further down") << BlockType::TextLarge << 3 << 4 << true << true;
+        QTest::newRow("body on top") << BlockType::TextSmall << 0 << 2 << true << true;
+        QTest::newRow("image") << BlockType::Image << 1 << 2 << true << true;
+        QTest::newRow("the only block") << BlockType::TextSmall << 0 << 1 << false << false;
+        QTest::newRow("the only heading") << BlockType::TextLarge << 0 << 1 << false << false;
+        QTest::newRow("the only divider") << BlockType::Divider << 0 << 1 << false << false;
     }
 
     void canDelete()
     {
-        QFETCH(QString, type);
+        QFETCH(BlockType, type);
         QFETCH(int, index);
         QFETCH(int, count);
-        QFETCH(bool, allowed);
-        QCOMPARE(EditorController::canDelete(type, index, count), allowed);
+        QFETCH(bool, byButton);
+        QFETCH(bool, byMenu);
+        using Gesture = EditorController::DeleteGesture;
+        QCOMPARE(EditorController::canDelete(type, index, count, Gesture::HoverButton), byButton);
+        QCOMPARE(EditorController::canDelete(type, index, count, Gesture::ContextMenu), byMenu);
     }
 
     void deleteBlock()
@@ -132,9 +138,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedTypes");
         QTest::addColumn<int>("expectedImageIndex");
 
-        const Block emptyHeading = makeBlock(BlockType::textLarge);
-        const Block titled = makeBlock(BlockType::textLarge, QStringLiteral("Title"));
-        const Block body = makeBlock(BlockType::textSmall);
+        const Block emptyHeading = makeBlock(BlockType::TextLarge);
+        const Block titled = makeBlock(BlockType::TextLarge, QStringLiteral("Title"));
+        const Block body = makeBlock(BlockType::TextSmall);
         const Block inlineImage = makeImage(true);
         const Block banner = makeImage(true, true);
 
@@ -143,10 +149,10 @@ private Q_SLOTS:
         QTest::newRow("heading with text stays below")
             << QList<Block> {titled, body, inlineImage} << 2 << "image,textLarge,textSmall" << 0;
         QTest::newRow("spaces and tabs count as empty")
-            << QList<Block> {makeBlock(BlockType::textLarge, QStringLiteral(" \t\u00a0")), inlineImage} << 1
+            << QList<Block> {makeBlock(BlockType::TextLarge, QStringLiteral(" \t\u00a0")), inlineImage} << 1
             << "image" << 0;
         QTest::newRow("a line break is not trimmed")
-            << QList<Block> {makeBlock(BlockType::textLarge, QStringLiteral("\n")), inlineImage} << 1
+            << QList<Block> {makeBlock(BlockType::TextLarge, QStringLiteral("\n")), inlineImage} << 1
             << "image,textLarge" << 0;
         QTest::newRow("an empty body on top stays")
             << QList<Block> {body, inlineImage} << 1 << "image,textSmall" << 0;
@@ -173,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(f.id(expectedImageIndex), imageId);
         QCOMPARE(f.block(expectedImageIndex).isFullWidth, std::optional<bool>(!wasFull));
         QCOMPARE(f.editor->firstBlockIsBanner(), !wasFull);
-        if (expectedTypes.startsWith(u"textLarge") && blocks.first().type != BlockType::textLarge)
+        if (expectedTypes.startsWith(u"textLarge") && blocks.first().type != BlockType::TextLarge)
             QCOMPARE(f.block(0).content, QString());
 
         // A new banner gets the caret in its title field a moment later; a banner
@@ -188,7 +194,7 @@ private Q_SLOTS:
 
     void bannerTitleSurvivesSwitchingOffAndOn()
     {
-        EditorFixture f({makeBlock(BlockType::textLarge), makeImage(true)});
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeImage(true)});
         const QString image = f.id(1);
         f.editor->toggleFullWidth(image);
         f.editor->setBannerTitle(image, QStringLiteral("  Trip\nNorth "));
@@ -200,7 +206,7 @@ private Q_SLOTS:
 
     void bannerTitleWritesOnlyChanges()
     {
-        EditorFixture f({makeImage(true, true), makeBlock(BlockType::textSmall)});
+        EditorFixture f({makeImage(true, true), makeBlock(BlockType::TextSmall)});
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
         f.editor->setBannerTitle(f.id(0), QString()); // absent becomes empty: a change
         f.editor->setBannerTitle(f.id(0), QString());
@@ -211,7 +217,7 @@ private Q_SLOTS:
 
     void bannerTitleNeedsAnOpenDocument()
     {
-        EditorFixture f({makeImage(true, true), makeBlock(BlockType::textSmall)});
+        EditorFixture f({makeImage(true, true), makeBlock(BlockType::TextSmall)});
         const QString image = f.id(0);
         const TovraDocument kept = f.document();
         f.state->permanentlyDeleteDocument(kept);
@@ -223,7 +229,7 @@ private Q_SLOTS:
 
     void bannerNeedsAPictureForTheLayout()
     {
-        EditorFixture f({makeImage(false, true), makeBlock(BlockType::textSmall)});
+        EditorFixture f({makeImage(false, true), makeBlock(BlockType::TextSmall)});
         QVERIFY(!f.editor->firstBlockIsBanner());
     }
 

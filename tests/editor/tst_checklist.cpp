@@ -12,7 +12,7 @@ class ChecklistTest : public QObject {
 
     static Block sticky(std::optional<QList<TodoItem>> todos)
     {
-        Block block = Block::make(BlockType::sticky);
+        Block block = Block::make(BlockType::Sticky);
         block.todos = std::move(todos);
         return block;
     }
@@ -20,7 +20,7 @@ class ChecklistTest : public QObject {
 private Q_SLOTS:
     void addToAnAbsentListAndAfterIt()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), sticky(std::nullopt) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), sticky(std::nullopt)});
         f.editor->addTodo(f.id(1));
         f.editor->addTodo(f.id(1));
         f.editor->addTodo(f.id(1));
@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     void tickEditAndDelete()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), sticky(QList<TodoItem> { TodoItem::make() }) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), sticky(QList<TodoItem> {TodoItem::make()})});
         const QString card = f.id(1);
         const QString item = idText(f.block(1).todos->first().id);
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     void changesToAMissingItemWriteNothing()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), sticky(std::nullopt) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), sticky(std::nullopt)});
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
         const QString stranger = idText(QUuid::createUuid());
         f.editor->toggleTodo(f.id(1), stranger);
@@ -81,11 +81,7 @@ private Q_SLOTS:
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
         items[1].text = QStringLiteral("bc");
-        model.setTodos([&] {
-            TodoListModel other;
-            other.setItems(items);
-            return other.todos();
-        }());
+        model.setItems(items);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
         QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int> { TodoListModel::TextRole });

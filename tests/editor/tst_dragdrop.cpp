@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 
-#include "BlockDropDelegate.h"
+#include "BlockDrag.h"
 #include "StoreFile.h"
 
 #include <QSignalSpy>
@@ -30,7 +30,7 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, expected);
-        QCOMPARE(BlockDropDelegate::destination(from, to).value_or(-1), expected);
+        QCOMPARE(BlockDrag::destination(from, to).value_or(-1), expected);
     }
 
     void liveMoves_data()
@@ -59,20 +59,20 @@ private Q_SLOTS:
         const std::optional<Timestamp> stamped = f.document().updatedAt;
         f.clock += 10;
 
-        f.editor->dragStarted(ids[dragged]);
-        QCOMPARE(f.editor->draggingBlockID(), ids[dragged]);
+        f.editor->blockDrag()->start(ids[dragged]);
+        QCOMPARE(f.editor->blockDrag()->draggingBlockID(), ids[dragged]);
         for (int target : entered) {
             // The view attaches drop targets to dividers, pictures and cards only.
             if (isTextKind(f.document().blocks[f.document().indexOfBlock(idFromText(ids[target]))].type))
                 continue;
-            f.editor->dropEntered(ids[target]);
+            f.editor->blockDrag()->enter(ids[target]);
         }
         QCOMPARE(f.types(), typeList(expectedTypes));
         QCOMPARE(f.editor->blocks()->blocks().size(), 5);
         QCOMPARE(f.document().updatedAt, stamped); // live moves stamp nothing
 
-        QVERIFY(f.editor->performDrop());
-        QCOMPARE(f.editor->draggingBlockID(), QString());
+        QVERIFY(f.editor->blockDrag()->drop());
+        QCOMPARE(f.editor->blockDrag()->draggingBlockID(), QString());
         QCOMPARE(f.document().updatedAt, std::optional<Timestamp>(f.clock));
         QCOMPARE(f.types(), typeList(expectedTypes));
     }
@@ -82,14 +82,14 @@ private Q_SLOTS:
     void reenteringTheSameTargetMovesOnce()
     {
         EditorFixture f(mixed());
-        f.editor->dragStarted(f.id(4));
+        f.editor->blockDrag()->start(f.id(4));
         const QString divider = f.id(2);
-        f.editor->dropEntered(divider);
-        f.editor->dropEntered(divider);
+        f.editor->blockDrag()->enter(divider);
+        f.editor->blockDrag()->enter(divider);
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,sticky,divider,image")));
         // After passing over its own place, entering it again moves back.
-        f.editor->dropEntered(f.id(2));
-        f.editor->dropEntered(divider);
+        f.editor->blockDrag()->enter(f.id(2));
+        f.editor->blockDrag()->enter(divider);
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,divider,sticky,image")));
     }
 
@@ -97,23 +97,23 @@ private Q_SLOTS:
     {
         EditorFixture f(mixed());
         f.state->flushPendingSave();
-        f.editor->dragStarted(f.id(4));
-        f.editor->dropEntered(f.id(2));
+        f.editor->blockDrag()->start(f.id(4));
+        f.editor->blockDrag()->enter(f.id(2));
         QVERIFY(!f.state->hasPendingSave());
         StoreFile::LoadResult before = StoreFile::load(f.state->storePath());
-        QCOMPARE(before.documents.first().blocks[2].type, BlockType::divider);
+        QCOMPARE(before.documents.first().blocks[2].type, BlockType::Divider);
 
-        f.editor->performDrop();
+        f.editor->blockDrag()->drop();
         f.state->flushPendingSave();
         StoreFile::LoadResult after = StoreFile::load(f.state->storePath());
-        QCOMPARE(after.documents.first().blocks[2].type, BlockType::sticky);
+        QCOMPARE(after.documents.first().blocks[2].type, BlockType::Sticky);
     }
 
     void textDroppedFromOutsideMovesNothingButIsAccepted()
     {
         EditorFixture f(mixed());
         f.clock += 3;
-        QVERIFY(f.editor->performDrop()); // no drag of ours in progress
+        QVERIFY(f.editor->blockDrag()->drop()); // no drag of ours in progress
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,divider,image,sticky")));
         QCOMPARE(f.document().updatedAt, std::optional<Timestamp>(f.clock));
     }
@@ -122,29 +122,29 @@ private Q_SLOTS:
     {
         EditorFixture f(mixed());
         f.clock += 3;
-        f.editor->dragStarted(f.id(4));
-        f.editor->dropEntered(f.id(3));
-        f.editor->dragEnded(); // released over a text block, say
-        QCOMPARE(f.editor->draggingBlockID(), QString());
+        f.editor->blockDrag()->start(f.id(4));
+        f.editor->blockDrag()->enter(f.id(3));
+        f.editor->blockDrag()->end(); // released over a text block, say
+        QCOMPARE(f.editor->blockDrag()->draggingBlockID(), QString());
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,divider,sticky,image")));
         QCOMPARE(f.document().updatedAt, std::optional<Timestamp>(f.clock));
         QVERIFY(f.state->hasPendingSave());
 
         // A drag that moved nothing writes nothing when it ends.
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
-        f.editor->dragStarted(f.id(2));
-        f.editor->dragEnded();
+        f.editor->blockDrag()->start(f.id(2));
+        f.editor->blockDrag()->end();
         QCOMPARE(changed.count(), 0);
     }
 
     void dropAfterTheDropEndedIsHarmless()
     {
         EditorFixture f(mixed());
-        f.editor->dragStarted(f.id(4));
-        f.editor->dropEntered(f.id(2));
-        QVERIFY(f.editor->performDrop());
-        f.editor->dragEnded(); // the platform reports the end after the drop
-        f.editor->dropEntered(f.id(4)); // no drag any more: nothing moves
+        f.editor->blockDrag()->start(f.id(4));
+        f.editor->blockDrag()->enter(f.id(2));
+        QVERIFY(f.editor->blockDrag()->drop());
+        f.editor->blockDrag()->end(); // the platform reports the end after the drop
+        f.editor->blockDrag()->enter(f.id(4)); // no drag any more: nothing moves
         QCOMPARE(f.types(), typeList(QStringLiteral("textLarge,textSmall,sticky,divider,image")));
     }
 };

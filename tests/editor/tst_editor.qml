@@ -261,6 +261,67 @@ Item {
             tryCompare(editor.controller, "hoveredBlockID", "")
         }
 
+        function test_textBlocksTakeTheLookOfTheirKind_data() {
+            return [
+                { tag: "heading", type: "textLarge", pixelSize: 34, italic: false },
+                { tag: "body", type: "textSmall", pixelSize: 16.5, italic: false },
+                { tag: "quote", type: "quote", pixelSize: 19, italic: true },
+                { tag: "code", type: "code", pixelSize: 13.5, italic: false },
+            ]
+        }
+        function test_textBlocksTakeTheLookOfTheirKind(data) {
+            open(["textSmall", data.type], ["", "Text"])
+            const edit = fieldOf(1)
+            fuzzyCompare(edit.font.pixelSize, data.pixelSize, 0.5) // whole pixels
+            compare(edit.font.italic, data.italic)
+        }
+
+        // Unlike the hover button, the menu offers the heading on top too; neither
+        // offers the only block.
+        function test_contextMenuOffersDeletion_data() {
+            return [
+                { tag: "heading on top", types: ["textLarge", "textSmall"], index: 0, offered: true },
+                { tag: "body", types: ["textLarge", "textSmall"], index: 1, offered: true },
+                { tag: "only block", types: ["textLarge"], index: 0, offered: false },
+            ]
+        }
+        function test_contextMenuOffersDeletion(data) {
+            open(data.types, ["Title", "Body"])
+            const wrapper = blockItem(data.index)
+            mouseClick(wrapper, wrapper.width / 2, wrapper.height / 2, Qt.RightButton)
+            tryVerify(() => wrapper.contextMenu !== null)
+            const menu = wrapper.contextMenu
+            compare(menu.hasEntries, data.offered)
+            if (!data.offered)
+                return
+            tryVerify(() => menu.opened)
+            const entry = findNamed(menu.contentItem, "deleteBlockEntry")
+            verify(entry && entry.visible)
+            entry.triggered()
+            compare(EditorTest.types().length, data.types.length - 1)
+        }
+
+        function test_checklistCardShowsAndEditsItsItems() {
+            open(["textLarge", "sticky"], ["Title", "milk"])
+            const card = blockItem(1)
+            tryVerify(() => findNamed(card, "todoField") !== null)
+            compare(findNamed(card, "todoField").text, "milk")
+            mouseClick(findNamed(card, "todoTick"))
+            compare(EditorTest.todos(1), ["+milk"])
+            mouseClick(findNamed(card, "addTodoButton"))
+            compare(EditorTest.todos(1), ["+milk", ""])
+            // The first row keeps its field; the new one comes below it.
+            tryVerify(() => findAllNamed(card, "todoField").length === 2)
+            compare(findAllNamed(card, "todoField")[0].text, "milk")
+        }
+
+        function findAllNamed(item, name) {
+            let found = item.objectName === name ? [item] : []
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(findAllNamed(item.children[i], name))
+            return found
+        }
+
         function test_bannerTakesTheCaretInItsTitle() {
             open(["textLarge", "textSmall", "picture"], ["", "", ""])
             editor.controller.toggleFullWidth(EditorTest.blockId(2))

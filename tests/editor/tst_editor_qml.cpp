@@ -27,7 +27,7 @@ public:
 
     // A new open work document holding blocks of these types and texts; its id.
     // "picture" is an image block holding a small picture, "banner" the same
-    // shown full width.
+    // shown full width; a "sticky" has one item, whose text is the content given.
     Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -40,14 +40,14 @@ public:
             const QString& type = types[i];
             const bool picture = type == u"picture" || type == u"banner";
             Block block = Block::make(
-                picture ? BlockType::image : blockTypeFromString(type).value_or(BlockType::textSmall));
-            block.content = contents.value(i);
+                picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
+            block.content = block.type == BlockType::Sticky ? QString() : contents.value(i);
             if (picture)
                 block.imageData = ImageData::fromBytes(pictureBytes());
             if (type == u"banner")
                 block.isFullWidth = true;
-            if (block.type == BlockType::sticky)
-                block.todos = QList<TodoItem> {TodoItem::make()};
+            if (block.type == BlockType::Sticky)
+                block.todos = QList<TodoItem> {TodoItem::make(contents.value(i))};
             document.blocks.append(block);
         }
         m_state->updateDocument(document);
@@ -66,6 +66,15 @@ public:
         QStringList result;
         for (const Block& block : m_state->openDocument()->blocks)
             result.append(block.content);
+        return result;
+    }
+    // The texts of a card's items, with "+" before the ticked ones.
+    [[nodiscard]] Q_INVOKABLE QStringList todos(int index) const
+    {
+        QStringList result;
+        for (const TodoItem& item :
+            m_state->openDocument()->blocks.value(index).todos.value_or(QList<TodoItem> {}))
+            result.append((item.done ? QStringLiteral("+") : QString()) + item.text);
         return result;
     }
     [[nodiscard]] Q_INVOKABLE QString blockId(int index) const

@@ -38,7 +38,7 @@ QString describe(const QList<Block>& blocks)
 
 Block pictureBlock(const QByteArray& bytes)
 {
-    Block block = Block::make(BlockType::image);
+    Block block = Block::make(BlockType::Image);
     block.imageData = ImageData::fromBytes(bytes);
     return block;
 }
@@ -46,15 +46,15 @@ Block pictureBlock(const QByteArray& bytes)
 // Heading, body, divider, picture, checklist of two, body, empty body, empty image.
 QList<Block> richDocument()
 {
-    Block sticky = Block::make(BlockType::sticky);
+    Block sticky = Block::make(BlockType::Sticky);
     TodoItem first = TodoItem::make(QStringLiteral("Buy milk"));
     TodoItem second = TodoItem::make(QStringLiteral("Call back"));
     second.done = true;
     sticky.todos = QList<TodoItem> {first, second};
-    return {makeBlock(BlockType::textLarge, QStringLiteral("Title")),
-        makeBlock(BlockType::textSmall, QStringLiteral("Hello")), makeBlock(BlockType::divider),
+    return {makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+        makeBlock(BlockType::TextSmall, QStringLiteral("Hello")), makeBlock(BlockType::Divider),
         pictureBlock(QByteArrayLiteral("a picture")), sticky,
-        makeBlock(BlockType::textSmall, QStringLiteral("End")), makeBlock(BlockType::textSmall),
+        makeBlock(BlockType::TextSmall, QStringLiteral("End")), makeBlock(BlockType::TextSmall),
         makeImage(false)};
 }
 
@@ -100,23 +100,23 @@ private Q_SLOTS:
         row("return splits",
             [](EditorFixture& f) { f.editor->handleTextChange(f.id(1), QStringLiteral("Hel\nlo"), 4); });
         row("backspace merges", [](EditorFixture& f) { QVERIFY(f.editor->removeEmptyBlock(f.id(6))); });
-        row("add block", [](EditorFixture& f) { f.editor->addBlock(QStringLiteral("quote")); });
+        row("add block", [](EditorFixture& f) { f.editor->addBlock(BlockType::Quote); });
         row("delete text block", [](EditorFixture& f) { f.editor->deleteBlock(f.id(1)); });
         row("delete picture", [](EditorFixture& f) { f.editor->deleteBlock(f.id(3)); });
         row("delete checklist", [](EditorFixture& f) { f.editor->deleteBlock(f.id(4)); });
         row("drag over two blocks", [](EditorFixture& f) {
             const QString sticky = f.id(4);
-            f.editor->dragStarted(sticky);
-            f.editor->dropEntered(f.id(3));
-            f.editor->dropEntered(f.id(2));
-            QVERIFY(f.editor->performDrop());
-            f.editor->dragEnded();
+            f.editor->blockDrag()->start(sticky);
+            f.editor->blockDrag()->enter(f.id(3));
+            f.editor->blockDrag()->enter(f.id(2));
+            QVERIFY(f.editor->blockDrag()->drop());
+            f.editor->blockDrag()->end();
             QCOMPARE(f.block(2).id, idFromText(sticky));
         });
         row("banner", [](EditorFixture& f) { f.editor->toggleFullWidth(f.id(3)); });
         row("picture import", [](EditorFixture& f) {
-            f.editor->requestImageImport(f.id(7));
-            f.editor->importImageBytes(QByteArrayLiteral("another picture"));
+            f.editor->pictureImport()->request(f.id(7));
+            f.editor->pictureImport()->importBytes(QByteArrayLiteral("another picture"));
         });
         row("banner title",
             [](EditorFixture& f) { f.editor->setBannerTitle(f.id(3), QStringLiteral("Summer")); });
@@ -206,7 +206,7 @@ private Q_SLOTS:
             } else if (words[0] == u"caret") {
                 f.editor->setFocusedBlockID(f.id(words[1].toInt()));
             } else if (words[0] == u"add") {
-                f.editor->addBlock(QStringLiteral("divider"));
+                f.editor->addBlock(BlockType::Divider);
             }
         }
         QCOMPARE(f.steps().undoCount(), afterEachUndo.size());
@@ -240,20 +240,20 @@ private Q_SLOTS:
         QTest::newRow("a drag that comes back to where it began") << Operation([](EditorFixture& f) {
             const QString sticky = f.id(4);
             const QString picture = f.id(3);
-            f.editor->dragStarted(sticky);
-            f.editor->dropEntered(picture); // up past the picture
-            f.editor->dropEntered(f.id(2)); // up past the divider
+            f.editor->blockDrag()->start(sticky);
+            f.editor->blockDrag()->enter(picture); // up past the picture
+            f.editor->blockDrag()->enter(f.id(2)); // up past the divider
             QCOMPARE(f.block(2).id, idFromText(sticky));
-            f.editor->dropEntered(picture); // down past both again
-            f.editor->dragEnded();
+            f.editor->blockDrag()->enter(picture); // down past both again
+            f.editor->blockDrag()->end();
             QCOMPARE(f.block(4).id, idFromText(sticky));
         }) << 0;
         QTest::newRow("two drags") << Operation([](EditorFixture& f) {
             for (int i = 0; i < 2; ++i) {
-                f.editor->dragStarted(f.id(4));
-                f.editor->dropEntered(f.id(3));
-                QVERIFY(f.editor->performDrop());
-                f.editor->dragEnded();
+                f.editor->blockDrag()->start(f.id(4));
+                f.editor->blockDrag()->enter(f.id(3));
+                QVERIFY(f.editor->blockDrag()->drop());
+                f.editor->blockDrag()->end();
             }
         }) << 2;
     }
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QFETCH(QString, becomes);
         QFETCH(int, blocksAfter);
         HistoryFixture f(
-            {makeBlock(BlockType::textLarge, QStringLiteral("T")), makeBlock(BlockType::textSmall)});
+            {makeBlock(BlockType::TextLarge, QStringLiteral("T")), makeBlock(BlockType::TextSmall)});
         QSignalSpy reveal(f.editor.get(), &EditorController::revealRequested);
         const QUuid body = f.block(1).id;
         // Typed key by key: all but the last key are plain typing.
@@ -304,7 +304,7 @@ private Q_SLOTS:
 
         QVERIFY(f.history->undo());
         QCOMPARE(f.block(1).id, body);
-        QCOMPARE(f.block(1).type, BlockType::textSmall);
+        QCOMPARE(f.block(1).type, BlockType::TextSmall);
         QCOMPARE(f.block(1).content, typed);
         QCOMPARE(f.document().blocks.size(), 2);
         QCOMPARE(reveal.count(), 1);
@@ -313,7 +313,7 @@ private Q_SLOTS:
 
         // What the field then reports is the stored text: no conversion again.
         f.editor->handleTextChange(idText(body), typed, int(typed.size()));
-        QCOMPARE(f.block(1).type, BlockType::textSmall);
+        QCOMPARE(f.block(1).type, BlockType::TextSmall);
 
         QVERIFY(f.history->redo());
         QCOMPARE(f.blocksText(), converted);
@@ -412,7 +412,7 @@ private Q_SLOTS:
         limits.maxSteps = 5;
         HistoryFixture f(blocksOf(QStringLiteral("textLarge,textSmall")), limits);
         for (int i = 0; i < 8; ++i)
-            f.editor->addBlock(QStringLiteral("divider"));
+            f.editor->addBlock(BlockType::Divider);
         QCOMPARE(f.steps().undoCount(), 5);
         int undone = 0;
         while (f.history->undo())
@@ -428,8 +428,8 @@ private Q_SLOTS:
         const auto picture = [](char fill) { return pictureBlock(QByteArray(1 << 20, fill)); };
         DocumentHistory::Limits limits;
         limits.maxBytes = qint64(3) << 20;
-        HistoryFixture f({makeBlock(BlockType::textLarge, QStringLiteral("T")), picture('a'), picture('b'),
-                             picture('c'), makeBlock(BlockType::textSmall)},
+        HistoryFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("T")), picture('a'), picture('b'),
+                             picture('c'), makeBlock(BlockType::TextSmall)},
             limits);
         for (int i = 0; i < 3; ++i)
             f.editor->deleteBlock(f.id(1));
@@ -456,7 +456,7 @@ private Q_SLOTS:
         const QUuid first = f.documentId;
         f.state->createDocument(Space::work);
         TovraDocument other = *f.state->openDocument();
-        Block sticky = Block::make(BlockType::sticky);
+        Block sticky = Block::make(BlockType::Sticky);
         sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("Elsewhere"))};
         other.blocks.append(sticky);
         f.state->updateDocument(other);

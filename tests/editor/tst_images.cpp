@@ -5,9 +5,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QSignalSpy>
 
 // Pictures: the bytes stored exactly as read, decoded once per editor, bytes
 // that are no picture (or a hostile one) refused without a crash.
@@ -89,9 +87,9 @@ private Q_SLOTS:
 
     void decodedOncePerEditor()
     {
-        Block image = Block::make(BlockType::image);
+        Block image = Block::make(BlockType::Image);
         image.imageData = ImageData::fromBytes(png(40, 20));
-        EditorFixture f({makeBlock(BlockType::textLarge), image});
+        EditorFixture f({makeBlock(BlockType::TextLarge), image});
         const QString id = f.id(1);
         const QImage first = f.editor->cachedImage(id);
         QCOMPARE(first.size(), QSize(40, 20));
@@ -106,15 +104,15 @@ private Q_SLOTS:
 
     void bytesThatAreNoPictureAreTriedAgain()
     {
-        EditorFixture f({makeBlock(BlockType::textLarge), makeImage(true)});
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeImage(true)});
         const QString id = f.id(1);
         QVERIFY(f.editor->cachedImage(id).isNull());
         QVERIFY(f.editor->cachedImage(id).isNull());
         QCOMPARE(f.editor->imageCache().decodeCount(), 2);
 
         // A new import into the same block shows the picture.
-        f.editor->requestImageImport(id);
-        f.editor->importImageBytes(png(8, 8));
+        f.editor->pictureImport()->request(id);
+        f.editor->pictureImport()->importBytes(png(8, 8));
         QCOMPARE(f.editor->cachedImage(id).size(), QSize(8, 8));
     }
 
@@ -197,60 +195,6 @@ private Q_SLOTS:
         const int decodes = cache.decodeCount();
         QVERIFY(!cache.image(ids[1], data, QSize(512, 0)).isNull());
         QCOMPARE(cache.decodeCount(), decodes + 1);
-    }
-
-    void importStoresTheFileByteForByte()
-    {
-        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
-        const QString id = f.id(1);
-        const QString path = f.dir.filePath(QStringLiteral("picture.png"));
-        QByteArray bytes = png(3, 5);
-        bytes.append("trailing bytes stay", 19);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-
-        f.editor->requestImageImport(id);
-        QVERIFY(f.editor->showImagePicker());
-        QCOMPARE(f.editor->imageBlockID(), id);
-        f.editor->setShowImagePicker(false);
-        f.editor->importImageFile(QUrl::fromLocalFile(path));
-        QCOMPARE(f.block(1).imageData->bytes(), bytes);
-        QCOMPARE(f.editor->imageBlockID(), id); // kept after the import
-        QVERIFY(!f.editor->hasImageImportError());
-    }
-
-    void failedImportsStoreNothing()
-    {
-        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
-        const QString id = f.id(1);
-        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
-
-        // No target yet.
-        f.editor->importImageBytes(png(2, 2));
-        // A file that cannot be read ends the import silently.
-        f.editor->requestImageImport(id);
-        f.editor->importImageFile(QUrl::fromLocalFile(f.dir.filePath(QStringLiteral("missing.png"))));
-        QVERIFY(!f.editor->hasImageImportError());
-        // The target went while the chooser was open.
-        f.editor->deleteBlock(id);
-        changed.clear();
-        f.editor->importImageBytes(png(2, 2));
-        QCOMPARE(changed.count(), 0);
-        QVERIFY(!f.block(0).imageData);
-    }
-
-    void chooserErrorShowsTheAlertUntilDismissed()
-    {
-        EditorFixture f({makeBlock(BlockType::textLarge), makeBlock(BlockType::image)});
-        f.editor->requestImageImport(f.id(1));
-        f.editor->importImageFile(QUrl(QStringLiteral("https://example.org/a.png")));
-        QVERIFY(f.editor->hasImageImportError());
-        QVERIFY(!f.editor->imageImportError().isEmpty());
-        QVERIFY(!f.block(1).imageData);
-        f.editor->clearImageImportError();
-        QVERIFY(!f.editor->hasImageImportError());
     }
 };
 

@@ -40,7 +40,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedContent);
         QFETCH(int, focusIndex);
 
-        EditorFixture f({ makeBlock(BlockType::textLarge, QStringLiteral("Title")),
+        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
             makeBlock(*blockTypeFromString(blockType)) });
         const QUuid original = f.block(1).id;
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     void checklistShortcutStartsWithOneEmptyItem()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::textSmall) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
         f.editor->handleTextChange(f.id(1), QStringLiteral("[ ] "));
         QVERIFY(f.block(1).todos);
         QCOMPARE(f.block(1).todos->size(), 1);
@@ -71,7 +71,7 @@ private Q_SLOTS:
 
     void dividerShortcutAddsAPlainBody()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::textSmall) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
         f.editor->handleTextChange(f.id(1), QStringLiteral("---"));
         const Block& body = f.block(2);
         QVERIFY(!body.todos && !body.imageData && !body.isFullWidth && !body.bannerTitle);
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(int, expectedCursor);
 
         EditorFixture f({ makeBlock(*blockTypeFromString(blockType), content),
-            makeBlock(BlockType::textSmall, QStringLiteral("tail")) });
+            makeBlock(BlockType::TextSmall, QStringLiteral("tail")) });
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
 
         f.editor->handleTextChange(f.id(0), typed, cursor);
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void unchangedTextWritesNothing()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge, QStringLiteral("Same")) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("Same")) });
         const std::optional<Timestamp> before = f.document().updatedAt;
         f.clock += 100;
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
@@ -144,7 +144,7 @@ private Q_SLOTS:
 
     void everyChangeIsStoredAsTyped()
     {
-        EditorFixture f({ makeBlock(BlockType::textLarge), makeBlock(BlockType::textSmall) });
+        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
         f.clock += 5;
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
         for (const QString& text : { QStringLiteral(" "), QStringLiteral("  a "), QStringLiteral("  a b\t") })

@@ -2,6 +2,8 @@
 #include "BlockTextSync.h"
 #include "EditorTestSupport.h"
 
+#include <QAbstractItemModelTester>
+
 // A long block's text in pieces: the pieces and their separators make up the
 // text exactly, an edit in a piece lands at its place in the stored text, and
 // joining two pieces removes just the character between them.
@@ -89,9 +91,10 @@ private Q_SLOTS:
     void editsLandInTheStoredText()
     {
         const QString text = paragraphs(120, 120);
-        EditorFixture f({makeBlock(BlockType::textLarge, QStringLiteral("Title")),
-            makeBlock(BlockType::textSmall, text)});
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(BlockType::TextSmall, text)});
         BlockTextPieces pieces;
+        QAbstractItemModelTester tester(&pieces, QAbstractItemModelTester::FailureReportingMode::QtTest);
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));
         QVERIFY(pieces.count() >= 3);
@@ -124,9 +127,10 @@ private Q_SLOTS:
 
     void longPasteIsStoredWhole()
     {
-        EditorFixture f({makeBlock(BlockType::textLarge, QStringLiteral("Title")),
-            makeBlock(BlockType::textSmall, QStringLiteral("before after"))});
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(BlockType::TextSmall, QStringLiteral("before after"))});
         BlockTextPieces pieces;
+        QAbstractItemModelTester tester(&pieces, QAbstractItemModelTester::FailureReportingMode::QtTest);
         pieces.setController(f.editor.get());
         pieces.setBlockId(f.id(1));
         const QString pasted = words(20000);

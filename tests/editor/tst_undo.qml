@@ -54,7 +54,7 @@ Item {
             keyClick("b")
             compare(EditorTest.contents(), ["Title", "ab"])
             verify(AppActions.canUndo)
-            editor.controller.addBlock("divider")
+            editor.controller.addBlock(BlockType.Divider)
             compare(EditorTest.types(), ["textLarge", "textSmall", "divider"])
             verify(field.activeFocus)
 

@@ -20,7 +20,7 @@ inline Block textBlock(BlockType type, const QString& content)
 inline Block pictureBlock(
     const QByteArray& bytes, bool fullWidth = false, std::optional<QString> bannerTitle = {})
 {
-    Block block = Block::make(BlockType::image);
+    Block block = Block::make(BlockType::Image);
     block.imageData = ImageData::fromBytes(bytes);
     if (fullWidth)
         block.isFullWidth = true;
@@ -30,7 +30,7 @@ inline Block pictureBlock(
 
 inline Block checklistBlock(const QList<std::pair<QString, bool>>& items)
 {
-    Block block = Block::make(BlockType::sticky);
+    Block block = Block::make(BlockType::Sticky);
     QList<TodoItem> todos;
     for (const auto& [text, done] : items) {
         TodoItem item = TodoItem::make(text);

@@ -81,22 +81,22 @@ private Q_SLOTS:
         QTest::addColumn<TovraDocument>("document");
         QTest::addColumn<QString>("title");
         QTest::newRow("heading") << document(
-            {textBlock(BlockType::textLarge, "Plans"), textBlock(BlockType::textSmall, "body")})
+            {textBlock(BlockType::TextLarge, "Plans"), textBlock(BlockType::TextSmall, "body")})
                                  << "Plans";
         QTest::newRow("banner title")
-            << document({textBlock(BlockType::textLarge, "Plans"), pictureBlock(pngBytes(), true, "Banner")})
+            << document({textBlock(BlockType::TextLarge, "Plans"), pictureBlock(pngBytes(), true, "Banner")})
             << "Banner";
         QTest::newRow("a spark: its first line")
-            << document({textBlock(BlockType::textSmall, "\n  Call the framer  \nabout the print")})
+            << document({textBlock(BlockType::TextSmall, "\n  Call the framer  \nabout the print")})
             << "Call the framer";
-        QTest::newRow("blank heading: the first text") << document({textBlock(BlockType::textLarge, " "),
-            Block::make(BlockType::divider), textBlock(BlockType::quote, "To be")})
+        QTest::newRow("blank heading: the first text") << document({textBlock(BlockType::TextLarge, " "),
+            Block::make(BlockType::Divider), textBlock(BlockType::Quote, "To be")})
                                                        << "To be";
         QTest::newRow("long first line cut at a word")
-            << document({textBlock(BlockType::textSmall, QString("word ").repeated(20))})
+            << document({textBlock(BlockType::TextSmall, QString("word ").repeated(20))})
             << QString("word ").repeated(12).trimmed();
         QTest::newRow("nothing written")
-            << document({textBlock(BlockType::textLarge, ""), textBlock(BlockType::textSmall, "")})
+            << document({textBlock(BlockType::TextLarge, ""), textBlock(BlockType::TextSmall, "")})
             << "Untitled";
     }
     void fileTitle()
@@ -146,7 +146,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QByteArray png = pngBytes() + QByteArray(100000, '\7');
-        const TovraDocument doc = document({textBlock(BlockType::textLarge, "Trip"), pictureBlock(png),
+        const TovraDocument doc = document({textBlock(BlockType::TextLarge, "Trip"), pictureBlock(png),
             pictureBlock(jpegBytes(), true, "Banner")});
         const QString markdownPath = dir.filePath("My trip.md");
         MarkdownFiles::Written written;
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(info.st_mode & 0777, 0666 & ~mask);
 
         // Exporting again replaces the files.
-        const TovraDocument shorter = document({textBlock(BlockType::textSmall, "Shorter")});
+        const TovraDocument shorter = document({textBlock(BlockType::TextSmall, "Shorter")});
         QCOMPARE(MarkdownFiles::writeDocument(shorter, markdownPath), std::nullopt);
         QCOMPARE(readAll(markdownPath), "Shorter\n");
     }
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void failuresNameThePath()
     {
         QTemporaryDir dir;
-        const TovraDocument doc = document({textBlock(BlockType::textSmall, "x"), pictureBlock(pngBytes())});
+        const TovraDocument doc = document({textBlock(BlockType::TextSmall, "x"), pictureBlock(pngBytes())});
         // The folder for the pictures is taken by a file.
         QFile blocker(dir.filePath("Doc_files"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -197,10 +197,10 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QList<TovraDocument> documents {
-            document({textBlock(BlockType::textLarge, "Plans/2024"), pictureBlock(pngBytes())}, Space::work),
-            document({textBlock(BlockType::textLarge, "Plans/2024")}, Space::ideas),
-            document({textBlock(BlockType::textLarge, "..")}, Space::journal),
-            document({textBlock(BlockType::textLarge, "")}, Space::journal),
+            document({textBlock(BlockType::TextLarge, "Plans/2024"), pictureBlock(pngBytes())}, Space::work),
+            document({textBlock(BlockType::TextLarge, "Plans/2024")}, Space::ideas),
+            document({textBlock(BlockType::TextLarge, "..")}, Space::journal),
+            document({textBlock(BlockType::TextLarge, "")}, Space::journal),
         };
         MarkdownFiles::Written written;
         QCOMPARE(MarkdownFiles::writeDocuments(documents, dir.path(), &written), std::nullopt);

@@ -29,22 +29,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("reading");
 
         QTest::newRow("heading and body with line breaks")
-            << document({textBlock(BlockType::textLarge, "Trip"),
-                   textBlock(BlockType::textSmall, "Day one\nDay two")})
+            << document({textBlock(BlockType::TextLarge, "Trip"),
+                   textBlock(BlockType::TextSmall, "Day one\nDay two")})
             << "# Trip\n\nDay one\\\nDay two\n"
             << QStringList {"heading 1: Trip", "paragraph: Day one\nDay two"};
         QTest::newRow("empty line inside a body")
-            << document({textBlock(BlockType::textSmall, "above\n\nbelow")}) << "above\\\n\\\nbelow\n"
+            << document({textBlock(BlockType::TextSmall, "above\n\nbelow")}) << "above\\\n\\\nbelow\n"
             << QStringList {"paragraph: above\n\nbelow"};
         QTest::newRow("quote on every line")
-            << document({textBlock(BlockType::quote, "To be\nor not")}) << "> To be\\\n> or not\n"
+            << document({textBlock(BlockType::Quote, "To be\nor not")}) << "> To be\\\n> or not\n"
             << QStringList {"quote paragraph: To be\nor not"};
         QTest::newRow("code fenced past its backticks")
-            << document({textBlock(BlockType::code, "a ``` b\n````")}) << "`````\na ``` b\n````\n`````\n"
+            << document({textBlock(BlockType::Code, "a ``` b\n````")}) << "`````\na ``` b\n````\n`````\n"
             << QStringList {"code: a ``` b\n````\n"};
         QTest::newRow("divider between paragraphs")
-            << document({textBlock(BlockType::textSmall, "a"), Block::make(BlockType::divider),
-                   textBlock(BlockType::textSmall, "b")})
+            << document({textBlock(BlockType::TextSmall, "a"), Block::make(BlockType::Divider),
+                   textBlock(BlockType::TextSmall, "b")})
             << "a\n\n---\n\nb\n"
             << QStringList {"paragraph: a", "divider", "paragraph: b"};
         QTest::newRow("checklist") << document({checklistBlock({{"milk", false}, {"bread", true}})})
@@ -52,14 +52,14 @@ private Q_SLOTS:
                                    << QStringList {"list", "- [ ] milk", "- [x] bread"};
         QTest::newRow("two checklists stay two lists")
             << document({checklistBlock({{"a", false}}), checklistBlock({{"b", true}}),
-                   textBlock(BlockType::textSmall, ""), checklistBlock({{"c", false}})})
+                   textBlock(BlockType::TextSmall, ""), checklistBlock({{"c", false}})})
             << "- [ ] a\n\n* [x] b\n\n- [ ] c\n"
             << QStringList {"list", "- [ ] a", "list", "- [x] b", "list", "- [ ] c"};
         QTest::newRow("empty and multi-line items")
             << document({checklistBlock({{"", false}, {"one\ntwo", true}})}) << "- [ ] \n- [x] one\\\n  two\n"
             << QStringList {"list", "- [ ] ", "- [x] one\ntwo"};
         QTest::newRow("pictures numbered with their format")
-            << document({pictureBlock(pngBytes()), textBlock(BlockType::textSmall, "x"),
+            << document({pictureBlock(pngBytes()), textBlock(BlockType::TextSmall, "x"),
                    pictureBlock(jpegBytes())})
             << "![Picture 1](My%20Trip_files/picture-1.png)\n\nx\n\n![Picture "
                "2](My%20Trip_files/picture-2.jpg)\n"
@@ -67,7 +67,7 @@ private Q_SLOTS:
                    "image [Picture 2] My Trip_files/picture-2.jpg"};
         QTest::newRow("banner: picture, then its title as the heading")
             << document(
-                   {pictureBlock(pngBytes(), true, "Summer [2024]"), textBlock(BlockType::textSmall, "body")})
+                   {pictureBlock(pngBytes(), true, "Summer [2024]"), textBlock(BlockType::TextSmall, "body")})
             << "![Summer \\[2024\\]](My%20Trip_files/picture-1.png)\n\n# Summer \\[2024\\]\n\nbody\n"
             << QStringList {"image [Summer [2024]] My Trip_files/picture-1.png", "heading 1: Summer [2024]",
                    "paragraph: body"};
@@ -77,18 +77,18 @@ private Q_SLOTS:
             << QStringList {"image [Picture 1] My Trip_files/picture-1.png",
                    "image [Picture 2] My Trip_files/picture-2.png"};
         QTest::newRow("heading of several lines")
-            << document({textBlock(BlockType::textLarge, "Two\nlines\n")}) << "Two\\\nlines\n===\n"
+            << document({textBlock(BlockType::TextLarge, "Two\nlines\n")}) << "Two\\\nlines\n===\n"
             << QStringList {"heading 1: Two\nlines"};
         QTest::newRow("empty blocks and a placeholder picture are left out")
-            << document({textBlock(BlockType::textLarge, ""), textBlock(BlockType::textSmall, " \n "),
-                   textBlock(BlockType::quote, ""), textBlock(BlockType::code, ""),
-                   Block::make(BlockType::image), checklistBlock({}), Block::make(BlockType::sticky)})
+            << document({textBlock(BlockType::TextLarge, ""), textBlock(BlockType::TextSmall, " \n "),
+                   textBlock(BlockType::Quote, ""), textBlock(BlockType::Code, ""),
+                   Block::make(BlockType::Image), checklistBlock({}), Block::make(BlockType::Sticky)})
             << QString() << QStringList {};
         QTest::newRow("every kind in a row")
-            << document({textBlock(BlockType::textLarge, "T"), textBlock(BlockType::quote, "q"),
-                   checklistBlock({{"t", false}}), textBlock(BlockType::code, "c"),
-                   Block::make(BlockType::divider), textBlock(BlockType::textLarge, "Second heading"),
-                   textBlock(BlockType::textSmall, "p")})
+            << document({textBlock(BlockType::TextLarge, "T"), textBlock(BlockType::Quote, "q"),
+                   checklistBlock({{"t", false}}), textBlock(BlockType::Code, "c"),
+                   Block::make(BlockType::Divider), textBlock(BlockType::TextLarge, "Second heading"),
+                   textBlock(BlockType::TextSmall, "p")})
             << "# T\n\n> q\n\n- [ ] t\n\n```\nc\n```\n\n---\n\n# Second heading\n\np\n"
             << QStringList {"heading 1: T", "quote paragraph: q", "list", "- [ ] t", "code: c\n", "divider",
                    "heading 1: Second heading", "paragraph: p"};
@@ -177,9 +177,9 @@ private Q_SLOTS:
         // end of a paragraph, so those are dropped.
         const QString trimmed = MarkdownText::trimmedLineBreaks(text).toString();
         const TovraDocument doc = document({
-            textBlock(BlockType::textSmall, text),
-            textBlock(BlockType::quote, text),
-            textBlock(BlockType::textLarge, text),
+            textBlock(BlockType::TextSmall, text),
+            textBlock(BlockType::Quote, text),
+            textBlock(BlockType::TextLarge, text),
             checklistBlock({{text, true}}),
             pictureBlock(pngBytes(), true, text),
         });
@@ -244,7 +244,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         const QString markdown
-            = documentToMarkdown(document({textBlock(BlockType::code, code)}), {}).markdown;
+            = documentToMarkdown(document({textBlock(BlockType::Code, code)}), {}).markdown;
         // The reader gives the lines back with a line break after the last one.
         compareReading(markdown, {"code: " + code + "\n"});
     }
@@ -254,7 +254,7 @@ private Q_SLOTS:
         const QByteArray png = pngBytes();
         const QByteArray jpeg = jpegBytes();
         const TovraDocument doc = document(
-            {pictureBlock(png), pictureBlock(jpeg, true, "Banner"), Block::make(BlockType::image)});
+            {pictureBlock(png), pictureBlock(jpeg, true, "Banner"), Block::make(BlockType::Image)});
         const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("Doc_files"));
         QCOMPARE(exported.pictures.size(), 2);
         QCOMPARE(exported.pictures[0].relativePath, "Doc_files/picture-1.png");
@@ -266,7 +266,7 @@ private Q_SLOTS:
     // The clipboard's Markdown leaves the pictures out and keeps their alt text.
     void clipboardTextLeavesPicturesOut()
     {
-        const TovraDocument doc = document({textBlock(BlockType::textLarge, "Title"),
+        const TovraDocument doc = document({textBlock(BlockType::TextLarge, "Title"),
             pictureBlock(pngBytes()), pictureBlock(jpegBytes(), true, "Banner")});
         const QString markdown = documentMarkdownText(doc);
         QCOMPARE(markdown, "# Title\n\n![Picture 1]()\n\n![Banner]()\n\n# Banner\n");

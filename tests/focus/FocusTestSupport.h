@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "IdText.h"
 #include "PomodoroTimer.h"
 
 #include <QTemporaryDir>
@@ -24,11 +25,6 @@ public:
             now += 1;
         const std::optional<TovraDocument> spark = state->captureSpark(text);
         return spark ? spark->id : QUuid();
-    }
-
-    [[nodiscard]] static QString idText(const QUuid& id)
-    {
-        return id.toString(QUuid::WithoutBraces).toUpper();
     }
 
     Timestamp now = 1000;

@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QString newestSparkId() const
     {
         const QList<TovraDocument> sparks = m_state->sparks();
-        return sparks.isEmpty() ? QString() : SparkStore::idText(sparks.first().id);
+        return sparks.isEmpty() ? QString() : idText(sparks.first().id);
     }
 
 private:

@@ -111,7 +111,7 @@ void SparksModelTest::cardText()
     store.state->updateDocument(document);
     // A spark with a second block shows the first one only.
     document = *store.state->documentById(plain);
-    Block extra = Block::make(BlockType::textSmall);
+    Block extra = Block::make(BlockType::TextSmall);
     extra.content = QStringLiteral("second");
     document.blocks.append(extra);
     store.state->updateDocument(document);
@@ -119,7 +119,7 @@ void SparksModelTest::cardText()
     SparksModel model;
     model.setAppState(store.state.get());
     QCOMPARE(shownTexts(model), (QStringList {QString(), QString(), QStringLiteral("plain")}));
-    QCOMPARE(model.index(0).data(SparksModel::DocumentIdRole).toString(), SparkStore::idText(bare));
+    QCOMPARE(model.index(0).data(SparksModel::DocumentIdRole).toString(), idText(bare));
 }
 
 void SparksModelTest::highlightsTheLastCapture()
@@ -134,17 +134,17 @@ void SparksModelTest::highlightsTheLastCapture()
     QVERIFY(!isNew(0) && !isNew(1));
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    model.setLastCapturedID(SparkStore::idText(second));
+    model.setLastCapturedID(idText(second));
     QVERIFY(isNew(0) && !isNew(1));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 0);
 
     // Moving the highlight repaints the two cards concerned, nothing else.
     changed.clear();
-    model.setLastCapturedID(SparkStore::idText(first));
+    model.setLastCapturedID(idText(first));
     QVERIFY(!isNew(0) && isNew(1));
     QCOMPARE(changed.count(), 2);
-    model.setLastCapturedID(SparkStore::idText(first));
+    model.setLastCapturedID(idText(first));
     QCOMPARE(changed.count(), 2);
 }
 
@@ -229,18 +229,18 @@ void SparksModelTest::copyAndDelete()
     model.setAppState(store.state.get());
 
     QClipboard* clipboard = QGuiApplication::clipboard();
-    model.copyText(SparkStore::idText(kept));
+    model.copyText(idText(kept));
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
     // The raw text goes on the clipboard, also when it is empty (not the dash).
-    model.copyText(SparkStore::idText(emptied));
+    model.copyText(idText(emptied));
     QCOMPARE(clipboard->text(), QString());
 
-    model.deleteSpark(SparkStore::idText(kept));
+    model.deleteSpark(idText(kept));
     QVERIFY(!store.state->documentById(kept));
     QCOMPARE(model.count(), 1);
     QCOMPARE(model.totalCount(), 1);
     // An id that is gone, or no id at all, is ignored.
-    model.deleteSpark(SparkStore::idText(kept));
+    model.deleteSpark(idText(kept));
     model.deleteSpark(QString());
     QCOMPARE(store.state->documents().size(), 1);
 }
@@ -286,7 +286,7 @@ void SparksModelTest::captureField()
     const QList<TovraDocument> sparks = store.state->sparks();
     QCOMPARE(sparks.size(), 1);
     QCOMPARE(sparks.first().blocks.first().content, stored);
-    QCOMPARE(capture.lastCapturedID(), SparkStore::idText(sparks.first().id));
+    QCOMPARE(capture.lastCapturedID(), idText(sparks.first().id));
     QCOMPARE(capture.quickNote(), QString());
     QVERIFY(!capture.canSubmit());
 }

@@ -15,12 +15,12 @@ Block textBlock(BlockType type, const QString& content)
     return block;
 }
 
-Block heading(const QString& content) { return textBlock(BlockType::textLarge, content); }
-Block body(const QString& content) { return textBlock(BlockType::textSmall, content); }
+Block heading(const QString& content) { return textBlock(BlockType::TextLarge, content); }
+Block body(const QString& content) { return textBlock(BlockType::TextSmall, content); }
 
 Block picture(std::optional<bool> fullWidth, std::optional<QString> bannerTitle)
 {
-    Block block = Block::make(BlockType::image);
+    Block block = Block::make(BlockType::Image);
     block.imageData = ImageData::fromBytes("\x89PNG");
     block.isFullWidth = fullWidth;
     block.bannerTitle = std::move(bannerTitle);
@@ -45,8 +45,8 @@ private Q_SLOTS:
         const TovraDocument document = TovraDocument::make(Space::journal, 700000000);
         QCOMPARE(document.space, Space::journal);
         QCOMPARE(document.blocks.size(), 2);
-        QCOMPARE(document.blocks[0].type, BlockType::textLarge);
-        QCOMPARE(document.blocks[1].type, BlockType::textSmall);
+        QCOMPARE(document.blocks[0].type, BlockType::TextLarge);
+        QCOMPARE(document.blocks[1].type, BlockType::TextSmall);
         QVERIFY(document.blocks[0].id != document.blocks[1].id);
         QVERIFY(!document.updatedAt && !document.isPinned && !document.isArchived);
         QCOMPARE(document.title(), QStringLiteral("Untitled"));
@@ -174,13 +174,13 @@ private Q_SLOTS:
 
     void wordCountOverBlocks()
     {
-        Block sticky = textBlock(BlockType::sticky, QStringLiteral("call mum"));
+        Block sticky = textBlock(BlockType::Sticky, QStringLiteral("call mum"));
         sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("not counted at all")) };
         const TovraDocument document = documentWith({
             heading(QStringLiteral("Two words")),
-            textBlock(BlockType::quote, QStringLiteral("three more words")),
-            textBlock(BlockType::code, QStringLiteral("x = 1;")),
-            textBlock(BlockType::divider, {}),
+            textBlock(BlockType::Quote, QStringLiteral("three more words")),
+            textBlock(BlockType::Code, QStringLiteral("x = 1;")),
+            textBlock(BlockType::Divider, {}),
             picture(true, QStringLiteral("banner not counted")),
             sticky,
         });

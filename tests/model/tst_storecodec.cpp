@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(work.blocks.size(), 3);
 
         const Block& image = work.blocks[0];
-        QCOMPARE(image.type, BlockType::image);
+        QCOMPARE(image.type, BlockType::Image);
         QVERIFY(image.imageData);
         QCOMPARE(image.imageData->base64(), QByteArray("iVBORw0KGgo/+w=="));
         QCOMPARE(image.imageData->bytes(), QByteArray::fromBase64("iVBORw0KGgo/+w=="));
@@ -482,17 +482,17 @@ private Q_SLOTS:
             TovraDocument document = TovraDocument::make(space, 733000000.123 + int(space));
             document.blocks[0].content = QStringLiteral("Title \"quoted\" \\ with \U0001F525 and caf\u00E9");
             document.blocks[1].content = QStringLiteral("line\nbreak\ttab\r\u0000\u001F\u2028\u00A0end");
-            Block image = Block::make(BlockType::image);
+            Block image = Block::make(BlockType::Image);
             image.imageData = ImageData::fromBytes(pictureBytes);
             image.isFullWidth = space != Space::ideas;
             image.bannerTitle = space == Space::journal ? QString() : QStringLiteral("Banner \u3000 title");
-            Block sticky = Block::make(BlockType::sticky);
+            Block sticky = Block::make(BlockType::Sticky);
             sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("first")), TodoItem::make() };
             (*sticky.todos)[0].done = true;
-            Block emptyList = Block::make(BlockType::quote);
+            Block emptyList = Block::make(BlockType::Quote);
             emptyList.todos = QList<TodoItem> {};
-            document.blocks << image << sticky << emptyList << Block::make(BlockType::divider)
-                            << Block::make(BlockType::code);
+            document.blocks << image << sticky << emptyList << Block::make(BlockType::Divider)
+                            << Block::make(BlockType::Code);
             if (space == Space::work) {
                 document.updatedAt = 733000999.5;
                 document.isPinned = true;

@@ -81,7 +81,7 @@ QList<TovraDocument> documentsWithPictures()
     static const QList<TovraDocument> documents = [] {
         QList<TovraDocument> list = sampleDocuments();
         for (int i = 0; i < 2; ++i) {
-            Block image = Block::make(BlockType::image);
+            Block image = Block::make(BlockType::Image);
             image.imageData = ImageData::fromBytes(QByteArray(4 << 20, char('a' + i)));
             list[0].blocks.append(image);
         }

@@ -207,7 +207,7 @@ Item {
         TovraDocument document = *state.openDocument();
         document.blocks[0].content = QStringLiteral("Plans/2024");
         document.blocks[1].content = QStringLiteral("# not a heading");
-        Block picture = Block::make(BlockType::image);
+        Block picture = Block::make(BlockType::Image);
         picture.imageData = ImageData::fromBytes(QByteArray("GIF89a\1\0\1\0", 10));
         document.blocks.append(picture);
         state.updateDocument(document);

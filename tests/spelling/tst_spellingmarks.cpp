@@ -64,20 +64,16 @@ private Q_SLOTS:
 
     void marksByBlockType_data()
     {
-        QTest::addColumn<QString>("blockType");
+        QTest::addColumn<BlockType>("blockType");
         QTest::addColumn<QString>("marked");
-        QTest::newRow("heading") << "textLarge"
-                                 << "wrold|agian";
-        QTest::newRow("body") << "textSmall"
-                              << "wrold|agian";
-        QTest::newRow("quote") << "quote"
-                               << "wrold|agian";
-        QTest::newRow("code") << "code"
-                              << "";
+        QTest::newRow("heading") << BlockType::TextLarge << "wrold|agian";
+        QTest::newRow("body") << BlockType::TextSmall << "wrold|agian";
+        QTest::newRow("quote") << BlockType::Quote << "wrold|agian";
+        QTest::newRow("code") << BlockType::Code << "";
     }
     void marksByBlockType()
     {
-        QFETCH(QString, blockType);
+        QFETCH(BlockType, blockType);
         QFETCH(QString, marked);
         QTextDocument document(QStringLiteral("Hello wrold\nagian and NASA"));
         SpellingMarks marks(&document, m_checker.get());

@@ -110,8 +110,8 @@ void AppStateTest::createDocumentOpensIt()
     QCOMPARE(made.createdAt, 5000.0);
     QVERIFY(!made.updatedAt);
     QCOMPARE(made.blocks.size(), 2);
-    QCOMPARE(made.blocks[0].type, BlockType::textLarge);
-    QCOMPARE(made.blocks[1].type, BlockType::textSmall);
+    QCOMPARE(made.blocks[0].type, BlockType::TextLarge);
+    QCOMPARE(made.blocks[1].type, BlockType::TextSmall);
     QVERIFY(made.id != first.id && !made.id.isNull());
 
     QCOMPARE(state->openDocumentID(), std::optional(made.id));
@@ -242,7 +242,7 @@ void AppStateTest::updateDocument()
     const auto edit = [&](TovraDocument& document) {
         document.updatedAt = callersUpdatedAt;
         document.blocks[1].content = QStringLiteral("new body");
-        document.blocks.append(Block::make(BlockType::quote));
+        document.blocks.append(Block::make(BlockType::Quote));
         document.isPinned = true;
     };
     if (inPlace) {
@@ -262,7 +262,7 @@ void AppStateTest::updateDocument()
     QCOMPARE(stored.updatedAt, std::optional<Timestamp>(7777.25));
     QCOMPARE(stored.blocks.size(), 3);
     QCOMPARE(stored.blocks[1].content, QStringLiteral("new body"));
-    QCOMPARE(stored.blocks[2].type, BlockType::quote);
+    QCOMPARE(stored.blocks[2].type, BlockType::Quote);
     QCOMPARE(stored.isPinned, std::optional(true));
     QCOMPARE(stored.createdAt, 200.0);
     // The neighbour is untouched.
@@ -445,7 +445,7 @@ void AppStateTest::liveBlockMove()
 {
     Store store;
     TovraDocument open = document(Space::work, 100, QStringLiteral("First"));
-    Block second = Block::make(BlockType::textLarge);
+    Block second = Block::make(BlockType::TextLarge);
     second.content = QStringLiteral("Second");
     open.blocks.append(second);
     store.write({open});

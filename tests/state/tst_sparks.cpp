@@ -67,7 +67,7 @@ void SparkTest::capture()
     QVERIFY(!spark->isPinned && !spark->isArchived);
     QCOMPARE(spark->blocks.size(), 1);
     const Block& block = spark->blocks.first();
-    QCOMPARE(block.type, BlockType::textSmall);
+    QCOMPARE(block.type, BlockType::TextSmall);
     QCOMPARE(block.content, expected);
     QVERIFY(!block.id.isNull());
     QVERIFY(!block.imageData && !block.todos && !block.isFullWidth && !block.bannerTitle);

@@ -30,7 +30,7 @@ inline Block block(BlockType type, const QString& content = {}, std::optional<QL
 inline TovraDocument document(const QString& heading, QList<Block> blocks = {}, Space space = Space::work)
 {
     TovraDocument d = TovraDocument::make(space, 700000000.0);
-    d.blocks = {block(BlockType::textLarge, heading)};
+    d.blocks = {block(BlockType::TextLarge, heading)};
     d.blocks.append(blocks);
     return d;
 }

@@ -38,26 +38,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("pending");
 
         QTest::newRow("no checklist anywhere")
-            << QList {document("A", {block(BlockType::textSmall, "x")})} << "" << 0;
+            << QList {document("A", {block(BlockType::TextSmall, "x")})} << "" << 0;
         QTest::newRow("empty and absent lists") << QList {document(
-            "A", {block(BlockType::sticky, {}, QList<TodoItem> {}), block(BlockType::sticky)})}
+            "A", {block(BlockType::Sticky, {}, QList<TodoItem> {}), block(BlockType::Sticky)})}
                                                 << "" << 0;
         QTest::newRow("items of other blocks never count")
-            << QList {document("A", {block(BlockType::textSmall, "x", QList {item("hidden")})})} << "" << 0;
+            << QList {document("A", {block(BlockType::TextSmall, "x", QList {item("hidden")})})} << "" << 0;
         QTest::newRow("documents in list order, every space")
-            << QList {document("Second", {block(BlockType::sticky, {}, QList {item("b")})}),
-                   document("Idea", {block(BlockType::sticky, {}, QList {item("i", true)})}, Space::ideas),
-                   document("First", {block(BlockType::sticky, {}, QList {item("a")})})}
+            << QList {document("Second", {block(BlockType::Sticky, {}, QList {item("b")})}),
+                   document("Idea", {block(BlockType::Sticky, {}, QList {item("i", true)})}, Space::ideas),
+                   document("First", {block(BlockType::Sticky, {}, QList {item("a")})})}
             << "Second: b\nIdea: i+\nFirst: a" << 2;
         QTest::newRow("two cards of one document under one title") << QList {document("A",
-            {block(BlockType::sticky, {}, QList {item("1"), item("2", true)}),
-                block(BlockType::textSmall, "between"), block(BlockType::sticky, {}, QList {item("3")})})}
+            {block(BlockType::Sticky, {}, QList {item("1"), item("2", true)}),
+                block(BlockType::TextSmall, "between"), block(BlockType::Sticky, {}, QList {item("3")})})}
                                                                    << "A: 1, 2+, 3" << 2;
         QTest::newRow("all done") << QList {document(
-            "A", {block(BlockType::sticky, {}, QList {item("1", true)})})}
+            "A", {block(BlockType::Sticky, {}, QList {item("1", true)})})}
                                   << "A: 1+" << 0;
         QTest::newRow("untitled document")
-            << QList {document("", {block(BlockType::sticky, {}, QList {item("")})})} << "Untitled: " << 1;
+            << QList {document("", {block(BlockType::Sticky, {}, QList {item("")})})} << "Untitled: " << 1;
     }
     void todosByDoc()
     {
@@ -73,8 +73,8 @@ private Q_SLOTS:
     {
         const TodoItem open = item("open");
         const TodoItem twin = item("twin");
-        const Block card = block(BlockType::sticky, {}, QList {open, twin, twin});
-        const Block bare = block(BlockType::sticky);
+        const Block card = block(BlockType::Sticky, {}, QList {open, twin, twin});
+        const Block bare = block(BlockType::Sticky);
         const TovraDocument doc = document("A", {card, bare});
 
         // Toggle: flips the first item with the id; a missing block, list or item stores nothing.
@@ -102,11 +102,11 @@ private Q_SLOTS:
     void addQuickTask()
     {
         // No card: a new one at the end, holding only the item, with the text as typed.
-        const TovraDocument plain = document("A", {block(BlockType::textSmall, "x")});
+        const TovraDocument plain = document("A", {block(BlockType::TextSmall, "x")});
         const TovraDocument added = TaskList::addQuickTask(plain, QStringLiteral("  two words "));
         QCOMPARE(added.blocks.size(), 3);
         const Block& card = added.blocks.last();
-        QCOMPARE(card.type, BlockType::sticky);
+        QCOMPARE(card.type, BlockType::Sticky);
         QVERIFY(card.content.isEmpty() && !card.imageData && !card.isFullWidth && !card.bannerTitle);
         QCOMPARE(card.todos->size(), 1);
         QCOMPARE(card.todos->first().text, QStringLiteral("  two words "));
@@ -114,13 +114,13 @@ private Q_SLOTS:
 
         // Two cards: after the first card's items; an absent list becomes a list of one.
         const TovraDocument two = document("A",
-            {block(BlockType::sticky, {}, QList {item("old")}),
-                block(BlockType::sticky, {}, QList {item("x")})});
+            {block(BlockType::Sticky, {}, QList {item("old")}),
+                block(BlockType::Sticky, {}, QList {item("x")})});
         const TovraDocument appended = TaskList::addQuickTask(two, QStringLiteral("new"));
         QCOMPARE(appended.blocks[1].todos->size(), 2);
         QCOMPARE(appended.blocks[1].todos->last().text, QStringLiteral("new"));
         QCOMPARE(appended.blocks[2].todos->size(), 1);
-        const TovraDocument absent = TaskList::addQuickTask(document("A", {block(BlockType::sticky)}), "t");
+        const TovraDocument absent = TaskList::addQuickTask(document("A", {block(BlockType::Sticky)}), "t");
         QCOMPARE(absent.blocks[1].todos->size(), 1);
     }
 
@@ -173,9 +173,9 @@ private Q_SLOTS:
     {
         const TodoItem a = item("a");
         const TodoItem b = item("b");
-        const Block card = block(BlockType::sticky, {}, QList {a, b});
-        const TovraDocument first = document("First", {block(BlockType::textSmall, "body"), card});
-        const TovraDocument second = document("Second", {block(BlockType::sticky, {}, QList {item("c")})});
+        const Block card = block(BlockType::Sticky, {}, QList {a, b});
+        const TovraDocument first = document("First", {block(BlockType::TextSmall, "body"), card});
+        const TovraDocument second = document("Second", {block(BlockType::Sticky, {}, QList {item("c")})});
         Store store;
         const auto state = store.open({first, second});
         TaskListModel model(state.get());
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void emptyItemsAndDuplicateIds()
     {
         const TodoItem twin = item("");
-        const Block card = block(BlockType::sticky, {}, QList {twin, twin});
+        const Block card = block(BlockType::Sticky, {}, QList {twin, twin});
         Store store;
         const auto state = store.open({document("A", {card})});
         TaskListModel model(state.get());

@@ -29,7 +29,7 @@ public:
         if (items.isEmpty())
             return;
         TovraDocument document = *m_state->openDocument();
-        Block card = Block::make(BlockType::sticky);
+        Block card = Block::make(BlockType::Sticky);
         card.todos = QList<TodoItem> {};
         for (const QString& text : items) {
             TodoItem item = TodoItem::make(text.startsWith(u'+') ? text.mid(1) : text);

@@ -38,8 +38,8 @@ class TasksPanelTest : public QObject {
 private Q_SLOTS:
     void wordTallyFollowsEdits()
     {
-        const TovraDocument work = document("Two words", {block(BlockType::textSmall, "three more words")});
-        const TovraDocument idea = document("", {block(BlockType::textSmall, "spark")}, Space::ideas);
+        const TovraDocument work = document("Two words", {block(BlockType::TextSmall, "three more words")});
+        const TovraDocument idea = document("", {block(BlockType::TextSmall, "spark")}, Space::ideas);
         Store store;
         const auto state = store.open({work, idea});
         WordTally tally(state.get());
@@ -56,7 +56,7 @@ private Q_SLOTS:
 
         // Any other change is counted over the document, reusing unchanged blocks.
         TovraDocument split = *state->documentById(work.id);
-        split.blocks.insert(1, block(BlockType::quote, "a quote"));
+        split.blocks.insert(1, block(BlockType::Quote, "a quote"));
         split.blocks.removeLast();
         state->updateDocument(split);
         QCOMPARE(tally.countOf(work.id), 4);
@@ -73,7 +73,7 @@ private Q_SLOTS:
             text += QStringLiteral("word ");
         const int words = WordTally::longBlockLength / 5 + 1;
         Store store;
-        const TovraDocument doc = document("", {block(BlockType::textSmall, text)});
+        const TovraDocument doc = document("", {block(BlockType::TextSmall, text)});
         const auto state = store.open({doc});
         WordTally tally(state.get());
         QCOMPARE(tally.total(), words);
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QString words;
         for (int i = 0; i < 250; ++i)
             words += QStringLiteral("w ");
-        const auto state = store.open({document("", {block(BlockType::textSmall, words)})});
+        const auto state = store.open({document("", {block(BlockType::TextSmall, words)})});
         TasksPanelController controller;
         controller.setAppState(state.get());
         QCOMPARE(controller.totalWords(), 250);

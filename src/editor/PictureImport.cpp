@@ -1,0 +1,118 @@
+#include "PictureImport.h"
+
+#include "BlockEdits.h"
+#include "EditorController.h"
+#include "IdText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcPictureImport, "tovra.editor")
+
+PictureImport::PictureImport(EditorController& editor)
+    : QObject(&editor)
+    , m_editor(editor)
+{
+}
+
+void PictureImport::setChooserOpen(bool open)
+{
+    if (m_chooserOpen == open)
+        return;
+    m_chooserOpen = open;
+    Q_EMIT chooserOpenChanged();
+}
+
+void PictureImport::request(const QString& blockId)
+{
+    if (m_blockID != blockId) {
+        m_blockID = blockId;
+        Q_EMIT blockIDChanged();
+    }
+    setChooserOpen(true);
+}
+
+void PictureImport::fileChosen(const QUrl& file)
+{
+    setChooserOpen(false);
+    importFile(file);
+}
+
+void PictureImport::choiceCancelled()
+{
+    setChooserOpen(false);
+}
+
+void PictureImport::importFile(const QUrl& file)
+{
+    if (!file.isLocalFile()) {
+        reportError(tr("Only files on this computer can be imported."));
+        return;
+    }
+    QFile input(file.toLocalFile());
+    if (!input.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPictureImport, "Picture import: %s: %s", qPrintable(input.fileName()),
+            qPrintable(input.errorString()));
+        return;
+    }
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError) {
+        qCWarning(lcPictureImport, "Picture import: %s: %s", qPrintable(input.fileName()),
+            qPrintable(input.errorString()));
+        return;
+    }
+    importBytes(bytes);
+}
+
+void PictureImport::importBytes(const QByteArray& bytes)
+{
+    if (m_blockID.isEmpty())
+        return;
+    TovraDocument copy = m_editor.baseCopy();
+    if (BlockEdits::setImageData(copy, idFromText(m_blockID), ImageData::fromBytes(bytes)))
+        m_editor.write(std::move(copy), EditorController::ChangeAnimation::None);
+}
+
+void PictureImport::reportError(const QString& message)
+{
+    if (m_error == message)
+        return;
+    m_error = message;
+    Q_EMIT errorChanged();
+}
+
+void PictureImport::clearError()
+{
+    if (!m_error)
+        return;
+    m_error.reset();
+    Q_EMIT errorChanged();
+}
+
+QUrl PictureImport::startFolder()
+{
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            return QUrl::fromLocalFile(folder);
+    }
+    return {};
+}
+
+QStringList PictureImport::nameFilters()
+{
+    QStringList patterns;
+    const QMimeDatabase mimeTypes;
+    for (const QByteArray& name : QImageReader::supportedMimeTypes()) {
+        for (const QString& suffix : mimeTypes.mimeTypeForName(QString::fromLatin1(name)).suffixes()) {
+            const QString pattern = QStringLiteral("*.") + suffix;
+            if (!patterns.contains(pattern))
+                patterns.append(pattern);
+        }
+    }
+    return {QStringLiteral("Images (%1)").arg(patterns.join(u' '))};
+}

@@ -1,0 +1,16 @@
+#include "IdText.h"
+
+QString idText(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString idTextOrEmpty(const QUuid& id)
+{
+    return id.isNull() ? QString() : idText(id);
+}
+
+QUuid idFromText(QStringView text)
+{
+    return QUuid::fromString(text);
+}
