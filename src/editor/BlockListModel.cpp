@@ -1,6 +1,5 @@
 #include "BlockListModel.h"
 
-#include "KeyedListDiff.h"
 
 namespace {
 // Copies of a block share their strings; comparing the buffers first keeps a
@@ -36,7 +35,7 @@ bool sameTodos(const std::optional<QList<TodoItem>>& a, const std::optional<QLis
 }
 
 BlockListModel::BlockListModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : KeyedListModel(parent)
 {
 }
 
@@ -71,19 +70,9 @@ bool BlockListModel::sameBlock(const Block& a, const Block& b)
 
 void BlockListModel::setBlocks(const QList<Block>& blocks)
 {
-    struct Sink {
-        BlockListModel* model;
-        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
-        void endRemove() { model->endRemoveRows(); }
-        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
-        void endInsert() { model->endInsertRows(); }
-        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
-        void endMove() { model->endMoveRows(); }
-        void changed(int row, const Block& before, const Block& after) { model->announce(row, before, after); }
-    };
-    Sink sink { this };
-    applyKeyedDiff(
-        m_blocks, blocks, [](const Block& block) { return block.id; }, &BlockListModel::sameBlock, sink);
+    followRows(
+        m_blocks, blocks, [](const Block& block) { return block.id; }, &BlockListModel::sameBlock,
+        [this](int row, const Block& before, const Block& after) { announce(row, before, after); });
 }
 
 bool BlockListModel::updateRow(int row, const Block& block)
@@ -103,11 +92,7 @@ void BlockListModel::announce(int row, const Block& before, const Block& after)
     const QList<int> roles = changedRoles(before, after);
     if (roles.contains(ImageRevisionRole))
         ++m_imageRevisions[after.id];
-    // One signal per role: Qt Quick 6.4 updates a delegate's required properties
-    // only for the first role of a signal that names several.
-    const QModelIndex changedIndex = index(row);
-    for (int role : roles)
-        Q_EMIT dataChanged(changedIndex, changedIndex, { role });
+    announceRoles(row, roles);
 }
 
 int BlockListModel::rowOf(const QUuid& blockId) const

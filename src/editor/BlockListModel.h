@@ -1,9 +1,10 @@
 #pragma once
 
+#include "KeyedListModel.h"
+
 #include "Block.h"
 #include "IdText.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QQmlEngine>
@@ -12,7 +13,7 @@
 // The blocks of the edited document as rows. Each new copy of the document is
 // applied as the smallest set of row inserts, removes, moves and per-role
 // dataChanged calls, so a keystroke touches one delegate and never resets the view.
-class BlockListModel : public QAbstractListModel {
+class BlockListModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by EditorController")

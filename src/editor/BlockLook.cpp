@@ -25,16 +25,8 @@ bool BlockLook::isDraggable(BlockType type)
 
 QString BlockLook::viewKind(BlockType type)
 {
-    switch (type) {
-    case BlockType::Divider:
-        return QStringLiteral("divider");
-    case BlockType::Image:
-        return QStringLiteral("image");
-    case BlockType::Sticky:
-        return QStringLiteral("sticky");
-    default:
-        return QStringLiteral("text");
-    }
+    // The other kinds' views are named as the types are stored.
+    return isTextKind(type) ? QStringLiteral("text") : blockTypeString(type);
 }
 
 QString BlockLook::imageLayout(bool isFullWidth, bool hasImageData, bool decodes)

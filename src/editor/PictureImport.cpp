@@ -2,16 +2,14 @@
 
 #include "BlockEdits.h"
 #include "EditorController.h"
+#include "EditorLogging.h"
 #include "IdText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-
-Q_LOGGING_CATEGORY(lcPictureImport, "tovra.editor")
 
 PictureImport::PictureImport(EditorController& editor)
     : QObject(&editor)
@@ -55,13 +53,13 @@ void PictureImport::importFile(const QUrl& file)
     }
     QFile input(file.toLocalFile());
     if (!input.open(QIODevice::ReadOnly)) {
-        qCWarning(lcPictureImport, "Picture import: %s: %s", qPrintable(input.fileName()),
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
             qPrintable(input.errorString()));
         return;
     }
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
-        qCWarning(lcPictureImport, "Picture import: %s: %s", qPrintable(input.fileName()),
+        qCWarning(lcEditor, "Picture import: %s: %s", qPrintable(input.fileName()),
             qPrintable(input.errorString()));
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "KeyedListModel.h"
+
 #include "TodoItem.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QQmlEngine>
 
@@ -10,7 +11,7 @@
 // items themselves, which QML only hands on. Like the block list, a new list is
 // applied as minimal row changes, so editing one item's text leaves the other
 // rows (and the focused field) alone.
-class TodoListModel : public QAbstractListModel {
+class TodoListModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<TodoItem> todos READ items WRITE setItems NOTIFY todosChanged)

@@ -13,6 +13,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
     editor/EditorController.cpp editor/EditorController.h
+    editor/EditorLogging.cpp editor/EditorLogging.h
     editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/PictureImport.cpp editor/PictureImport.h

@@ -2,7 +2,6 @@
 
 #include "AppState.h"
 #include "IdText.h"
-#include "KeyedListDiff.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,7 +15,7 @@ QString cardText(const TovraDocument& document)
 }
 
 SparksModel::SparksModel(QObject* parent)
-    : QAbstractListModel(parent)
+    : KeyedListModel(parent)
 {
 }
 
@@ -53,7 +52,7 @@ void SparksModel::setLastCapturedID(const QString& id)
     const int after = rowOf(m_lastCapturedID);
     for (const int row : {before, after}) {
         if (row >= 0)
-            Q_EMIT dataChanged(index(row), index(row), {IsNewRole});
+            announceRoles(row, {IsNewRole});
     }
     Q_EMIT lastCapturedIDChanged();
 }
@@ -144,25 +143,11 @@ void SparksModel::refresh()
 void SparksModel::applyRows(const QList<Row>& next)
 {
     const int countBefore = count();
-    struct Sink {
-        SparksModel* model;
-        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
-        void endRemove() { model->endRemoveRows(); }
-        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
-        void endInsert() { model->endInsertRows(); }
-        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
-        void endMove() { model->endMoveRows(); }
-        // The text is the only role that changes in place; one role per signal, as
-        // Qt Quick 6.4 updates a delegate's required properties only for the first.
-        void changed(int row, const Row&, const Row&)
-        {
-            const QModelIndex at = model->index(row);
-            Q_EMIT model->dataChanged(at, at, {TextRole});
-        }
-    } sink {this};
-    applyKeyedDiff(
+    // The text is the only role that changes in place.
+    followRows(
         m_rows, next, [](const Row& row) { return row.id; },
-        [](const Row& a, const Row& b) { return a.text == b.text; }, sink);
+        [](const Row& a, const Row& b) { return a.text == b.text; },
+        [this](int row, const Row&, const Row&) { announceRoles(row, {TextRole}); });
     if (count() != countBefore)
         Q_EMIT countChanged();
 }

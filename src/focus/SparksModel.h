@@ -1,8 +1,9 @@
 #pragma once
 
+#include "KeyedListModel.h"
+
 #include "AppState.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QQmlEngine>
@@ -13,7 +14,7 @@
 // each with the text of its first block, and the total number of sparks. It
 // follows AppState with the smallest row changes (never a reset), and leaves
 // changes to other documents alone.
-class SparksModel : public QAbstractListModel {
+class SparksModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppState* appState READ appState WRITE setAppState NOTIFY appStateChanged)

@@ -282,6 +282,20 @@ qsizetype expectedSize(const QList<TovraDocument>& documents, bool withPictures)
     return size;
 }
 
+template <typename T, typename WriteElement>
+void writeArray(JsonWriter& out, const QList<T>& items, WriteElement writeElement)
+{
+    out.literal("[");
+    bool first = true;
+    for (const T& item : items) {
+        if (!first)
+            out.literal(",");
+        first = false;
+        writeElement(out, item);
+    }
+    out.literal("]");
+}
+
 void writeTodo(JsonWriter& out, const TodoItem& todo)
 {
     out.literal("{\"id\":");
@@ -308,15 +322,8 @@ void writeBlock(JsonWriter& out, const Block& block)
         out.literal("\"");
     }
     if (block.todos) {
-        out.literal(",\"todos\":[");
-        bool first = true;
-        for (const TodoItem& todo : *block.todos) {
-            if (!first)
-                out.literal(",");
-            first = false;
-            writeTodo(out, todo);
-        }
-        out.literal("]");
+        out.literal(",\"todos\":");
+        writeArray(out, *block.todos, writeTodo);
     }
     if (block.isFullWidth) {
         out.literal(",\"isFullWidth\":");
@@ -349,15 +356,9 @@ void writeDocument(JsonWriter& out, const TovraDocument& document)
         out.literal(",\"isArchived\":");
         out.boolean(*document.isArchived);
     }
-    out.literal(",\"blocks\":[");
-    bool first = true;
-    for (const Block& block : document.blocks) {
-        if (!first)
-            out.literal(",");
-        first = false;
-        writeBlock(out, block);
-    }
-    out.literal("]}");
+    out.literal(",\"blocks\":");
+    writeArray(out, document.blocks, writeBlock);
+    out.literal("}");
 }
 
 // ---------------------------------------------------------------------------
@@ -692,15 +693,7 @@ bool readTodos(ondemand::value value, QList<TodoItem>& todos) { return readArray
 namespace {
 void writeDocuments(JsonWriter& out, const QList<TovraDocument>& documents)
 {
-    out.literal("[");
-    bool first = true;
-    for (const TovraDocument& document : documents) {
-        if (!first)
-            out.literal(",");
-        first = false;
-        writeDocument(out, document);
-    }
-    out.literal("]");
+    writeArray(out, documents, writeDocument);
 }
 }
 

@@ -1,12 +1,11 @@
 #include "TaskListModel.h"
 
 #include "IdText.h"
-#include "KeyedListDiff.h"
 
 #include <QHash>
 
 TaskListModel::TaskListModel(AppState* appState, QObject* parent)
-    : QAbstractListModel(parent)
+    : KeyedListModel(parent)
     , m_appState(appState)
 {
     if (m_appState) {
@@ -66,7 +65,7 @@ void TaskListModel::onDocumentChanged(const QUuid& id)
             const QString title = document->title().toUpper();
             if (m_rows[first].text != title) {
                 m_rows[first].text = title;
-                Q_EMIT dataChanged(index(int(first)), index(int(first)), {TextRole});
+                announceRoles(int(first), {TextRole});
             }
         }
         return;
@@ -89,31 +88,20 @@ void TaskListModel::refresh()
 
 void TaskListModel::applyRows(const QList<Row>& next)
 {
-    struct Sink {
-        TaskListModel* model;
-        void beginRemove(int first, int last) { model->beginRemoveRows({}, first, last); }
-        void endRemove() { model->endRemoveRows(); }
-        void beginInsert(int first, int last) { model->beginInsertRows({}, first, last); }
-        void endInsert() { model->endInsertRows(); }
-        void beginMove(int from, int destination) { model->beginMoveRows({}, from, from, {}, destination); }
-        void endMove() { model->endMoveRows(); }
-        void changed(int row, const Row& before, const Row& after)
-        {
-            // One signal per role: Qt Quick 6.4 updates a delegate's required
-            // properties only for the first role of a signal that names several.
-            const QModelIndex at = model->index(row);
-            if (before.text != after.text)
-                Q_EMIT model->dataChanged(at, at, {TextRole});
-            if (before.done != after.done)
-                Q_EMIT model->dataChanged(at, at, {DoneRole});
-        }
-    } sink {this};
-    applyKeyedDiff(
+    followRows(
         m_rows, next,
         [](const Row& row) {
             return Key {row.documentId, row.blockId, row.itemId, row.occurrence};
         },
-        [](const Row& a, const Row& b) { return a.text == b.text && a.done == b.done; }, sink);
+        [](const Row& a, const Row& b) { return a.text == b.text && a.done == b.done; },
+        [this](int row, const Row& before, const Row& after) {
+            QList<int> roles;
+            if (before.text != after.text)
+                roles.append(TextRole);
+            if (before.done != after.done)
+                roles.append(DoneRole);
+            announceRoles(row, roles);
+        });
     updateCounts();
 }
 

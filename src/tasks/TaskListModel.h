@@ -1,9 +1,10 @@
 #pragma once
 
+#include "KeyedListModel.h"
+
 #include "AppState.h"
 #include "TaskList.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlEngine>
 
@@ -11,7 +12,7 @@
 // for each document that has items, then its items. It follows every change of the
 // documents with the fewest row changes, never a reset, and leaves the rows alone
 // when a change touched no checklist (plain typing, say).
-class TaskListModel : public QAbstractListModel {
+class TaskListModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the tasks panel")

@@ -1,0 +1,3 @@
+#include "EditorLogging.h"
+
+Q_LOGGING_CATEGORY(lcEditor, "tovra.editor")
