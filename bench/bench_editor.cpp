@@ -32,6 +32,7 @@
 // from being made to its first frame showing the text (the bare TextEdit holds the
 // same text).
 
+#include "FrameClock.h"
 #include "AppState.h"
 #include "BlockListModel.h"
 #include "EditHistory.h"
@@ -340,25 +341,7 @@ int measureFrames(int argc, char** argv, bool baseline)
         return 1;
     }
 
-    // On the render thread: when a frame starts (the scene is synchronised) and when
-    // it is on screen.
-    QMutex mutex;
-    std::vector<Clock::time_point> syncs;
-    std::vector<Clock::time_point> swaps;
-    QObject::connect(
-        window, &QQuickWindow::beforeSynchronizing, window,
-        [&] {
-            QMutexLocker lock(&mutex);
-            syncs.push_back(Clock::now());
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [&] {
-            QMutexLocker lock(&mutex);
-            swaps.push_back(Clock::now());
-        },
-        Qt::DirectConnection);
+    const FrameClock frames(window);
 
     const Block& targetBlock = f.state->openDocument()->blocks[f.target];
     const QString target = idText(targetBlock.id);
@@ -431,35 +414,26 @@ int measureFrames(int argc, char** argv, bool baseline)
     std::vector<double> frameWork;
     int dropped = 0;
     int keysWithAFrame = 0;
-    {
-        QMutexLocker lock(&mutex);
-        for (const Clock::time_point key : sent) {
-            const auto sync = std::upper_bound(syncs.begin(), syncs.end(), key);
-            if (sync == syncs.end())
-                continue;
-            const auto swap = std::upper_bound(swaps.begin(), swaps.end(), *sync);
-            if (swap == swaps.end())
-                continue;
-            ++keysWithAFrame;
-            latency.push_back(milliseconds(*swap - key));
-            frameWork.push_back(milliseconds(*swap - *sync));
-            if (frameWork.back() > refreshMs)
-                ++dropped;
-        }
+    for (const Clock::time_point key : sent) {
+        const std::optional<FrameClock::Frame> frame = frames.firstFrameAfter(key);
+        if (!frame)
+            continue;
+        ++keysWithAFrame;
+        latency.push_back(milliseconds(frame->shown - key));
+        frameWork.push_back(milliseconds(frame->shown - frame->start));
+        if (frameWork.back() > refreshMs)
+            ++dropped;
     }
     const qsizetype typed
         = baseline ? keys : f.state->openDocument()->blocks[f.target].content.size() - lengthBefore;
     std::printf("keys typed: %d, characters stored: %lld\n", int(sent.size()), qint64(typed));
     if (bigText != BigText::none) {
-        QMutexLocker lock(&mutex);
-        const auto sync = std::upper_bound(syncs.begin(), syncs.end(), textIn);
-        const auto swap
-            = sync == syncs.end() ? swaps.end() : std::upper_bound(swaps.begin(), swaps.end(), *sync);
-        if (textIn == Clock::time_point {} || swap == swaps.end())
+        const std::optional<FrameClock::Frame> frame = frames.firstFrameAfter(textIn);
+        if (textIn == Clock::time_point {} || !frame)
             std::printf("the long text was never shown\n");
         else
             std::printf("window made to the first frame showing the long text: %.0f ms\n",
-                milliseconds(*swap - created));
+                milliseconds(frame->shown - created));
     }
     std::printf("GUI thread per key (ms): median %.2f, p99 %.2f, max %.2f\n", percentile(handling, 0.5),
         percentile(handling, 0.99), percentile(handling, 1.0));

@@ -9,6 +9,7 @@
 // until the first frame holding the panel was on screen. A showing that takes the
 // GUI thread longer than one 60 Hz refresh (16.7 ms) costs a frame.
 
+#include "FrameClock.h"
 #include "AppState.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
@@ -96,15 +97,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return 1;
     }
-    QMutex mutex;
-    std::vector<Clock::time_point> swaps;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
-        [&] {
-            QMutexLocker lock(&mutex);
-            swaps.push_back(Clock::now());
-        },
-        Qt::DirectConnection);
+    const FrameClock frames(window);
 
     std::vector<double> guiTimes;
     std::vector<double> toFrame;
@@ -120,12 +113,8 @@ int main(int argc, char** argv)
         const Clock::time_point end = Clock::now();
         guiTimes.push_back(milliseconds(end - start));
         QTimer::singleShot(800, [&, start] {
-            {
-                QMutexLocker lock(&mutex);
-                const auto first
-                    = std::find_if(swaps.begin(), swaps.end(), [&](auto t) { return t > start; });
-                toFrame.push_back(first == swaps.end() ? -1 : milliseconds(*first - start));
-            }
+            const std::optional<Clock::time_point> first = frames.firstSwapAfter(start);
+            toFrame.push_back(first ? milliseconds(*first - start) : -1);
             state.setShowTasksPanel(false);
             QTimer::singleShot(800, showOnce);
         });
