@@ -8,6 +8,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardPaths>
+#include <QtQml/QQmlExtensionPlugin>
+
+// The QML module, linked in statically.
+Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 QuickTestSetup::QuickTestSetup(QString helperName, HelperFactory makeHelper)
     : m_helperName(std::move(helperName))

@@ -72,10 +72,20 @@ e2e_wait_for 10 store_has '"content":"second"' || e2e_fail "the field was not re
 panel_open() { e2e_window_of_size "WIDTH == 300" >/dev/null; }
 panel_closed() { ! panel_open; }
 
+MAIN=$(e2e_window_of_size "WIDTH >= 800") || e2e_fail "no main window"
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+WIN_X=$X WIN_Y=$Y
+# The main window's timer label shows the running time beside its flame.
+time_shown() {
+    lit=$(convert "$1" -crop "40x14+$((WIN_X + 142))+$((WIN_Y + 19))" +repage \
+        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
+    ((lit > 150))
+}
+
 # Start the timer: play is the left round button under the time.
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 xdotool mousemove $((X + 150 - 23)) $((Y + 227)) click 1
-sleep 0.3
+e2e_shoot_until 10 "$E2E_TMP/running.png" time_shown || e2e_fail "play did not start the timer ($lit)"
 
 e2e_key Escape
 e2e_wait_for 10 panel_closed || e2e_fail "Escape did not close the panel"
@@ -88,9 +98,6 @@ xdotool mousemove "$ICON_X" "$ICON_Y" click 1
 e2e_wait_for 10 panel_closed || e2e_fail "a second click did not close the panel"
 
 # Closing the main window only hides it: the app and its icon stay.
-MAIN=$(e2e_window_of_size "WIDTH >= 800") || e2e_fail "no main window"
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WIN_X=$X WIN_Y=$Y
 main_shown() { e2e_window_of_size "WIDTH >= 800" >/dev/null; }
 main_hidden() { ! main_shown; }
 xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
@@ -119,11 +126,7 @@ e2e_key Return
 e2e_wait_for 10 main_shown || e2e_fail "Show Tovra did not bring the window back"
 MAIN=$(e2e_window_of_size "WIDTH >= 800")
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-time_shown() {
-    lit=$(convert "$1" -crop "40x14+$((X + 142))+$((Y + 19))" +repage \
-        -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
-    ((lit > 150))
-}
+WIN_X=$X WIN_Y=$Y
 e2e_shoot_until 10 "$E2E_TMP/shown.png" time_shown || e2e_fail "the window's label shows no running time ($lit)"
 
 # The menu's next entry makes a new document in the main window.

@@ -8,12 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 // What the QML tests need of the shared state: a fresh open document with the
 // blocks they ask for, and the stored blocks to compare with.

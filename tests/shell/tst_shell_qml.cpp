@@ -3,12 +3,9 @@
 #include "AppState.h"
 #include "QuickTestSetup.h"
 
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 // What the QML tests may do to the shared state beyond what the views offer:
 // raise a failure, and start each test from an empty store with no flags set.

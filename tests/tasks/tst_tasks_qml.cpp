@@ -4,10 +4,7 @@
 #include "QuickTestSetup.h"
 #include "TaskList.h"
 
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
-
-Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 // What the QML tests do to the documents behind the panel.
 class TasksQmlHelper : public QObject {
