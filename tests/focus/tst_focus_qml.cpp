@@ -1,15 +1,10 @@
 // The focus panel's views under Qt Quick Test, on a state in a temporary folder.
 
 #include "FocusTestSupport.h"
+#include "QuickTestSetup.h"
 #include "Services.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QStandardPaths>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
-
-Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 // What the QML tests may do to the shared objects beyond what the views offer:
 // run the timer through whole phases, and start each test from no sparks.
@@ -20,6 +15,8 @@ public:
         : m_timer(timer)
         , m_state(state)
     {
+        // Each capture a moment after the last, so the newest comes first.
+        m_state->setClock([this] { return m_now += 1; });
     }
 
     Q_INVOKABLE void completeFocusPhases(int phases) { ::completeFocusPhases(*m_timer, phases); }
@@ -50,35 +47,17 @@ public:
 private:
     PomodoroTimer* m_timer;
     AppState* m_state;
+    Timestamp m_now = 1000;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public Q_SLOTS:
-    void applicationAvailable() { QStandardPaths::setTestModeEnabled(true); }
-
-    void qmlEngineAvailable(QQmlEngine* engine)
+class Setup : public QuickTestSetup {
+public:
+    Setup()
+        : QuickTestSetup(QStringLiteral("panelTest"), [](AppState* state) {
+            return std::make_unique<FocusQmlHelper>(Services::pomodoroTimer(), state);
+        })
     {
-        m_store = std::make_unique<SparkStore>();
-        // Each capture a moment after the last, so the newest comes first.
-        m_store->state->setClock([this] { return m_store->now += 1; });
-        m_timer = std::make_unique<PomodoroTimer>();
-        Services::setInstances(m_store->state.get(), m_timer.get());
-        m_helper = std::make_unique<FocusQmlHelper>(m_timer.get(), m_store->state.get());
-        engine->rootContext()->setContextProperty(QStringLiteral("panelTest"), m_helper.get());
     }
-
-    void cleanupTestCase()
-    {
-        m_helper.reset();
-        m_timer.reset();
-        m_store.reset();
-    }
-
-private:
-    std::unique_ptr<SparkStore> m_store;
-    std::unique_ptr<PomodoroTimer> m_timer;
-    std::unique_ptr<FocusQmlHelper> m_helper;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_focus_qml, Setup)
