@@ -34,15 +34,26 @@ trap e2e_cleanup EXIT
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A fresh X server on a free display, and optionally openbox on it.
+# A fresh X server on a free display, and optionally openbox on it. A server that
+# dies at once (another test's server took the same display in the same moment) is
+# started again.
 e2e_start_x() {
-    local size=${1:-1400x1000x24}
-    Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    local i
-    for i in $(seq 100); do [[ -s $E2E_TMP/display ]] && break; sleep 0.05; done
-    [[ -s $E2E_TMP/display ]] || e2e_fail "Xvfb did not start"
-    export DISPLAY=:$(cat "$E2E_TMP/display")
+    local size=${1:-1400x1000x24} attempt i pid
+    for attempt in 1 2 3; do
+        rm -f "$E2E_TMP/display"
+        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        for i in $(seq 100); do [[ -s $E2E_TMP/display ]] && break; sleep 0.05; done
+        [[ -s $E2E_TMP/display ]] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+        export DISPLAY=:$(cat "$E2E_TMP/display")
+        for i in $(seq 100); do
+            xprop -root >/dev/null 2>&1 && return 0
+            e2e_any_running "$pid" || break
+            sleep 0.05
+        done
+    done
+    e2e_fail "Xvfb does not take connections: $(cat "$E2E_TMP/xvfb.log")"
 }
 
 e2e_start_wm() {
