@@ -7,13 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 QUOTE_BAR=108,63,38       # FirePalette.amber at 0.4 over the surface
 
-e2e_start_x
-e2e_start_wm
-e2e_new_home
-e2e_start_app
-e2e_window_geometry
-
-e2e_wait_for_editor
+e2e_launch_on_empty_home
 e2e_new_document
 e2e_type "Field Notes"
 e2e_key Return

@@ -7,13 +7,8 @@
 # about alert, Escape dismisses it, and "Quit" ends the app.
 source "$(dirname "$0")/lib.sh"
 
-e2e_start_x
-e2e_start_wm
-e2e_new_home
-e2e_start_app
-e2e_window_geometry
+e2e_launch_on_empty_home
 WIN_X=$E2E_WX WIN_Y=$E2E_WY
-e2e_wait_for_editor
 
 # The timer label at (124, 26) in the window opens the panel.
 xdotool mousemove $((WIN_X + 124)) $((WIN_Y + 26)) click 1

@@ -3,11 +3,7 @@
 # nothing: the save still pending from the last keystrokes is written on the way out.
 source "$(dirname "$0")/lib.sh"
 
-e2e_start_x
-e2e_start_wm
-e2e_new_home
-e2e_start_app
-e2e_wait_for_editor
+e2e_launch_on_empty_home
 
 e2e_key ctrl+n
 # The new document is open (its debounced save is on disk) before the keys go in.

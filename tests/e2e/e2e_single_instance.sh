@@ -4,12 +4,8 @@
 # and stops. The first app keeps running with its one window and its typing.
 source "$(dirname "$0")/lib.sh"
 
-e2e_start_x
-e2e_start_wm
-e2e_new_home
-e2e_start_app
+e2e_launch_on_empty_home
 first=$E2E_APP_PID
-e2e_wait_for_editor
 e2e_new_document
 e2e_type "Only one of me"
 

@@ -9,13 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 EMBER=178,64,36    # FirePalette.ember
 
-e2e_start_x
-e2e_start_wm
-e2e_new_home
-e2e_start_app
-e2e_window_geometry
-
-e2e_wait_for_editor
+e2e_launch_on_empty_home
 e2e_new_document
 e2e_type "Notes"
 e2e_key Return

@@ -198,6 +198,16 @@ e2e_wait_for_editor() {
     sleep 0.3
 }
 
+# The app on a fresh X server with a window manager and an empty home, its window's
+# geometry read and the launch overlay lifted: where most tests begin.
+e2e_launch_on_empty_home() {
+    e2e_start_x
+    e2e_start_wm
+    e2e_new_home
+    e2e_start_app
+    e2e_wait_for_editor
+}
+
 # Waits until the band of the first block (the heading) shows more text than in the
 # screenshot $1, and holds still: the app has taken in the keys typed since $1 was
 # taken (a blinking caret is far too thin to count). Fails after ten seconds.
