@@ -16,8 +16,11 @@ int roundUp(int value)
 
 // The size a picture of the source size is decoded to: the smallest that covers
 // needed at the picture's own aspect ratio, never larger than the source or the
-// largest side allowed.
-QSize decodedSize(QSize source, QSize needed)
+// largest side allowed. A JPEG decodes at a half, a quarter or an eighth of its
+// size for no more than the pixels it makes, while any other size is first
+// decoded at the next such fraction and then scaled: so when one of those
+// fractions covers the need and is no larger, it is taken as it is.
+QSize decodedSize(QSize source, QSize needed, bool reducedWhileDecoding = false)
 {
     QSize bound = source.scaled(ImageCache::maxDecodedSide, ImageCache::maxDecodedSide, Qt::KeepAspectRatio);
     if (source.width() <= ImageCache::maxDecodedSide && source.height() <= ImageCache::maxDecodedSide)
@@ -28,7 +31,17 @@ QSize decodedSize(QSize source, QSize needed)
     const qreal scale
         = qMax(qreal(rounded.width()) / source.width(), qreal(rounded.height()) / source.height());
     const QSize covering(qMax(1, qCeil(source.width() * scale)), qMax(1, qCeil(source.height() * scale)));
-    return covering.width() < bound.width() ? covering : bound;
+    const QSize chosen = covering.width() < bound.width() ? covering : bound;
+    if (reducedWhileDecoding) {
+        for (const int denominator : {8, 4, 2}) {
+            const QSize reduced((source.width() + denominator - 1) / denominator,
+                (source.height() + denominator - 1) / denominator);
+            if (reduced.width() >= needed.width() && reduced.height() >= needed.height()
+                && reduced.width() <= chosen.width() && reduced.height() <= chosen.height())
+                return reduced;
+        }
+    }
+    return chosen;
 }
 }
 
@@ -98,7 +111,7 @@ QImage ImageCache::decode(const QByteArray& bytes, QSize needed, bool* full)
         // the scaled size is given the way it is stored.
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         const QSize shown = turned ? stored.transposed() : stored;
-        const QSize target = decodedSize(shown, needed);
+        const QSize target = decodedSize(shown, needed, reader.format() == "jpeg");
         if (target != shown)
             reader.setScaledSize(turned ? target.transposed() : target);
     }

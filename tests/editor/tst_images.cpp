@@ -14,16 +14,17 @@
 class ImageTest : public QObject {
     Q_OBJECT
 
-    static QByteArray png(int width, int height)
+    static QByteArray encoded(int width, int height, const char* format)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkYellow);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        image.save(&buffer, format);
         return bytes;
     }
+    static QByteArray png(int width, int height) { return encoded(width, height, "PNG"); }
 
     static quint32 crc32(const QByteArray& data)
     {
@@ -137,28 +138,48 @@ private Q_SLOTS:
 
     void decodedAtTheSizeShown_data()
     {
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("needed");
         QTest::addColumn<QSize>("decoded");
 
         // Widths are rounded up to steps of 256 device pixels.
-        QTest::newRow("inline, shown narrower") << QSize(2000, 1000) << QSize(500, 0) << QSize(512, 256);
+        QTest::newRow("inline, shown narrower")
+            << QByteArray("PNG") << QSize(2000, 1000) << QSize(500, 0) << QSize(512, 256);
         QTest::newRow("inline, shown wider than the picture")
-            << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
+            << QByteArray("PNG") << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
         // A banner crops: the picture covers its width and its height, up to the
         // longest side allowed.
-        QTest::newRow("banner of a wide picture") << QSize(2000, 200) << QSize(1000, 280) << QSize(2000, 200);
-        QTest::newRow("banner of a photo") << QSize(3000, 2000) << QSize(1000, 280) << QSize(1024, 683);
+        QTest::newRow("banner of a wide picture")
+            << QByteArray("PNG") << QSize(2000, 200) << QSize(1000, 280) << QSize(2000, 200);
+        QTest::newRow("banner of a photo")
+            << QByteArray("PNG") << QSize(3000, 2000) << QSize(1000, 280) << QSize(1024, 683);
         QTest::newRow("banner of a tall picture")
-            << QSize(1000, 4000) << QSize(1000, 280) << QSize(768, 3072);
-        QTest::newRow("no size asked") << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+            << QByteArray("PNG") << QSize(1000, 4000) << QSize(1000, 280) << QSize(768, 3072);
+        QTest::newRow("no size asked")
+            << QByteArray("PNG") << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+        // A JPEG is reduced by a power of two while it is decoded, with no scaling
+        // after, when that covers the need and is no larger than the rounded size;
+        // otherwise it is treated like any other picture.
+        QTest::newRow("JPEG, a quarter covers")
+            << QByteArray("JPEG") << QSize(2000, 1000) << QSize(480, 0) << QSize(500, 250);
+        QTest::newRow("JPEG, a quarter rounded up")
+            << QByteArray("JPEG") << QSize(2001, 1001) << QSize(500, 0) << QSize(501, 251);
+        QTest::newRow("JPEG, no fraction between need and step")
+            << QByteArray("JPEG") << QSize(2000, 1000) << QSize(520, 0) << QSize(768, 384);
+        QTest::newRow("JPEG banner, an eighth covers")
+            << QByteArray("JPEG") << QSize(4000, 2000) << QSize(480, 240) << QSize(500, 250);
+        QTest::newRow("JPEG shown wider")
+            << QByteArray("JPEG") << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
     }
     void decodedAtTheSizeShown()
     {
+        QFETCH(QByteArray, format);
         QFETCH(QSize, source);
         QFETCH(QSize, needed);
         QFETCH(QSize, decoded);
-        QCOMPARE(ImageCache::decode(png(source.width(), source.height()), needed).size(), decoded);
+        QCOMPARE(
+            ImageCache::decode(encoded(source.width(), source.height(), format), needed).size(), decoded);
     }
 
     void cacheDecodesAgainOnlyForALargerView()
