@@ -25,7 +25,7 @@ e2e_start_wm
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
-# Samples the app's VmRSS every 50 ms into $1 until the app is gone.
+# Samples the app's VmRSS every 50 ms into $2 until the app is gone or this is stopped.
 sample_rss() {
     local pid=$1 out=$2 kb
     while kb=$(rss_kb "$pid") && [[ -n $kb ]]; do
@@ -61,19 +61,22 @@ measure() {
     sleep 5
     local settled
     settled=$(rss_kb "$E2E_APP_PID")
-    local anon file
+    local anon file hwm
+    hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$E2E_APP_PID/status")
     anon=$(awk '/^Rss_Anon:|^RssAnon:/ { print $2 }' "/proc/$E2E_APP_PID/status" "/proc/$E2E_APP_PID/smaps_rollup" 2>/dev/null | head -n1)
     file=$(awk '/^RssFile:/ { print $2 }' "/proc/$E2E_APP_PID/status")
+    kill "$sampler"
+    wait "$sampler" 2>/dev/null || true
     kill "$E2E_APP_PID"
     wait "$E2E_APP_PID" 2>/dev/null || true
-    wait "$sampler" 2>/dev/null || true
     local peak
     peak=$(sort -n "$samples" | tail -n1)
-    awk -v l="$label" -v a="$loaded" -v p="$peak" -v s="$settled" -v an="$anon" -v f="$file" 'BEGIN {
-        printf "%-28s loaded %6.1f MB  peak %6.1f MB  settled %6.1f MB  (anon %6.1f, file %5.1f)\n",
-            l, a / 1024, p / 1024, s / 1024, an / 1024, f / 1024 }'
+    awk -v l="$label" -v a="$loaded" -v p="$peak" -v s="$settled" -v h="$hwm" -v an="$anon" -v f="$file" 'BEGIN {
+        printf "%-30s loaded %6.1f  scrolling peak %6.1f  settled %6.1f  VmHWM %6.1f MB  (settled anon %6.1f, file %5.1f)\n",
+            l, a / 1024, p / 1024, s / 1024, h / 1024, an / 1024, f / 1024 }'
 }
 
+echo "VmRSS in MB; peak: the highest sample while scrolling; VmHWM: the highest over the whole run, loading included"
 for app in "${apps[@]}"; do
     name=$(basename "$(dirname "$app")")/$(basename "$app")
     measure "$name no pictures" "$app" "$E2E_TMP/plain.json"

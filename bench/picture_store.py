@@ -8,6 +8,8 @@ the same document without its pictures. The photos are JPEG (quality 88, 4:2:0)
 of large soft colour fields, a gradient and sensor-like noise, made with
 ImageMagick: about 7 MB each, as a phone or camera photo of 25 megapixels is. They
 are made once per seed and kept in PICTURE_FOLDER, since each takes seconds.
+PICTURE_NOISE (default 0.6) sets the noise: 0.15 gives smoother photos of about
+1.8 MB each.
 """
 import base64
 import json
@@ -19,17 +21,18 @@ from concurrent.futures import ThreadPoolExecutor
 
 COUNT = 20
 SIDE = 5000
+NOISE = os.environ.get("PICTURE_NOISE", "0.6")
 
 
 def photo(folder, seed):
-    path = os.path.join(folder, f"photo-{SIDE}-{seed}.jpg")
+    path = os.path.join(folder, f"photo-{SIDE}-{NOISE}-{seed}.jpg")
     if not os.path.exists(path):
         colours = ["#203040-#c08050", "#402818-#70a0c0", "#183818-#d0c080", "#302048-#e0a070"][seed % 4]
         subprocess.run(
             ["convert", "-seed", str(seed), "-size", "500x500", "plasma:fractal", "-blur", "0x3",
              "-resize", f"{SIDE}x{SIDE}!", "(", "-size", f"{SIDE}x{SIDE}", f"gradient:{colours}", ")",
              "-compose", "blend", "-define", "compose:args=60", "-composite",
-             "-attenuate", "0.6", "+noise", "Gaussian", "-quality", "88", "-sampling-factor", "4:2:0",
+             "-attenuate", NOISE, "+noise", "Gaussian", "-quality", "88", "-sampling-factor", "4:2:0",
              "jpg:" + path + ".part"],
             check=True)
         os.replace(path + ".part", path)
