@@ -1,5 +1,7 @@
 #include "ImageCache.h"
 
+#include "Base64Reader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -61,7 +63,9 @@ QImage ImageCache::image(const QUuid& blockId, const ImageData& data, QSize need
         return {};
     ++m_decodeCount;
     bool full = false;
-    QImage decoded = decode(data.bytes(), needed, &full);
+    // Read straight from the text: no copy of the picture file is made.
+    Base64Reader file(data.base64());
+    QImage decoded = decode(&file, needed, &full);
     if (decoded.isNull())
         return {};
     if (found != m_entries.end()) {
@@ -95,7 +99,12 @@ QImage ImageCache::decode(const QByteArray& bytes, QSize needed, bool* full)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    return decode(&buffer, needed, full);
+}
+
+QImage ImageCache::decode(QIODevice* file, QSize needed, bool* full)
+{
+    QImageReader reader(file);
     reader.setAllocationLimit(allocationLimitMB);
     reader.setAutoTransform(true);
 

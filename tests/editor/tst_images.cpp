@@ -1,7 +1,10 @@
 #include "EditorTestSupport.h"
 
+#include "Base64Reader.h"
 #include "BlockLook.h"
 #include "ImageCache.h"
+
+#include <QRandomGenerator>
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -180,6 +183,63 @@ private Q_SLOTS:
         QFETCH(QSize, decoded);
         QCOMPARE(
             ImageCache::decode(encoded(source.width(), source.height(), format), needed).size(), decoded);
+    }
+
+    // The cache reads a picture's file straight from its Base64 text: every
+    // length (each padding), from any position, in reads of any size.
+    void base64ReadsAsItsBytes()
+    {
+        QRandomGenerator random(7);
+        for (int length = 0; length <= 13; ++length) {
+            QByteArray bytes(length, Qt::Uninitialized);
+            for (char& byte : bytes)
+                byte = char(random.bounded(256));
+            Base64Reader reader(bytes.toBase64());
+            QCOMPARE(reader.size(), qint64(length));
+            QCOMPARE(reader.readAll(), bytes);
+            QVERIFY(reader.atEnd());
+            for (int start = 0; start <= length; ++start) {
+                for (int chunk : {1, 2, 3, 5, 64}) {
+                    QVERIFY(reader.seek(start));
+                    QByteArray read;
+                    while (!reader.atEnd())
+                        read += reader.read(chunk);
+                    QCOMPARE(read, bytes.mid(start));
+                }
+            }
+        }
+        Base64Reader reader(QByteArray("AAEC")); // 0, 1, 2
+        QVERIFY(reader.seek(1));
+        QCOMPARE(reader.peek(5), QByteArray("\x01\x02", 2));
+        QCOMPARE(reader.read(5), QByteArray("\x01\x02", 2));
+        QCOMPARE(reader.read(5), QByteArray());
+    }
+
+    void cachedPictureIsTheDecodedFile_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("needed");
+        QTest::newRow("PNG") << QByteArray("PNG") << QSize(300, 0);
+        QTest::newRow("JPEG, reduced while decoding") << QByteArray("JPEG") << QSize(240, 0);
+        QTest::newRow("JPEG, scaled after") << QByteArray("JPEG") << QSize(300, 0);
+        QTest::newRow("JPEG banner") << QByteArray("JPEG") << QSize(600, 280);
+    }
+    void cachedPictureIsTheDecodedFile()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, needed);
+        QImage source(1000, 700, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&buffer, format));
+        ImageCache cache;
+        const QImage cached = cache.image(QUuid::createUuid(), ImageData::fromBytes(bytes), needed);
+        QVERIFY(!cached.isNull());
+        QCOMPARE(cached, ImageCache::decode(bytes, needed));
     }
 
     void cacheDecodesAgainOnlyForALargerView()
