@@ -12,8 +12,9 @@ BlockPicture::BlockPicture(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
-    // Painted straight into a texture: no second copy of the pixels in memory.
-    setRenderTarget(QQuickPaintedItem::FramebufferObject);
+    // Qt 6 paints every painted item into an image of the item's size, kept
+    // beside its texture whatever render target is asked for: a picture shown
+    // costs those two at its shown size besides its decoded pixels in the cache.
 }
 
 void BlockPicture::setEditor(EditorController* editor)

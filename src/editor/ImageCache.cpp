@@ -1,5 +1,7 @@
 #include "ImageCache.h"
 
+#include "Base64Reader.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -16,8 +18,11 @@ int roundUp(int value)
 
 // The size a picture of the source size is decoded to: the smallest that covers
 // needed at the picture's own aspect ratio, never larger than the source or the
-// largest side allowed.
-QSize decodedSize(QSize source, QSize needed)
+// largest side allowed. A JPEG decodes at a half, a quarter or an eighth of its
+// size for no more than the pixels it makes, while any other size is first
+// decoded at the next such fraction and then scaled: so when one of those
+// fractions covers the need and is no larger, it is taken as it is.
+QSize decodedSize(QSize source, QSize needed, bool reducedWhileDecoding = false)
 {
     QSize bound = source.scaled(ImageCache::maxDecodedSide, ImageCache::maxDecodedSide, Qt::KeepAspectRatio);
     if (source.width() <= ImageCache::maxDecodedSide && source.height() <= ImageCache::maxDecodedSide)
@@ -28,7 +33,17 @@ QSize decodedSize(QSize source, QSize needed)
     const qreal scale
         = qMax(qreal(rounded.width()) / source.width(), qreal(rounded.height()) / source.height());
     const QSize covering(qMax(1, qCeil(source.width() * scale)), qMax(1, qCeil(source.height() * scale)));
-    return covering.width() < bound.width() ? covering : bound;
+    const QSize chosen = covering.width() < bound.width() ? covering : bound;
+    if (reducedWhileDecoding) {
+        for (const int denominator : {8, 4, 2}) {
+            const QSize reduced((source.width() + denominator - 1) / denominator,
+                (source.height() + denominator - 1) / denominator);
+            if (reduced.width() >= needed.width() && reduced.height() >= needed.height()
+                && reduced.width() <= chosen.width() && reduced.height() <= chosen.height())
+                return reduced;
+        }
+    }
+    return chosen;
 }
 }
 
@@ -48,7 +63,9 @@ QImage ImageCache::image(const QUuid& blockId, const ImageData& data, QSize need
         return {};
     ++m_decodeCount;
     bool full = false;
-    QImage decoded = decode(data.bytes(), needed, &full);
+    // Read straight from the text: no copy of the picture file is made.
+    Base64Reader file(data.base64());
+    QImage decoded = decode(&file, needed, &full);
     if (decoded.isNull())
         return {};
     if (found != m_entries.end()) {
@@ -82,7 +99,12 @@ QImage ImageCache::decode(const QByteArray& bytes, QSize needed, bool* full)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    return decode(&buffer, needed, full);
+}
+
+QImage ImageCache::decode(QIODevice* file, QSize needed, bool* full)
+{
+    QImageReader reader(file);
     reader.setAllocationLimit(allocationLimitMB);
     reader.setAutoTransform(true);
 
@@ -98,7 +120,7 @@ QImage ImageCache::decode(const QByteArray& bytes, QSize needed, bool* full)
         // the scaled size is given the way it is stored.
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         const QSize shown = turned ? stored.transposed() : stored;
-        const QSize target = decodedSize(shown, needed);
+        const QSize target = decodedSize(shown, needed, reader.format() == "jpeg");
         if (target != shown)
             reader.setScaledSize(turned ? target.transposed() : target);
     }

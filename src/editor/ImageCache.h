@@ -3,6 +3,7 @@
 #include "ImageData.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QUuid>
@@ -43,6 +44,8 @@ public:
     // The picture scaled down while decoding so that it still covers needed.
     // full, when given, tells whether the result is as large as the picture can be.
     [[nodiscard]] static QImage decode(const QByteArray& bytes, QSize needed = {}, bool* full = nullptr);
+    // The same for a picture file read from the device (open for reading).
+    [[nodiscard]] static QImage decode(QIODevice* file, QSize needed = {}, bool* full = nullptr);
 
 private:
     struct Entry {

@@ -1,4 +1,5 @@
 #include "ExportCommand.h"
+#include "LargeBlocks.h"
 #include "TovraApp.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -7,6 +8,7 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 int main(int argc, char* argv[])
 {
+    returnLargeBlocksWhenFreed();
     // Command-line commands run before any window or lock exists.
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
         return *status;

@@ -1,7 +1,10 @@
 #include "EditorTestSupport.h"
 
+#include "Base64Reader.h"
 #include "BlockLook.h"
 #include "ImageCache.h"
+
+#include <QRandomGenerator>
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -12,16 +15,17 @@
 class ImageTest : public QObject {
     Q_OBJECT
 
-    static QByteArray png(int width, int height)
+    static QByteArray encoded(int width, int height, const char* format)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkYellow);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
+        image.save(&buffer, format);
         return bytes;
     }
+    static QByteArray png(int width, int height) { return encoded(width, height, "PNG"); }
 
     static quint32 crc32(const QByteArray& data)
     {
@@ -135,28 +139,105 @@ private Q_SLOTS:
 
     void decodedAtTheSizeShown_data()
     {
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("needed");
         QTest::addColumn<QSize>("decoded");
 
         // Widths are rounded up to steps of 256 device pixels.
-        QTest::newRow("inline, shown narrower") << QSize(2000, 1000) << QSize(500, 0) << QSize(512, 256);
+        QTest::newRow("inline, shown narrower")
+            << QByteArray("PNG") << QSize(2000, 1000) << QSize(500, 0) << QSize(512, 256);
         QTest::newRow("inline, shown wider than the picture")
-            << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
+            << QByteArray("PNG") << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
         // A banner crops: the picture covers its width and its height, up to the
         // longest side allowed.
-        QTest::newRow("banner of a wide picture") << QSize(2000, 200) << QSize(1000, 280) << QSize(2000, 200);
-        QTest::newRow("banner of a photo") << QSize(3000, 2000) << QSize(1000, 280) << QSize(1024, 683);
+        QTest::newRow("banner of a wide picture")
+            << QByteArray("PNG") << QSize(2000, 200) << QSize(1000, 280) << QSize(2000, 200);
+        QTest::newRow("banner of a photo")
+            << QByteArray("PNG") << QSize(3000, 2000) << QSize(1000, 280) << QSize(1024, 683);
         QTest::newRow("banner of a tall picture")
-            << QSize(1000, 4000) << QSize(1000, 280) << QSize(768, 3072);
-        QTest::newRow("no size asked") << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+            << QByteArray("PNG") << QSize(1000, 4000) << QSize(1000, 280) << QSize(768, 3072);
+        QTest::newRow("no size asked")
+            << QByteArray("PNG") << QSize(2000, 1000) << QSize() << QSize(2000, 1000);
+        // A JPEG is reduced by a power of two while it is decoded, with no scaling
+        // after, when that covers the need and is no larger than the rounded size;
+        // otherwise it is treated like any other picture.
+        QTest::newRow("JPEG, a quarter covers")
+            << QByteArray("JPEG") << QSize(2000, 1000) << QSize(480, 0) << QSize(500, 250);
+        QTest::newRow("JPEG, a quarter rounded up")
+            << QByteArray("JPEG") << QSize(2001, 1001) << QSize(500, 0) << QSize(501, 251);
+        QTest::newRow("JPEG, no fraction between need and step")
+            << QByteArray("JPEG") << QSize(2000, 1000) << QSize(520, 0) << QSize(768, 384);
+        QTest::newRow("JPEG banner, an eighth covers")
+            << QByteArray("JPEG") << QSize(4000, 2000) << QSize(480, 240) << QSize(500, 250);
+        QTest::newRow("JPEG shown wider")
+            << QByteArray("JPEG") << QSize(300, 200) << QSize(1100, 0) << QSize(300, 200);
     }
     void decodedAtTheSizeShown()
     {
+        QFETCH(QByteArray, format);
         QFETCH(QSize, source);
         QFETCH(QSize, needed);
         QFETCH(QSize, decoded);
-        QCOMPARE(ImageCache::decode(png(source.width(), source.height()), needed).size(), decoded);
+        QCOMPARE(
+            ImageCache::decode(encoded(source.width(), source.height(), format), needed).size(), decoded);
+    }
+
+    // The cache reads a picture's file straight from its Base64 text: every
+    // length (each padding), from any position, in reads of any size.
+    void base64ReadsAsItsBytes()
+    {
+        QRandomGenerator random(7);
+        for (int length = 0; length <= 13; ++length) {
+            QByteArray bytes(length, Qt::Uninitialized);
+            for (char& byte : bytes)
+                byte = char(random.bounded(256));
+            Base64Reader reader(bytes.toBase64());
+            QCOMPARE(reader.size(), qint64(length));
+            QCOMPARE(reader.readAll(), bytes);
+            QVERIFY(reader.atEnd());
+            for (int start = 0; start <= length; ++start) {
+                for (int chunk : {1, 2, 3, 5, 64}) {
+                    QVERIFY(reader.seek(start));
+                    QByteArray read;
+                    while (!reader.atEnd())
+                        read += reader.read(chunk);
+                    QCOMPARE(read, bytes.mid(start));
+                }
+            }
+        }
+        Base64Reader reader(QByteArray("AAEC")); // 0, 1, 2
+        QVERIFY(reader.seek(1));
+        QCOMPARE(reader.peek(5), QByteArray("\x01\x02", 2));
+        QCOMPARE(reader.read(5), QByteArray("\x01\x02", 2));
+        QCOMPARE(reader.read(5), QByteArray());
+    }
+
+    void cachedPictureIsTheDecodedFile_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("needed");
+        QTest::newRow("PNG") << QByteArray("PNG") << QSize(300, 0);
+        QTest::newRow("JPEG, reduced while decoding") << QByteArray("JPEG") << QSize(240, 0);
+        QTest::newRow("JPEG, scaled after") << QByteArray("JPEG") << QSize(300, 0);
+        QTest::newRow("JPEG banner") << QByteArray("JPEG") << QSize(600, 280);
+    }
+    void cachedPictureIsTheDecodedFile()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, needed);
+        QImage source(1000, 700, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&buffer, format));
+        ImageCache cache;
+        const QImage cached = cache.image(QUuid::createUuid(), ImageData::fromBytes(bytes), needed);
+        QVERIFY(!cached.isNull());
+        QCOMPARE(cached, ImageCache::decode(bytes, needed));
     }
 
     void cacheDecodesAgainOnlyForALargerView()
