@@ -4,6 +4,8 @@
 #include "EditorController.h"
 #include "TovraDocument.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +59,18 @@ inline Block makeBlock(BlockType type, const QString& content = {})
     Block block = Block::make(type);
     block.content = content;
     return block;
+}
+
+// A picture of one colour, encoded as format ("PNG", "JPEG").
+inline QByteArray encodedPicture(int width, int height, const char* format = "PNG")
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 inline Block makeImage(bool withData, std::optional<bool> fullWidth = std::nullopt)

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "BlockListModel.h"
+#include "EditorTestSupport.h"
 #include "QuickTestSetup.h"
 
 #include <QBuffer>
@@ -80,16 +81,7 @@ public:
     }
 
 private:
-    static QByteArray pictureBytes()
-    {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray pictureBytes() { return encodedPicture(40, 20); }
 
     AppState* m_state;
 };

@@ -17,15 +17,9 @@ class ImageTest : public QObject {
 
     static QByteArray encoded(int width, int height, const char* format)
     {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, format);
-        return bytes;
+        return encodedPicture(width, height, format);
     }
-    static QByteArray png(int width, int height) { return encoded(width, height, "PNG"); }
+    static QByteArray png(int width, int height) { return encodedPicture(width, height); }
 
     static quint32 crc32(const QByteArray& data)
     {

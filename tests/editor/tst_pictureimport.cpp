@@ -14,16 +14,7 @@
 class PictureImportTest : public QObject {
     Q_OBJECT
 
-    static QByteArray png(int width, int height)
-    {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
-    }
+    static QByteArray png(int width, int height) { return encodedPicture(width, height); }
 
 private Q_SLOTS:
     void importStoresTheFileByteForByte()
