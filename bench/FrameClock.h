@@ -23,7 +23,8 @@ public:
     explicit FrameClock(QQuickWindow* window)
     {
         QObject::connect(
-            window, &QQuickWindow::beforeSynchronizing, window, [this] { record(m_starts); }, Qt::DirectConnection);
+            window, &QQuickWindow::beforeSynchronizing, window, [this] { record(m_starts); },
+            Qt::DirectConnection);
         QObject::connect(
             window, &QQuickWindow::frameSwapped, window, [this] { record(m_swaps); }, Qt::DirectConnection);
     }

@@ -112,7 +112,7 @@ QList<TovraDocument> sparks(QRandomGenerator& random, int count)
         TovraDocument spark = TovraDocument::make(Space::ideas, baseTime + i * 997.125);
         Block block = Block::make(BlockType::TextSmall);
         block.content = sentence(random, 5, 25);
-        spark.blocks = { block };
+        spark.blocks = {block};
         spark.updatedAt = spark.createdAt;
         list << spark;
     }
@@ -131,9 +131,15 @@ QList<TovraDocument> store(int blocksPerDocument, int picturesPerDocument, int s
 
 } // namespace
 
-QList<TovraDocument> typicalStore() { return store(50, 0, 200); }
+QList<TovraDocument> typicalStore()
+{
+    return store(50, 0, 200);
+}
 
-QList<TovraDocument> heavyStore() { return store(200, 2, 2000); }
+QList<TovraDocument> heavyStore()
+{
+    return store(200, 2, 2000);
+}
 
 TovraDocument longDocument(int blockCount)
 {

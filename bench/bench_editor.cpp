@@ -32,11 +32,11 @@
 // from being made to its first frame showing the text (the bare TextEdit holds the
 // same text).
 
-#include "FrameClock.h"
 #include "AppState.h"
 #include "BlockListModel.h"
 #include "EditHistory.h"
 #include "EditorController.h"
+#include "FrameClock.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
 #include "StoreFixtures.h"
@@ -209,7 +209,8 @@ void BM_KeystrokeNewStep(benchmark::State& bench)
     history->setClock([&ms] { return ms += 10 * DocumentHistory::Limits {}.typingPauseMs; });
     typeInto(bench, blockCount / 2);
     const DocumentHistory* steps = history->historyOf(fixture().state->openDocument()->id);
-    if (bench.iterations() > DocumentHistory::Limits {}.maxSteps && steps->undoCount() != steps->limits().maxSteps)
+    if (bench.iterations() > DocumentHistory::Limits {}.maxSteps
+        && steps->undoCount() != steps->limits().maxSteps)
         bench.SkipWithError("the history did not keep its most steps");
     history->setClock([] { return qint64(0); });
 }

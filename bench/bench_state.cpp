@@ -35,7 +35,7 @@ namespace {
 constexpr int blockCount = 1000;
 
 struct Fixture {
-    QTemporaryDir dir { QDir::tempPath() + QStringLiteral("/tovra-bench-state-XXXXXX") };
+    QTemporaryDir dir {QDir::tempPath() + QStringLiteral("/tovra-bench-state-XXXXXX")};
     std::unique_ptr<AppState> state;
 };
 
@@ -133,7 +133,8 @@ void BM_KeystrokeInPlace(benchmark::State& bench)
     qint64 n = 0;
     for (auto _ : bench) {
         const QString text = textAfter(++n);
-        state.editDocument(id, [&text](TovraDocument& document) { document.blocks[editedBlock].content = text; });
+        state.editDocument(
+            id, [&text](TovraDocument& document) { document.blocks[editedBlock].content = text; });
     }
     if (state.openDocument()->blocks[editedBlock].content != textAfter(n))
         bench.SkipWithError("the edit did not land");

@@ -9,8 +9,8 @@
 // until the first frame holding the panel was on screen. A showing that takes the
 // GUI thread longer than one 60 Hz refresh (16.7 ms) costs a frame.
 
-#include "FrameClock.h"
 #include "AppState.h"
+#include "FrameClock.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "Services.h"

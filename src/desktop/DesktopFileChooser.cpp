@@ -186,7 +186,8 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
             QDBusConnection::sessionBus().disconnect(portalService, m_requestPath, requestInterface,
                 QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
             // A portal without a file chooser behind it: the dialog instead.
-            qCWarning(lcDesktop, "File chooser portal: %s; using the dialog", qPrintable(reply.error().message()));
+            qCWarning(
+                lcDesktop, "File chooser portal: %s; using the dialog", qPrintable(reply.error().message()));
             setOpen(false, false);
             openDialog(parentWindow);
         });

@@ -6,7 +6,10 @@ namespace BlockEdits {
 namespace {
 constexpr QChar lineFeed = u'\n';
 
-TodoItem newTodo() { return TodoItem::make(); }
+TodoItem newTodo()
+{
+    return TodoItem::make();
+}
 
 Block* blockWithId(TovraDocument& document, const QUuid& blockId)
 {
@@ -67,13 +70,13 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
             case BlockType::Divider: {
                 const Block body = Block::make(BlockType::TextSmall);
                 document.blocks.insert(i + 1, body);
-                return { true, Focus { body.id, 0 } };
+                return {true, Focus {body.id, 0}};
             }
             case BlockType::Sticky:
-                block.todos = QList<TodoItem> { newTodo() };
-                return { true, std::nullopt };
+                block.todos = QList<TodoItem> {newTodo()};
+                return {true, std::nullopt};
             default:
-                return { true, Focus { blockId, 0 } };
+                return {true, Focus {blockId, 0}};
             }
         }
     }
@@ -86,20 +89,21 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
         body.content = after;
         document.blocks.insert(i + 1, body);
         // The caret stays where it was in the text, now inside the new block.
-        const int cursor = cursorPosition < 0 ? -1
-                                              : int(std::clamp<qsizetype>(cursorPosition - (lineBreak + 1), 0, after.size()));
-        return { true, Focus { body.id, cursor } };
+        const int cursor = cursorPosition < 0
+            ? -1
+            : int(std::clamp<qsizetype>(cursorPosition - (lineBreak + 1), 0, after.size()));
+        return {true, Focus {body.id, cursor}};
     }
 
     block.content = text;
-    return { true, std::nullopt };
+    return {true, std::nullopt};
 }
 
 Block appendNewBlock(TovraDocument& document, BlockType type)
 {
     Block block = Block::make(type);
     if (type == BlockType::Sticky)
-        block.todos = QList<TodoItem> { newTodo() };
+        block.todos = QList<TodoItem> {newTodo()};
     document.blocks.append(block);
     return block;
 }
@@ -159,7 +163,7 @@ Outcome removeEmptyTextBlock(TovraDocument& document, const QUuid& blockId)
         return {};
     const QUuid previousId = previous.id;
     document.blocks.removeAt(i);
-    return { true, Focus { previousId, -1 } };
+    return {true, Focus {previousId, -1}};
 }
 
 std::optional<QUuid> neighbourTextBlock(const TovraDocument& document, const QUuid& blockId, int step)

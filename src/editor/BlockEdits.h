@@ -52,12 +52,14 @@ struct Outcome {
 [[nodiscard]] Outcome removeEmptyTextBlock(TovraDocument& document, const QUuid& blockId);
 
 // The nearest text block before (step -1) or after (step 1) the block.
-[[nodiscard]] std::optional<QUuid> neighbourTextBlock(const TovraDocument& document, const QUuid& blockId, int step);
+[[nodiscard]] std::optional<QUuid> neighbourTextBlock(
+    const TovraDocument& document, const QUuid& blockId, int step);
 
 // Checklist items of a sticky card.
 [[nodiscard]] bool addTodo(TovraDocument& document, const QUuid& blockId);
 [[nodiscard]] bool toggleTodo(TovraDocument& document, const QUuid& blockId, const QUuid& todoId);
-[[nodiscard]] bool setTodoText(TovraDocument& document, const QUuid& blockId, const QUuid& todoId, const QString& text);
+[[nodiscard]] bool setTodoText(
+    TovraDocument& document, const QUuid& blockId, const QUuid& todoId, const QString& text);
 [[nodiscard]] bool deleteTodo(TovraDocument& document, const QUuid& blockId, const QUuid& todoId);
 
 [[nodiscard]] bool setImageData(TovraDocument& document, const QUuid& blockId, const ImageData& data);

@@ -1,6 +1,5 @@
 #include "BlockListModel.h"
 
-
 namespace {
 // Copies of a block share their strings; comparing the buffers first keeps a
 // keystroke on a long document from comparing every block's text.
@@ -104,7 +103,10 @@ int BlockListModel::rowOf(const QUuid& blockId) const
     return -1;
 }
 
-int BlockListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_blocks.size()); }
+int BlockListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_blocks.size());
+}
 
 QVariant BlockListModel::data(const QModelIndex& index, int role) const
 {
@@ -136,13 +138,13 @@ QVariant BlockListModel::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> BlockListModel::roleNames() const
 {
     return {
-        { BlockIdRole, "blockId" },
-        { BlockTypeRole, "blockType" },
-        { ContentRole, "content" },
-        { HasImageDataRole, "hasImageData" },
-        { IsFullWidthRole, "isFullWidth" },
-        { BannerTitleRole, "bannerTitle" },
-        { TodosRole, "todos" },
-        { ImageRevisionRole, "imageRevision" },
+        {BlockIdRole, "blockId"},
+        {BlockTypeRole, "blockType"},
+        {ContentRole, "content"},
+        {HasImageDataRole, "hasImageData"},
+        {IsFullWidthRole, "isFullWidth"},
+        {BannerTitleRole, "bannerTitle"},
+        {TodosRole, "todos"},
+        {ImageRevisionRole, "imageRevision"},
     };
 }

@@ -11,7 +11,9 @@ void TodoListModel::setItems(const QList<TodoItem>& items)
 {
     const bool changed = followRows(
         m_items, items, [](const TodoItem& item) { return item.id; },
-        [](const TodoItem& a, const TodoItem& b) { return a.id == b.id && a.done == b.done && a.text == b.text; },
+        [](const TodoItem& a, const TodoItem& b) {
+            return a.id == b.id && a.done == b.done && a.text == b.text;
+        },
         [this](int row, const TodoItem& before, const TodoItem& after) {
             QList<int> roles;
             if (before.text != after.text)
@@ -24,7 +26,10 @@ void TodoListModel::setItems(const QList<TodoItem>& items)
         Q_EMIT todosChanged();
 }
 
-int TodoListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_items.size()); }
+int TodoListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.size());
+}
 
 QVariant TodoListModel::data(const QModelIndex& index, int role) const
 {
@@ -45,5 +50,5 @@ QVariant TodoListModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> TodoListModel::roleNames() const
 {
-    return { { TodoIdRole, "todoId" }, { TextRole, "text" }, { DoneRole, "done" } };
+    return {{TodoIdRole, "todoId"}, {TextRole, "text"}, {DoneRole, "done"}};
 }

@@ -1,9 +1,9 @@
 #include "MarkdownFiles.h"
 
 #include "ExportFileNames.h"
+#include "ExportLogging.h"
 #include "MarkdownDocument.h"
 #include "StoreFile.h"
-#include "ExportLogging.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "TrayItem.h"
 
+#include "FocusLogging.h"
 #include "FocusPanelPlacement.h"
 #include "PomodoroTimer.h"
 #include "TrayFlameOpacity.h"
-#include "FocusLogging.h"
 
 #include <QAction>
 #include <QCursor>

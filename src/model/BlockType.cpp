@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array allTypes { BlockType::TextLarge, BlockType::TextSmall, BlockType::Quote, BlockType::Code,
-    BlockType::Divider, BlockType::Image, BlockType::Sticky };
+constexpr std::array allTypes {BlockType::TextLarge, BlockType::TextSmall, BlockType::Quote, BlockType::Code,
+    BlockType::Divider, BlockType::Image, BlockType::Sticky};
 }
 
 QString blockTypeString(BlockType type)

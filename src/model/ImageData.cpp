@@ -81,7 +81,10 @@ bool isValidBase64(const char* data, qsizetype size)
     return body >= 0 && allBase64Chars(reinterpret_cast<const unsigned char*>(data), body);
 }
 
-ImageData ImageData::fromBytes(const QByteArray& bytes) { return ImageData(bytes.toBase64()); }
+ImageData ImageData::fromBytes(const QByteArray& bytes)
+{
+    return ImageData(bytes.toBase64());
+}
 
 std::optional<ImageData> ImageData::fromBase64(const QByteArray& base64)
 {
@@ -104,4 +107,7 @@ std::optional<ImageData> ImageData::fromBase64(const char* base64, qsizetype siz
     return ImageData(std::move(text));
 }
 
-QByteArray ImageData::bytes() const { return QByteArray::fromBase64(m_base64); }
+QByteArray ImageData::bytes() const
+{
+    return QByteArray::fromBase64(m_base64);
+}

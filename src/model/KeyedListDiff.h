@@ -136,7 +136,7 @@ void applyKeyedDiff(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same
     QList<std::pair<qsizetype, T>> changed;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (!same(std::as_const(rows)[i], next[i])) {
-            changed.append({ i, std::as_const(rows)[i] });
+            changed.append({i, std::as_const(rows)[i]});
             rows[i] = next[i];
         }
     }

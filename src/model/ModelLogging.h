@@ -2,5 +2,6 @@
 
 #include <QLoggingCategory>
 
-// Failures of the store file that no caller is told of: a folder that cannot be synced, a leftover that cannot be removed.
+// Failures of the store file that no caller is told of: a folder that cannot be synced, a leftover that
+// cannot be removed.
 Q_DECLARE_LOGGING_CATEGORY(lcModel)

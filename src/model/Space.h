@@ -8,7 +8,7 @@
 // identity and its form in the store file.
 enum class Space { ideas, work, journal };
 
-inline constexpr std::array<Space, 3> allSpaces { Space::ideas, Space::work, Space::journal };
+inline constexpr std::array<Space, 3> allSpaces {Space::ideas, Space::work, Space::journal};
 
 [[nodiscard]] QString spaceString(Space space);
 [[nodiscard]] std::optional<Space> spaceFromString(QStringView text);

@@ -145,9 +145,11 @@ public:
                 while (i + 8 <= chunkEnd) {
                     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
                     // Signed compares: units from 0x8000 up count as below 0x20.
-                    const __m128i special = _mm_or_si128(
-                        _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)), _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
-                        _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+                    const __m128i special
+                        = _mm_or_si128(_mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
+                                           _mm_cmpgt_epi16(v, _mm_set1_epi16(0x7F))),
+                            _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')),
+                                _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
                     if (_mm_movemask_epi8(special))
                         break;
                     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
@@ -204,7 +206,7 @@ public:
             raw(base64.constData(), size_t(base64.size()));
             return;
         }
-        m_pictures.append({ m_pos - m_buffer.data(), base64 });
+        m_pictures.append({m_pos - m_buffer.data(), base64});
     }
 
     QByteArray finish()
@@ -389,7 +391,8 @@ std::optional<QUuid> parseUuid(std::string_view text)
 {
     if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-')
         return std::nullopt;
-    static constexpr std::array<unsigned char, 16> digitAt { 0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34 };
+    static constexpr std::array<unsigned char, 16> digitAt {
+        0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
     char bytes[16];
     unsigned invalid = 0;
     for (int i = 0; i < 16; ++i) {
@@ -420,7 +423,10 @@ std::optional<Enum> parseName(std::string_view text, FromString fromString)
     return fromString(QStringView(wide, qsizetype(text.size())));
 }
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 bool readString(ondemand::value value, QString& out)
 {
@@ -444,9 +450,15 @@ bool readUuid(ondemand::value value, QUuid& out)
 }
 
 // Any JSON number, integers included.
-bool readNumber(ondemand::value value, double& out) { return !value.get_double().get(out); }
+bool readNumber(ondemand::value value, double& out)
+{
+    return !value.get_double().get(out);
+}
 
-bool readBool(ondemand::value value, bool& out) { return !value.get_bool().get(out); }
+bool readBool(ondemand::value value, bool& out)
+{
+    return !value.get_bool().get(out);
+}
 
 // True, consuming it, when the value is null.
 bool readNull(ondemand::value value)
@@ -484,7 +496,8 @@ bool checkValue(ondemand::value value, int depth)
         for (auto entry : object) {
             ondemand::field field;
             std::string_view key;
-            if (std::move(entry).get(field) || field.unescaped_key().get(key) || !checkValue(field.value(), depth + 1))
+            if (std::move(entry).get(field) || field.unescaped_key().get(key)
+                || !checkValue(field.value(), depth + 1))
                 return false;
         }
         return true;
@@ -513,7 +526,8 @@ bool checkValue(ondemand::value value, int depth)
 bool readPicture(ondemand::value value, std::optional<ImageData>& out)
 {
     std::string_view token = value.raw_json_token(); // up to the next token, spaces included
-    while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
+    while (!token.empty()
+        && (token.back() == ' ' || token.back() == '\t' || token.back() == '\n' || token.back() == '\r'))
         token.remove_suffix(1);
     if (token.size() >= 2 && token.front() == '"' && token.back() == '"') {
         out = ImageData::fromBase64(token.data() + 1, qsizetype(token.size()) - 2);
@@ -573,7 +587,8 @@ bool readArray(ondemand::value value, QList<T>& out, ReadElement readElement)
 }
 
 // An optional key: null makes it absent, anything else is read as its kind.
-template <typename T, typename Read> bool readOptional(ondemand::value value, std::optional<T>& out, Read read)
+template <typename T, typename Read>
+bool readOptional(ondemand::value value, std::optional<T>& out, Read read)
 {
     if (readNull(value)) {
         out.reset();
@@ -586,7 +601,8 @@ template <typename T, typename Read> bool readOptional(ondemand::value value, st
     return true;
 }
 
-template <typename Enum, typename FromString> bool readName(ondemand::value value, Enum& out, FromString fromString)
+template <typename Enum, typename FromString>
+bool readName(ondemand::value value, Enum& out, FromString fromString)
 {
     std::string_view text;
     if (value.get_string().get(text))
@@ -619,7 +635,10 @@ template <typename Enum, typename FromString> bool readName(ondemand::value valu
     return read && seen == all;
 }
 
-bool readTodos(ondemand::value value, QList<TodoItem>& todos) { return readArray(value, todos, readTodo); }
+bool readTodos(ondemand::value value, QList<TodoItem>& todos)
+{
+    return readArray(value, todos, readTodo);
+}
 
 [[gnu::flatten]] bool readBlock(ondemand::value value, Block& block)
 {

@@ -1,7 +1,7 @@
 #include "StoreFile.h"
 
-#include "StoreCodec.h"
 #include "ModelLogging.h"
+#include "StoreCodec.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -553,7 +553,8 @@ int removeLeftoverTemporaryFiles(const QString& path)
         if (::unlinkat(folder.get(), entry->d_name, 0) == 0)
             ++removed;
         else
-            qCWarning(lcModel, "Store: leftover %s not removed: %s", entry->d_name, qPrintable(errorText(errno)));
+            qCWarning(
+                lcModel, "Store: leftover %s not removed: %s", entry->d_name, qPrintable(errorText(errno)));
     }
     if (removed > 0)
         ::fsync(folder.get());

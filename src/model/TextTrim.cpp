@@ -37,9 +37,15 @@ template <typename Pred> QString trimmedBy(QStringView text, Pred isTrimmed)
 }
 }
 
-QString trimmedWhitespace(QStringView text) { return trimmedBy(text, isWhitespaceOrNewline); }
+QString trimmedWhitespace(QStringView text)
+{
+    return trimmedBy(text, isWhitespaceOrNewline);
+}
 
-QString trimmedSpacesTabs(QStringView text) { return trimmedBy(text, isSpaceOrTab); }
+QString trimmedSpacesTabs(QStringView text)
+{
+    return trimmedBy(text, isSpaceOrTab);
+}
 
 bool isBlank(QStringView text)
 {

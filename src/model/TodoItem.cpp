@@ -1,3 +1,6 @@
 #include "TodoItem.h"
 
-TodoItem TodoItem::make(const QString& text) { return TodoItem { QUuid::createUuid(), text, false }; }
+TodoItem TodoItem::make(const QString& text)
+{
+    return TodoItem {QUuid::createUuid(), text, false};
+}

@@ -12,7 +12,7 @@ TovraDocument TovraDocument::make(Space space, Timestamp now)
     TovraDocument document;
     document.id = QUuid::createUuid();
     document.space = space;
-    document.blocks = { Block::make(BlockType::TextLarge), Block::make(BlockType::TextSmall) };
+    document.blocks = {Block::make(BlockType::TextLarge), Block::make(BlockType::TextSmall)};
     document.createdAt = now;
     return document;
 }
@@ -48,7 +48,8 @@ QString TovraDocument::relativeDate(Timestamp now) const
         return QStringLiteral("Yesterday");
     if (e < 604800)
         return QString::number(qint64(e / 86400)) + QStringLiteral("d ago");
-    return QLocale::system().toString(dateTimeFromTimestamp(reference).toLocalTime(), QStringLiteral("MMM d"));
+    return QLocale::system().toString(
+        dateTimeFromTimestamp(reference).toLocalTime(), QStringLiteral("MMM d"));
 }
 
 // Words are runs of user-perceived characters; a character counts as whitespace by
@@ -68,7 +69,8 @@ int TovraDocument::countWords(const QString& text)
     // character and the grapheme search can be skipped.
     const auto standsAlone = [](QChar c) {
         const char16_t u = c.unicode();
-        return u < 0x300 || (u >= 0x2000 && u <= 0x206F && u != 0x200C && u != 0x200D) || (u >= 0x3000 && u <= 0x3029);
+        return u < 0x300 || (u >= 0x2000 && u <= 0x206F && u != 0x200C && u != 0x200D)
+            || (u >= 0x3000 && u <= 0x3029);
     };
     if (std::all_of(text.cbegin(), text.cend(), standsAlone)) {
         for (QChar c : text) {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 namespace {
-int s_pipe[2] = { -1, -1 };
+int s_pipe[2] = {-1, -1};
 
 void onSignal(int)
 {
@@ -17,7 +17,7 @@ void onSignal(int)
     [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
 }
 
-constexpr int quitSignals[] = { SIGTERM, SIGINT, SIGHUP };
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 }
 
 QuitOnSignal::QuitOnSignal(QObject* parent)

@@ -48,7 +48,8 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& storePath)
     // Without the socket, a second launch cannot bring this one forward; it still
     // stops, as the lock is held.
     if (!instance->m_server.listen(name))
-        qCWarning(lcShell, "Single instance: %s: %s", qPrintable(name), qPrintable(instance->m_server.errorString()));
+        qCWarning(lcShell, "Single instance: %s: %s", qPrintable(name),
+            qPrintable(instance->m_server.errorString()));
     SingleInstance* self = instance.get();
     connect(&instance->m_server, &QLocalServer::newConnection, self, [self] {
         while (QLocalSocket* socket = self->m_server.nextPendingConnection()) {

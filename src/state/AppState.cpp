@@ -1,10 +1,10 @@
 #include "AppState.h"
 
 #include "IdText.h"
+#include "StateLogging.h"
 #include "StoreFile.h"
 #include "StoreWriter.h"
 #include "TextTrim.h"
-#include "StateLogging.h"
 
 #include <QFileInfo>
 
@@ -313,8 +313,7 @@ QString AppState::keptExternalCopiesMessage() const
     return QStringLiteral(
         "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
         "usual, theirs is kept here:\n%2")
-        .arg(QFileInfo(m_storePath).fileName(),
-            m_keptExternalCopies.join(QLatin1Char('\n')));
+        .arg(QFileInfo(m_storePath).fileName(), m_keptExternalCopies.join(QLatin1Char('\n')));
 }
 
 void AppState::noteKeptExternalCopy(const QString& path)

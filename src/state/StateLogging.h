@@ -2,5 +2,6 @@
 
 #include <QLoggingCategory>
 
-// Failures of the shared state and its writer thread, also those the user sees as an alert, so that a save that failed at quit can still be read.
+// Failures of the shared state and its writer thread, also those the user sees as an alert, so that a save
+// that failed at quit can still be read.
 Q_DECLARE_LOGGING_CATEGORY(lcState)

@@ -8,7 +8,10 @@ FlowTimer::FlowTimer(QObject* parent)
     connect(&m_ticker, &QTimer::timeout, this, &FlowTimer::tick);
 }
 
-QString FlowTimer::displayTime() const { return QString::asprintf("%d:%02d", m_remaining / 60, m_remaining % 60); }
+QString FlowTimer::displayTime() const
+{
+    return QString::asprintf("%d:%02d", m_remaining / 60, m_remaining % 60);
+}
 
 void FlowTimer::start()
 {

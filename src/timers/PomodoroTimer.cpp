@@ -14,7 +14,10 @@ QString PomodoroTimer::displayTime() const
     return QString::asprintf("%02d:%02d", m_timeRemaining / 60, m_timeRemaining % 60);
 }
 
-double PomodoroTimer::progress() const { return 1.0 - double(m_timeRemaining) / double(phaseLength()); }
+double PomodoroTimer::progress() const
+{
+    return 1.0 - double(m_timeRemaining) / double(phaseLength());
+}
 
 void PomodoroTimer::start()
 {

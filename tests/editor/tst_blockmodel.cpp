@@ -22,13 +22,17 @@ class BlockModelTest : public QObject {
         }
         void clear()
         {
-            for (QSignalSpy* spy : { &reset, &inserted, &removed, &moved, &changed })
+            for (QSignalSpy* spy : {&reset, &inserted, &removed, &moved, &changed})
                 spy->clear();
         }
         // "inserts,removes,moves,changes"
         [[nodiscard]] QString counts() const
         {
-            return QStringLiteral("%1,%2,%3,%4").arg(inserted.count()).arg(removed.count()).arg(moved.count()).arg(changed.count());
+            return QStringLiteral("%1,%2,%3,%4")
+                .arg(inserted.count())
+                .arg(removed.count())
+                .arg(moved.count())
+                .arg(changed.count());
         }
         QSignalSpy reset, inserted, removed, moved, changed;
     };
@@ -52,8 +56,9 @@ class BlockModelTest : public QObject {
 private Q_SLOTS:
     void editsBecomeMinimalRowChanges()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("T")), makeBlock(BlockType::TextSmall),
-            makeBlock(BlockType::Divider), makeImage(true), makeBlock(BlockType::Sticky) });
+        EditorFixture f(
+            {makeBlock(BlockType::TextLarge, QStringLiteral("T")), makeBlock(BlockType::TextSmall),
+                makeBlock(BlockType::Divider), makeImage(true), makeBlock(BlockType::Sticky)});
         BlockListModel* model = f.editor->blocks();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         Spies spies(model);
@@ -62,7 +67,7 @@ private Q_SLOTS:
         f.editor->handleTextChange(f.id(1), QStringLiteral("a"));
         QCOMPARE(spies.counts(), QStringLiteral("0,0,0,1"));
         QCOMPARE(spies.changed.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(spies.changed.first().at(2).value<QList<int>>(), QList<int> { BlockListModel::ContentRole });
+        QCOMPARE(spies.changed.first().at(2).value<QList<int>>(), QList<int> {BlockListModel::ContentRole});
 
         spies.clear();
         f.editor->handleTextChange(f.id(1), QStringLiteral("a\nb"), 2); // split: "a" stays, "b" is new
@@ -73,8 +78,8 @@ private Q_SLOTS:
         f.editor->handleTextChange(f.id(2), QStringLiteral(""));
         f.editor->handleTextChange(f.id(2), QStringLiteral("# ")); // shortcut: type and content of one row
         QCOMPARE(spies.counts(), QStringLiteral("0,0,0,2"));
-        QCOMPARE(spies.changed.last().at(2).value<QList<int>>(),
-            (QList<int> { BlockListModel::BlockTypeRole }));
+        QCOMPARE(
+            spies.changed.last().at(2).value<QList<int>>(), (QList<int> {BlockListModel::BlockTypeRole}));
 
         spies.clear();
         f.editor->deleteBlock(f.id(2));
@@ -95,7 +100,7 @@ private Q_SLOTS:
 
     void bannerRowsMoveInsteadOfRebuilding()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall), makeImage(true) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall), makeImage(true)});
         BlockListModel* model = f.editor->blocks();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         Spies spies(model);
@@ -112,10 +117,10 @@ private Q_SLOTS:
     void rolesReadTheBlock()
     {
         Block sticky = Block::make(BlockType::Sticky);
-        sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("milk")) };
+        sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("milk"))};
         Block banner = makeImage(true, true);
         banner.bannerTitle = QStringLiteral("Trip");
-        EditorFixture f({ banner, sticky });
+        EditorFixture f({banner, sticky});
         BlockListModel* model = f.editor->blocks();
         const QModelIndex first = model->index(0);
         QCOMPARE(model->data(first, BlockListModel::BlockTypeRole).value<BlockType>(), BlockType::Image);
@@ -151,7 +156,8 @@ private Q_SLOTS:
                 const int size = int(blocks.size());
                 switch (random.bounded(5)) {
                 case 0:
-                    blocks.insert(random.bounded(size + 1), makeBlock(BlockType::Quote, QStringLiteral("new")));
+                    blocks.insert(
+                        random.bounded(size + 1), makeBlock(BlockType::Quote, QStringLiteral("new")));
                     break;
                 case 1:
                     if (size > 0)
@@ -173,7 +179,8 @@ private Q_SLOTS:
             model.setBlocks(blocks);
             QCOMPARE(modelIds(model), documentIds(blocks));
             for (int row = 0; row < model.rowCount(); ++row) {
-                QCOMPARE(model.data(model.index(row), BlockListModel::ContentRole).toString(), blocks[row].content);
+                QCOMPARE(model.data(model.index(row), BlockListModel::ContentRole).toString(),
+                    blocks[row].content);
                 QCOMPARE(model.data(model.index(row), BlockListModel::BlockTypeRole).value<BlockType>(),
                     blocks[row].type);
             }
@@ -196,7 +203,8 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         BlockListModel model;
-        QList<Block> blocks = blocksOf(QStringLiteral("divider,divider,divider,divider,divider,divider,divider,divider,divider,divider"));
+        QList<Block> blocks = blocksOf(QStringLiteral(
+            "divider,divider,divider,divider,divider,divider,divider,divider,divider,divider"));
         model.setBlocks(blocks);
         QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
         blocks.move(from, to);

@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         TodoListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QList<TodoItem> items { TodoItem::make(QStringLiteral("a")), TodoItem::make(QStringLiteral("b")) };
+        QList<TodoItem> items {TodoItem::make(QStringLiteral("a")), TodoItem::make(QStringLiteral("b"))};
         model.setItems(items);
         QCOMPARE(model.rowCount(), 2);
 
@@ -84,7 +84,7 @@ private Q_SLOTS:
         model.setItems(items);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int> { TodoListModel::TextRole });
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int> {TodoListModel::TextRole});
         QCOMPARE(inserted.count() + removed.count(), 0);
 
         items.append(TodoItem::make());

@@ -11,7 +11,10 @@ class DragDropTest : public QObject {
     Q_OBJECT
 
     // heading, body, divider, image, sticky
-    static QList<Block> mixed() { return blocksOf(QStringLiteral("textLarge,textSmall,divider,image,sticky")); }
+    static QList<Block> mixed()
+    {
+        return blocksOf(QStringLiteral("textLarge,textSmall,divider,image,sticky"));
+    }
 
 private Q_SLOTS:
     void destination_data()
@@ -39,11 +42,15 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("entered"); // targets by their index at the start
         QTest::addColumn<QString>("expectedTypes");
 
-        QTest::newRow("sticky up over the divider") << 4 << QList<int> { 2 } << "textLarge,textSmall,sticky,divider,image";
-        QTest::newRow("divider down over the sticky") << 2 << QList<int> { 4 } << "textLarge,textSmall,image,sticky,divider";
-        QTest::newRow("step by step") << 2 << QList<int> { 3, 4 } << "textLarge,textSmall,image,sticky,divider";
-        QTest::newRow("back over its own place") << 2 << QList<int> { 3, 2 } << "textLarge,textSmall,image,divider,sticky";
-        QTest::newRow("text blocks are no targets") << 4 << QList<int> { 0, 1 } << "textLarge,textSmall,divider,image,sticky";
+        QTest::newRow("sticky up over the divider")
+            << 4 << QList<int> {2} << "textLarge,textSmall,sticky,divider,image";
+        QTest::newRow("divider down over the sticky")
+            << 2 << QList<int> {4} << "textLarge,textSmall,image,sticky,divider";
+        QTest::newRow("step by step") << 2 << QList<int> {3, 4} << "textLarge,textSmall,image,sticky,divider";
+        QTest::newRow("back over its own place")
+            << 2 << QList<int> {3, 2} << "textLarge,textSmall,image,divider,sticky";
+        QTest::newRow("text blocks are no targets")
+            << 4 << QList<int> {0, 1} << "textLarge,textSmall,divider,image,sticky";
     }
 
     void liveMoves()

@@ -16,20 +16,62 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedContent");
         QTest::addColumn<int>("focusIndex"); // -1: the caret is not moved
 
-        QTest::newRow("heading") << "textSmall" << "# " << "textLarge,textLarge" << "" << 1;
-        QTest::newRow("quote") << "textSmall" << "> " << "textLarge,quote" << "" << 1;
-        QTest::newRow("code at the third accent") << "textSmall" << "```" << "textLarge,code" << "" << 1;
-        QTest::newRow("code with a space") << "textSmall" << "``` " << "textLarge,code" << "" << 1;
-        QTest::newRow("divider adds a body") << "textSmall" << "---" << "textLarge,divider,textSmall" << "" << 2;
-        QTest::newRow("divider with a space") << "textSmall" << "--- " << "textLarge,divider,textSmall" << "" << 2;
-        QTest::newRow("checklist") << "textSmall" << "[] " << "textLarge,sticky" << "" << -1;
-        QTest::newRow("checklist with a space") << "textSmall" << "[ ] " << "textLarge,sticky" << "" << -1;
-        QTest::newRow("two number signs") << "textSmall" << "## " << "textLarge,textSmall" << "## " << -1;
-        QTest::newRow("dash and space") << "textSmall" << "- " << "textLarge,textSmall" << "- " << -1;
-        QTest::newRow("prefix before text") << "textSmall" << "# hello" << "textLarge,textSmall" << "# hello" << -1;
-        QTest::newRow("heading takes it as text") << "textLarge" << "# " << "textLarge,textLarge" << "# " << -1;
-        QTest::newRow("quote takes it as text") << "quote" << "> " << "textLarge,quote" << "> " << -1;
-        QTest::newRow("code takes it as text") << "code" << "```" << "textLarge,code" << "```" << -1;
+        QTest::newRow("heading") << "textSmall"
+                                 << "# "
+                                 << "textLarge,textLarge"
+                                 << "" << 1;
+        QTest::newRow("quote") << "textSmall"
+                               << "> "
+                               << "textLarge,quote"
+                               << "" << 1;
+        QTest::newRow("code at the third accent") << "textSmall"
+                                                  << "```"
+                                                  << "textLarge,code"
+                                                  << "" << 1;
+        QTest::newRow("code with a space") << "textSmall"
+                                           << "``` "
+                                           << "textLarge,code"
+                                           << "" << 1;
+        QTest::newRow("divider adds a body") << "textSmall"
+                                             << "---"
+                                             << "textLarge,divider,textSmall"
+                                             << "" << 2;
+        QTest::newRow("divider with a space") << "textSmall"
+                                              << "--- "
+                                              << "textLarge,divider,textSmall"
+                                              << "" << 2;
+        QTest::newRow("checklist") << "textSmall"
+                                   << "[] "
+                                   << "textLarge,sticky"
+                                   << "" << -1;
+        QTest::newRow("checklist with a space") << "textSmall"
+                                                << "[ ] "
+                                                << "textLarge,sticky"
+                                                << "" << -1;
+        QTest::newRow("two number signs") << "textSmall"
+                                          << "## "
+                                          << "textLarge,textSmall"
+                                          << "## " << -1;
+        QTest::newRow("dash and space") << "textSmall"
+                                        << "- "
+                                        << "textLarge,textSmall"
+                                        << "- " << -1;
+        QTest::newRow("prefix before text") << "textSmall"
+                                            << "# hello"
+                                            << "textLarge,textSmall"
+                                            << "# hello" << -1;
+        QTest::newRow("heading takes it as text") << "textLarge"
+                                                  << "# "
+                                                  << "textLarge,textLarge"
+                                                  << "# " << -1;
+        QTest::newRow("quote takes it as text") << "quote"
+                                                << "> "
+                                                << "textLarge,quote"
+                                                << "> " << -1;
+        QTest::newRow("code takes it as text") << "code"
+                                               << "```"
+                                               << "textLarge,code"
+                                               << "```" << -1;
     }
 
     void shortcuts()
@@ -40,8 +82,8 @@ private Q_SLOTS:
         QFETCH(QString, expectedContent);
         QFETCH(int, focusIndex);
 
-        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
-            makeBlock(*blockTypeFromString(blockType)) });
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(*blockTypeFromString(blockType))});
         const QUuid original = f.block(1).id;
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
 
@@ -61,7 +103,7 @@ private Q_SLOTS:
 
     void checklistShortcutStartsWithOneEmptyItem()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall)});
         f.editor->handleTextChange(f.id(1), QStringLiteral("[ ] "));
         QVERIFY(f.block(1).todos);
         QCOMPARE(f.block(1).todos->size(), 1);
@@ -71,7 +113,7 @@ private Q_SLOTS:
 
     void dividerShortcutAddsAPlainBody()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall)});
         f.editor->handleTextChange(f.id(1), QStringLiteral("---"));
         const Block& body = f.block(2);
         QVERIFY(!body.todos && !body.imageData && !body.isFullWidth && !body.bannerTitle);
@@ -88,20 +130,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedTypes");
         QTest::addColumn<int>("expectedCursor"); // in the new block; -2: no split
 
-        QTest::newRow("end of a heading") << "textLarge" << "Hello" << "Hello\n" << 6
-                                          << QStringList { "Hello", "", "tail" } << "textLarge,textSmall,textSmall" << 0;
-        QTest::newRow("inside a heading") << "textLarge" << "Hello" << "Hel\nlo" << 4
-                                          << QStringList { "Hel", "lo", "tail" } << "textLarge,textSmall,textSmall" << 0;
-        QTest::newRow("quote continues in a body") << "quote" << "ab" << "a\nb" << 2
-                                                   << QStringList { "a", "b", "tail" } << "quote,textSmall,textSmall" << 0;
-        QTest::newRow("three pasted lines") << "textSmall" << "" << "one\ntwo\nthree" << 13
-                                            << QStringList { "one", "two\nthree", "tail" }
-                                            << "textSmall,textSmall,textSmall" << 9;
+        QTest::newRow("end of a heading")
+            << "textLarge"
+            << "Hello"
+            << "Hello\n"
+            << 6 << QStringList {"Hello", "", "tail"} << "textLarge,textSmall,textSmall" << 0;
+        QTest::newRow("inside a heading")
+            << "textLarge"
+            << "Hello"
+            << "Hel\nlo" << 4 << QStringList {"Hel", "lo", "tail"} << "textLarge,textSmall,textSmall" << 0;
+        QTest::newRow("quote continues in a body")
+            << "quote"
+            << "ab"
+            << "a\nb" << 2 << QStringList {"a", "b", "tail"} << "quote,textSmall,textSmall" << 0;
+        QTest::newRow("three pasted lines")
+            << "textSmall"
+            << ""
+            << "one\ntwo\nthree" << 13 << QStringList {"one", "two\nthree", "tail"}
+            << "textSmall,textSmall,textSmall" << 9;
         QTest::newRow("paste inside text keeps the caret after it")
-            << "textSmall" << "ab" << "aX\nYb" << 4 << QStringList { "aX", "Yb", "tail" }
-            << "textSmall,textSmall,textSmall" << 1;
-        QTest::newRow("a block already holding a line feed") << "textSmall" << "x\ny" << "x\ny\n" << 4
-                                                             << QStringList { "x\ny\n", "tail" } << "textSmall,textSmall" << -2;
+            << "textSmall"
+            << "ab"
+            << "aX\nYb" << 4 << QStringList {"aX", "Yb", "tail"} << "textSmall,textSmall,textSmall" << 1;
+        QTest::newRow("a block already holding a line feed")
+            << "textSmall"
+            << "x\ny"
+            << "x\ny\n"
+            << 4 << QStringList {"x\ny\n", "tail"} << "textSmall,textSmall" << -2;
     }
 
     void lineBreakSplits()
@@ -114,8 +169,8 @@ private Q_SLOTS:
         QFETCH(QString, expectedTypes);
         QFETCH(int, expectedCursor);
 
-        EditorFixture f({ makeBlock(*blockTypeFromString(blockType), content),
-            makeBlock(BlockType::TextSmall, QStringLiteral("tail")) });
+        EditorFixture f({makeBlock(*blockTypeFromString(blockType), content),
+            makeBlock(BlockType::TextSmall, QStringLiteral("tail"))});
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
 
         f.editor->handleTextChange(f.id(0), typed, cursor);
@@ -133,7 +188,7 @@ private Q_SLOTS:
 
     void unchangedTextWritesNothing()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge, QStringLiteral("Same")) });
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Same"))});
         const std::optional<Timestamp> before = f.document().updatedAt;
         f.clock += 100;
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
@@ -144,10 +199,10 @@ private Q_SLOTS:
 
     void everyChangeIsStoredAsTyped()
     {
-        EditorFixture f({ makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall) });
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall)});
         f.clock += 5;
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
-        for (const QString& text : { QStringLiteral(" "), QStringLiteral("  a "), QStringLiteral("  a b\t") })
+        for (const QString& text : {QStringLiteral(" "), QStringLiteral("  a "), QStringLiteral("  a b\t")})
             f.editor->handleTextChange(f.id(1), text);
         QCOMPARE(changed.count(), 3);
         QCOMPARE(f.block(1).content, QStringLiteral("  a b\t"));
@@ -169,7 +224,8 @@ private Q_SLOTS:
         f.state->permanentlyDeleteDocument(f.document());
         // The editor still draws a stand-in: an empty heading and an empty body.
         QCOMPARE(f.editor->blockCount(), 2);
-        const QString heading = f.editor->blocks()->data(f.editor->blocks()->index(0), BlockListModel::BlockIdRole).toString();
+        const QString heading
+            = f.editor->blocks()->data(f.editor->blocks()->index(0), BlockListModel::BlockIdRole).toString();
         QSignalSpy changed(f.state.get(), &AppState::documentChanged);
         f.editor->handleTextChange(heading, QStringLiteral("Lost"));
         QCOMPARE(changed.count(), 0);
@@ -183,11 +239,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("removed");
 
-        QTest::newRow("after a heading") << "textLarge,textSmall" << QStringList { "Title", "" } << 1 << true;
-        QTest::newRow("after code") << "code,quote" << QStringList { "x", "" } << 1 << true;
-        QTest::newRow("after a divider") << "textLarge,divider,textSmall" << QStringList { "T", "", "" } << 2 << false;
-        QTest::newRow("the first block") << "textLarge,textSmall" << QStringList { "", "" } << 0 << false;
-        QTest::newRow("a block with text") << "textLarge,textSmall" << QStringList { "T", "x" } << 1 << false;
+        QTest::newRow("after a heading") << "textLarge,textSmall" << QStringList {"Title", ""} << 1 << true;
+        QTest::newRow("after code") << "code,quote" << QStringList {"x", ""} << 1 << true;
+        QTest::newRow("after a divider")
+            << "textLarge,divider,textSmall" << QStringList {"T", "", ""} << 2 << false;
+        QTest::newRow("the first block") << "textLarge,textSmall" << QStringList {"", ""} << 0 << false;
+        QTest::newRow("a block with text") << "textLarge,textSmall" << QStringList {"T", "x"} << 1 << false;
     }
 
     void backspaceInAnEmptyBlock()
@@ -228,10 +285,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("contents");
         QTest::addColumn<int>("focused"); // -1: nothing
 
-        QTest::newRow("new document") << "textLarge,textSmall" << QStringList { "", "" } << 0;
-        QTest::newRow("titled") << "textLarge,textSmall" << QStringList { "T", "" } << 1;
-        QTest::newRow("all text filled") << "textLarge,textSmall" << QStringList { "T", "b" } << -1;
-        QTest::newRow("dividers do not count") << "divider,code" << QStringList { "", "" } << 1;
+        QTest::newRow("new document") << "textLarge,textSmall" << QStringList {"", ""} << 0;
+        QTest::newRow("titled") << "textLarge,textSmall" << QStringList {"T", ""} << 1;
+        QTest::newRow("all text filled") << "textLarge,textSmall" << QStringList {"T", "b"} << -1;
+        QTest::newRow("dividers do not count") << "divider,code" << QStringList {"", ""} << 1;
     }
 
     void appearanceFocusesTheFirstEmptyTextBlock()

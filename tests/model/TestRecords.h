@@ -17,7 +17,10 @@ inline QString optionalText(const std::optional<bool>& value)
     return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("absent");
 }
 
-inline bool sameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+inline bool sameDouble(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 inline QString blockDifference(const Block& a, const Block& b)
 {
@@ -43,10 +46,12 @@ inline QString blockDifference(const Block& a, const Block& b)
         }
     }
     if (a.isFullWidth != b.isFullWidth)
-        return QStringLiteral("isFullWidth %1 vs %2").arg(optionalText(a.isFullWidth), optionalText(b.isFullWidth));
+        return QStringLiteral("isFullWidth %1 vs %2")
+            .arg(optionalText(a.isFullWidth), optionalText(b.isFullWidth));
     if (a.bannerTitle != b.bannerTitle)
         return QStringLiteral("bannerTitle \"%1\" vs \"%2\"")
-            .arg(a.bannerTitle.value_or(QStringLiteral("<absent>")), b.bannerTitle.value_or(QStringLiteral("<absent>")));
+            .arg(a.bannerTitle.value_or(QStringLiteral("<absent>")),
+                b.bannerTitle.value_or(QStringLiteral("<absent>")));
     return {};
 }
 
@@ -58,12 +63,14 @@ inline QString documentDifference(const TovraDocument& a, const TovraDocument& b
         return QStringLiteral("space %1 vs %2").arg(spaceString(a.space), spaceString(b.space));
     if (!sameDouble(a.createdAt, b.createdAt))
         return QStringLiteral("createdAt %1 vs %2").arg(a.createdAt, 0, 'g', 17).arg(b.createdAt, 0, 'g', 17);
-    if (a.updatedAt.has_value() != b.updatedAt.has_value() || (a.updatedAt && !sameDouble(*a.updatedAt, *b.updatedAt)))
+    if (a.updatedAt.has_value() != b.updatedAt.has_value()
+        || (a.updatedAt && !sameDouble(*a.updatedAt, *b.updatedAt)))
         return QStringLiteral("updatedAt differs");
     if (a.isPinned != b.isPinned)
         return QStringLiteral("isPinned %1 vs %2").arg(optionalText(a.isPinned), optionalText(b.isPinned));
     if (a.isArchived != b.isArchived)
-        return QStringLiteral("isArchived %1 vs %2").arg(optionalText(a.isArchived), optionalText(b.isArchived));
+        return QStringLiteral("isArchived %1 vs %2")
+            .arg(optionalText(a.isArchived), optionalText(b.isArchived));
     if (a.blocks.size() != b.blocks.size())
         return QStringLiteral("block count %1 vs %2").arg(a.blocks.size()).arg(b.blocks.size());
     for (qsizetype i = 0; i < a.blocks.size(); ++i) {

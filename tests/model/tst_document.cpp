@@ -15,8 +15,14 @@ Block textBlock(BlockType type, const QString& content)
     return block;
 }
 
-Block heading(const QString& content) { return textBlock(BlockType::TextLarge, content); }
-Block body(const QString& content) { return textBlock(BlockType::TextSmall, content); }
+Block heading(const QString& content)
+{
+    return textBlock(BlockType::TextLarge, content);
+}
+Block body(const QString& content)
+{
+    return textBlock(BlockType::TextSmall, content);
+}
 
 Block picture(std::optional<bool> fullWidth, std::optional<QString> bannerTitle)
 {
@@ -60,31 +66,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
 
         QTest::newRow("no blocks") << QList<Block> {} << "Untitled";
-        QTest::newRow("heading kept untrimmed") << QList<Block> { heading("  Plans  ") } << "  Plans  ";
-        QTest::newRow("body text is no title") << QList<Block> { body("Plans") } << "Untitled";
+        QTest::newRow("heading kept untrimmed") << QList<Block> {heading("  Plans  ")} << "  Plans  ";
+        QTest::newRow("body text is no title") << QList<Block> {body("Plans")} << "Untitled";
         QTest::newRow("blank first heading hides later ones")
-            << QList<Block> { heading("   "), body("x"), heading("Later") } << "Untitled";
+            << QList<Block> {heading("   "), body("x"), heading("Later")} << "Untitled";
         QTest::newRow("heading blank by Unicode whitespace")
-            << QList<Block> { heading(QStringLiteral("\u00A0\u2028\u3000\r\n")) } << "Untitled";
-        QTest::newRow("first heading wins") << QList<Block> { body("x"), heading("One"), heading("Two") } << "One";
+            << QList<Block> {heading(QStringLiteral("\u00A0\u2028\u3000\r\n"))} << "Untitled";
+        QTest::newRow("first heading wins")
+            << QList<Block> {body("x"), heading("One"), heading("Two")} << "One";
         QTest::newRow("banner after heading wins")
-            << QList<Block> { heading("Heading"), picture(true, "Banner") } << "Banner";
-        QTest::newRow("banner kept untrimmed") << QList<Block> { picture(true, " Banner\n") } << " Banner\n";
+            << QList<Block> {heading("Heading"), picture(true, "Banner")} << "Banner";
+        QTest::newRow("banner kept untrimmed") << QList<Block> {picture(true, " Banner\n")} << " Banner\n";
         QTest::newRow("image not full width ignored")
-            << QList<Block> { heading("Heading"), picture(false, "Banner") } << "Heading";
+            << QList<Block> {heading("Heading"), picture(false, "Banner")} << "Heading";
         QTest::newRow("image full width absent ignored")
-            << QList<Block> { heading("Heading"), picture(std::nullopt, "Banner") } << "Heading";
+            << QList<Block> {heading("Heading"), picture(std::nullopt, "Banner")} << "Heading";
         QTest::newRow("blank banner skipped for a later one")
-            << QList<Block> { picture(true, " \t"), heading("Heading"), picture(true, "Second") } << "Second";
-        QTest::newRow("banner absent skipped") << QList<Block> { picture(true, std::nullopt), heading("Heading") }
-                                               << "Heading";
-        QTest::newRow("banner on a full-width heading is no banner")
-            << QList<Block> { [] {
-                   Block block = heading("Heading");
-                   block.isFullWidth = true;
-                   block.bannerTitle = QStringLiteral("Banner");
-                   return block;
-               }() } << "Heading";
+            << QList<Block> {picture(true, " \t"), heading("Heading"), picture(true, "Second")} << "Second";
+        QTest::newRow("banner absent skipped")
+            << QList<Block> {picture(true, std::nullopt), heading("Heading")} << "Heading";
+        QTest::newRow("banner on a full-width heading is no banner") << QList<Block> {[] {
+            Block block = heading("Heading");
+            block.isFullWidth = true;
+            block.bannerTitle = QStringLiteral("Banner");
+            return block;
+        }()} << "Heading";
     }
 
     void title()
@@ -119,7 +125,8 @@ private Q_SLOTS:
     {
         QFETCH(double, elapsed);
         QFETCH(QString, text);
-        const Timestamp reference = timestampFromDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 30), Qt::UTC));
+        const Timestamp reference
+            = timestampFromDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 30), Qt::UTC));
         TovraDocument document = documentWith({});
         document.createdAt = reference;
         QCOMPARE(document.relativeDate(reference + elapsed), text);
@@ -160,7 +167,8 @@ private Q_SLOTS:
         // A space carrying a combining mark is one character that is whitespace.
         QTest::newRow("space with combining mark") << QStringLiteral("a \u0301 b") << 2;
         QTest::newRow("zero-width space joins") << QStringLiteral("a\u200Bb") << 1;
-        QTest::newRow("curly apostrophe, dash, ellipsis") << QStringLiteral("don\u2019t \u2014 stop\u2026") << 3;
+        QTest::newRow("curly apostrophe, dash, ellipsis")
+            << QStringLiteral("don\u2019t \u2014 stop\u2026") << 3;
         QTest::newRow("joiner after a space") << QStringLiteral("a \u200D b") << 2;
         QTest::newRow("CJK tone mark after a space") << QStringLiteral("\u4E2D \u302A \u6587") << 2;
     }
@@ -169,13 +177,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, content);
         QFETCH(int, words);
-        QCOMPARE(documentWith({ body(content) }).wordCount(), words);
+        QCOMPARE(documentWith({body(content)}).wordCount(), words);
     }
 
     void wordCountOverBlocks()
     {
         Block sticky = textBlock(BlockType::Sticky, QStringLiteral("call mum"));
-        sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("not counted at all")) };
+        sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("not counted at all"))};
         const TovraDocument document = documentWith({
             heading(QStringLiteral("Two words")),
             textBlock(BlockType::Quote, QStringLiteral("three more words")),

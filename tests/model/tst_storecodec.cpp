@@ -25,8 +25,10 @@ const QByteArray canonical = QByteArrayLiteral(
     "\"imageData\":\"iVBORw0KGgo/+w==\",\"isFullWidth\":true,\"bannerTitle\":\"\"},"
     "{\"id\":\"B2000000-0000-4000-8000-00000000000C\",\"type\":\"sticky\",\"content\":\"Call \\\"mum\\\"\","
     "\"todos\":[{\"id\":\"70D00000-0000-4000-8000-00000000000D\",\"text\":\"milk\",\"done\":true}]},"
-    "{\"id\":\"B3000000-0000-4000-8000-00000000000F\",\"type\":\"textSmall\",\"content\":\"\",\"todos\":[]}]},"
-    "{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",\"space\":\"ideas\",\"createdAt\":1.25,\"blocks\":[]}]");
+    "{\"id\":\"B3000000-0000-4000-8000-00000000000F\",\"type\":\"textSmall\",\"content\":\"\",\"todos\":[]}]}"
+    ","
+    "{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",\"space\":\"ideas\",\"createdAt\":1.25,\"blocks\":[]}"
+    "]");
 
 // The canonical text with `from` (which occurs exactly once) replaced by `to`.
 QByteArray variant(const QByteArray& from, const QByteArray& to)
@@ -52,7 +54,7 @@ TovraDocument documentWithContent(const QString& content)
     Block block;
     block.id = QUuid::fromString(QStringLiteral("B1000000-0000-4000-8000-00000000000B"));
     block.content = content;
-    document.blocks = { block };
+    document.blocks = {block};
     return document;
 }
 
@@ -136,34 +138,43 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
 
-        QTest::newRow("lower-case ids") << variant("D0C00000-0000-4000-8000-00000000000A",
-            "d0c00000-0000-4000-8000-00000000000a");
-        QTest::newRow("mixed-case ids") << variant("70D00000-0000-4000-8000-00000000000D",
-            "70d00000-0000-4000-8000-00000000000D");
-        QTest::newRow("integer timestamp as exponent") << variant("\"createdAt\":700000000,", "\"createdAt\":7e8,");
-        QTest::newRow("integer timestamp with fraction") << variant("\"createdAt\":700000000,",
-            "\"createdAt\":700000000.000,");
-        QTest::newRow("timestamp with upper-case exponent") << variant("\"createdAt\":1.25,", "\"createdAt\":125E-2,");
-        QTest::newRow("whitespace between tokens")
-            << QByteArray(canonical).replace(",\"", " ,\n\t\"").replace("\":", "\"\r\n: ").replace("[{", "[ {");
+        QTest::newRow("lower-case ids")
+            << variant("D0C00000-0000-4000-8000-00000000000A", "d0c00000-0000-4000-8000-00000000000a");
+        QTest::newRow("mixed-case ids")
+            << variant("70D00000-0000-4000-8000-00000000000D", "70d00000-0000-4000-8000-00000000000D");
+        QTest::newRow("integer timestamp as exponent")
+            << variant("\"createdAt\":700000000,", "\"createdAt\":7e8,");
+        QTest::newRow("integer timestamp with fraction")
+            << variant("\"createdAt\":700000000,", "\"createdAt\":700000000.000,");
+        QTest::newRow("timestamp with upper-case exponent")
+            << variant("\"createdAt\":1.25,", "\"createdAt\":125E-2,");
+        QTest::newRow("whitespace between tokens") << QByteArray(canonical)
+                                                          .replace(",\"", " ,\n\t\"")
+                                                          .replace("\":", "\"\r\n: ")
+                                                          .replace("[{", "[ {");
         QTest::newRow("whitespace around the array") << " \n" + canonical + "\r\n\t ";
         QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + canonical;
         QTest::newRow("keys in another order")
-            << variant("{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",\"space\":\"ideas\",\"createdAt\":1.25,\"blocks\":[]}",
-                   "{\"blocks\":[],\"createdAt\":1.25,\"space\":\"ideas\",\"id\":\"D0C20000-0000-4000-8000-00000000000E\"}");
-        QTest::newRow("unknown keys in a document")
-            << variant("\"isPinned\":false,", "\"isPinned\":false,\"tags\":{\"a\":[1,-2.5e-3,null,true,\"x\"]},\"v\":2,");
-        QTest::newRow("unknown key in a block") << variant("\"type\":\"sticky\",", "\"type\":\"sticky\",\"color\":\"red\",");
+            << variant("{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",\"space\":\"ideas\",\"createdAt\":1."
+                       "25,\"blocks\":[]}",
+                   "{\"blocks\":[],\"createdAt\":1.25,\"space\":\"ideas\",\"id\":\"D0C20000-0000-4000-8000-"
+                   "00000000000E\"}");
+        QTest::newRow("unknown keys in a document") << variant("\"isPinned\":false,",
+            "\"isPinned\":false,\"tags\":{\"a\":[1,-2.5e-3,null,true,\"x\"]},\"v\":2,");
+        QTest::newRow("unknown key in a block")
+            << variant("\"type\":\"sticky\",", "\"type\":\"sticky\",\"color\":\"red\",");
         QTest::newRow("unknown key in an item") << variant("\"done\":true", "\"done\":true,\"due\":null");
-        QTest::newRow("nesting under an unknown key") << variant("\"isPinned\":false,",
-            "\"isPinned\":false,\"deep\":" + nested(120, "{}") + ",");
-        QTest::newRow("null optionals of a document")
-            << variant("\"createdAt\":1.25,", "\"createdAt\":1.25,\"updatedAt\":null,\"isPinned\":null,\"isArchived\":null,");
+        QTest::newRow("nesting under an unknown key")
+            << variant("\"isPinned\":false,", "\"isPinned\":false,\"deep\":" + nested(120, "{}") + ",");
+        QTest::newRow("null optionals of a document") << variant("\"createdAt\":1.25,",
+            "\"createdAt\":1.25,\"updatedAt\":null,\"isPinned\":null,\"isArchived\":null,");
         QTest::newRow("null optionals of a block") << variant("\"type\":\"sticky\",",
             "\"type\":\"sticky\",\"imageData\":null,\"isFullWidth\":null,\"bannerTitle\":null,");
         QTest::newRow("null todos") << variant("\"type\":\"image\",", "\"type\":\"image\",\"todos\":null,");
-        QTest::newRow("null after a value") << variant("\"createdAt\":1.25,", "\"createdAt\":1.25,\"isPinned\":true,\"isPinned\":null,");
-        QTest::newRow("repeated key, last wins") << variant("\"space\":\"work\"", "\"space\":\"ideas\",\"space\":\"work\"");
+        QTest::newRow("null after a value")
+            << variant("\"createdAt\":1.25,", "\"createdAt\":1.25,\"isPinned\":true,\"isPinned\":null,");
+        QTest::newRow("repeated key, last wins")
+            << variant("\"space\":\"work\"", "\"space\":\"ideas\",\"space\":\"work\"");
         QTest::newRow("escaped key") << variant("\"space\":\"work\"", "\"\\u0073pace\":\"work\"");
         QTest::newRow("escaped letters") << variant("\"text\":\"milk\"", "\"text\":\"\\u006d\\u0069lk\"");
         QTest::newRow("escaped solidus in Base64") << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo\\/+w==");
@@ -199,7 +210,8 @@ private Q_SLOTS:
         QTest::newRow("single quotes") << variant("\"space\":\"work\"", "'space':'work'");
         QTest::newRow("comment") << variant("\"isPinned\":false,", "\"isPinned\":false,/* x */");
         QTest::newRow("unquoted key") << variant("\"space\":\"work\"", "space:\"work\"");
-        QTest::newRow("missing comma between fields") << variant("\"space\":\"work\",", "\"space\":\"work\" ");
+        QTest::newRow("missing comma between fields")
+            << variant("\"space\":\"work\",", "\"space\":\"work\" ");
         QTest::newRow("missing colon") << variant("\"space\":\"work\"", "\"space\" \"work\"");
         QTest::newRow("two commas between documents") << variant("]},{\"id\":\"D0C2", "]},,{\"id\":\"D0C2");
         QTest::newRow("extra closing bracket") << canonical + "]";
@@ -223,7 +235,8 @@ private Q_SLOTS:
         // Strings that JSON or UTF-8 do not allow, in known and in unknown keys.
         QTest::newRow("raw newline in a string") << variant("Call \\\"mum\\\"", "Call\nmum");
         QTest::newRow("raw tab in a string") << variant("\"text\":\"milk\"", "\"text\":\"mi\tlk\"");
-        QTest::newRow("raw NUL in a string") << variant("\"text\":\"milk\"", QByteArray("\"text\":\"mi\0lk\"", 13));
+        QTest::newRow("raw NUL in a string")
+            << variant("\"text\":\"milk\"", QByteArray("\"text\":\"mi\0lk\"", 13));
         QTest::newRow("raw control character under an unknown key")
             << variant("\"isPinned\":false", "\"isPinned\":false,\"note\":\"a\x01z\"");
         QTest::newRow("invalid UTF-8 byte") << variant("\"text\":\"milk\"", "\"text\":\"mi\xFFlk\"");
@@ -232,7 +245,8 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 encoded surrogate") << variant("\"text\":\"milk\"", "\"text\":\"\xED\xA0\x80\"");
         QTest::newRow("invalid UTF-8 under an unknown key")
             << variant("\"isPinned\":false", "\"isPinned\":false,\"note\":\"\xE2\x82\"");
-        QTest::newRow("invalid UTF-8 in a key") << variant("\"isPinned\":false", "\"isPinned\":false,\"\xF8\":1");
+        QTest::newRow("invalid UTF-8 in a key")
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"\xF8\":1");
         QTest::newRow("unknown escape") << variant("\"text\":\"milk\"", "\"text\":\"\\x41\"");
         QTest::newRow("short unicode escape") << variant("\"text\":\"milk\"", "\"text\":\"\\u12\"");
         QTest::newRow("lone surrogate escape") << variant("\"text\":\"milk\"", "\"text\":\"\\ud800\"");
@@ -247,8 +261,10 @@ private Q_SLOTS:
         QTest::newRow("NaN") << variant("\"createdAt\":700000000,", "\"createdAt\":NaN,");
         QTest::newRow("Infinity") << variant("\"createdAt\":700000000,", "\"createdAt\":Infinity,");
         QTest::newRow("hexadecimal") << variant("\"createdAt\":700000000,", "\"createdAt\":0x10,");
-        QTest::newRow("too large for a double") << variant("\"createdAt\":700000000,", "\"createdAt\":1e999,");
-        QTest::newRow("2. under an unknown key") << variant("\"isPinned\":false", "\"isPinned\":false,\"v\":2.");
+        QTest::newRow("too large for a double")
+            << variant("\"createdAt\":700000000,", "\"createdAt\":1e999,");
+        QTest::newRow("2. under an unknown key")
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"v\":2.");
         QTest::newRow("misspelt literal under an unknown key")
             << variant("\"isPinned\":false", "\"isPinned\":false,\"v\":tru");
 
@@ -261,17 +277,22 @@ private Q_SLOTS:
         QTest::newRow("unclosed deep nesting") << QByteArray(100000, '[');
 
         // Wrong JSON types.
-        QTest::newRow("document id as number") << variant("\"id\":\"D0C00000-0000-4000-8000-00000000000A\"", "\"id\":1");
+        QTest::newRow("document id as number")
+            << variant("\"id\":\"D0C00000-0000-4000-8000-00000000000A\"", "\"id\":1");
         QTest::newRow("space as number") << variant("\"space\":\"work\"", "\"space\":1");
         QTest::newRow("blocks as object") << variant("\"blocks\":[]}]", "\"blocks\":{}}]");
         QTest::newRow("blocks as string") << variant("\"blocks\":[]}]", "\"blocks\":\"[]\"}]");
-        QTest::newRow("createdAt as string") << variant("\"createdAt\":700000000,", "\"createdAt\":\"700000000\",");
+        QTest::newRow("createdAt as string")
+            << variant("\"createdAt\":700000000,", "\"createdAt\":\"700000000\",");
         QTest::newRow("createdAt as boolean") << variant("\"createdAt\":700000000,", "\"createdAt\":true,");
-        QTest::newRow("updatedAt as string") << variant("\"updatedAt\":700000123.5", "\"updatedAt\":\"700000123.5\"");
+        QTest::newRow("updatedAt as string")
+            << variant("\"updatedAt\":700000123.5", "\"updatedAt\":\"700000123.5\"");
         QTest::newRow("isPinned as string") << variant("\"isPinned\":false", "\"isPinned\":\"false\"");
         QTest::newRow("isPinned as number") << variant("\"isPinned\":false", "\"isPinned\":0");
-        QTest::newRow("isArchived as array") << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":[]");
-        QTest::newRow("isArchived null misspelt") << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":nul");
+        QTest::newRow("isArchived as array")
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":[]");
+        QTest::newRow("isArchived null misspelt")
+            << variant("\"isPinned\":false", "\"isPinned\":false,\"isArchived\":nul");
         QTest::newRow("imageData escaped to a non-Base64 character")
             << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo/\\u002Dw==");
         QTest::newRow("document as string") << variant("[{\"id\":\"D0C00000", "[\"doc\",{\"id\":\"D0C00000");
@@ -280,7 +301,8 @@ private Q_SLOTS:
         QTest::newRow("block type as number") << variant("\"type\":\"sticky\"", "\"type\":6");
         QTest::newRow("content as number") << variant("\"content\":\"Call", "\"content\":1,\"x\":\"Call");
         QTest::newRow("content as array") << variant("\"content\":\"Call", "\"content\":[],\"x\":\"Call");
-        QTest::newRow("imageData as number") << variant("\"imageData\":\"iVBORw0KGgo/+w==\"", "\"imageData\":1");
+        QTest::newRow("imageData as number")
+            << variant("\"imageData\":\"iVBORw0KGgo/+w==\"", "\"imageData\":1");
         QTest::newRow("todos as object") << variant("\"todos\":[]", "\"todos\":{}");
         QTest::newRow("todo as null") << variant("\"todos\":[]", "\"todos\":[null]");
         QTest::newRow("isFullWidth as string") << variant("\"isFullWidth\":true", "\"isFullWidth\":\"true\"");
@@ -290,7 +312,8 @@ private Q_SLOTS:
         QTest::newRow("done as number") << variant("\"done\":true", "\"done\":1");
 
         // Required keys missing, or null.
-        QTest::newRow("document id missing") << variant("{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",", "{");
+        QTest::newRow("document id missing")
+            << variant("{\"id\":\"D0C20000-0000-4000-8000-00000000000E\",", "{");
         QTest::newRow("space missing") << variant("\"space\":\"ideas\",", "");
         QTest::newRow("blocks missing") << variant(",\"blocks\":[]}]", "}]");
         QTest::newRow("createdAt missing") << variant("\"createdAt\":1.25,", "");
@@ -300,12 +323,14 @@ private Q_SLOTS:
         QTest::newRow("todo id missing") << variant("\"id\":\"70D00000-0000-4000-8000-00000000000D\",", "");
         QTest::newRow("todo text missing") << variant("\"text\":\"milk\",", "");
         QTest::newRow("todo done missing") << variant(",\"done\":true", "");
-        QTest::newRow("document id null") << variant("\"id\":\"D0C20000-0000-4000-8000-00000000000E\"", "\"id\":null");
+        QTest::newRow("document id null")
+            << variant("\"id\":\"D0C20000-0000-4000-8000-00000000000E\"", "\"id\":null");
         QTest::newRow("blocks null") << variant("\"blocks\":[]}]", "\"blocks\":null}]");
         QTest::newRow("createdAt null") << variant("\"createdAt\":1.25", "\"createdAt\":null");
         QTest::newRow("content null") << variant("\"content\":\"Call \\\"mum\\\"\"", "\"content\":null");
         QTest::newRow("done null") << variant("\"done\":true", "\"done\":null");
-        QTest::newRow("required key null after a value") << variant("\"done\":true", "\"done\":true,\"done\":null");
+        QTest::newRow("required key null after a value")
+            << variant("\"done\":true", "\"done\":true,\"done\":null");
 
         // Names outside their lists; they are case-sensitive and exact.
         QTest::newRow("space capitalised") << variant("\"space\":\"work\"", "\"space\":\"Work\"");
@@ -314,7 +339,8 @@ private Q_SLOTS:
         QTest::newRow("space with a trailing space") << variant("\"space\":\"work\"", "\"space\":\"work \"");
         QTest::newRow("block type capitalised") << variant("\"type\":\"sticky\"", "\"type\":\"Sticky\"");
         QTest::newRow("block type unknown") << variant("\"type\":\"sticky\"", "\"type\":\"paragraph\"");
-        QTest::newRow("block type with an escaped NUL") << variant("\"type\":\"sticky\"", "\"type\":\"sticky\\u0000\"");
+        QTest::newRow("block type with an escaped NUL")
+            << variant("\"type\":\"sticky\"", "\"type\":\"sticky\\u0000\"");
         QTest::newRow("block type non-ASCII") << variant("\"type\":\"sticky\"", "\"type\":\"stick\xC3\xBD\"");
 
         // Malformed ids.
@@ -327,10 +353,10 @@ private Q_SLOTS:
         QTest::newRow("id with a non-hex digit") << variant(id, "G0C00000-0000-4000-8000-00000000000A");
         QTest::newRow("id as URN") << variant(id, "urn:uuid:" + id);
         QTest::newRow("id empty") << variant(id, "");
-        QTest::newRow("block id malformed") << variant("B2000000-0000-4000-8000-00000000000C",
-            "B2000000-0000-4000-8000-00000000000");
-        QTest::newRow("todo id malformed") << variant("70D00000-0000-4000-8000-00000000000D",
-            "70D00000_0000_4000_8000_00000000000D");
+        QTest::newRow("block id malformed")
+            << variant("B2000000-0000-4000-8000-00000000000C", "B2000000-0000-4000-8000-00000000000");
+        QTest::newRow("todo id malformed")
+            << variant("70D00000-0000-4000-8000-00000000000D", "70D00000_0000_4000_8000_00000000000D");
 
         // Malformed Base64.
         QTest::newRow("Base64 length not a multiple of 4") << variant("iVBORw0KGgo/+w==", "iVBORw0KGgo/+w=");
@@ -355,15 +381,17 @@ private Q_SLOTS:
     {
         const QByteArray valid = QByteArray("QUJD").repeated(50); // 200 characters
         const auto isAlphabet = [](int c) {
-            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+                || c == '/';
         };
         QVERIFY(ImageData::fromBase64(valid));
-        for (int position : { 0, 17, 63, 64, 127, 130, 191, 197 }) {
+        for (int position : {0, 17, 63, 64, 127, 130, 191, 197}) {
             for (int c = 0; c < 256; ++c) {
                 QByteArray text = valid;
                 text[position] = char(c);
                 const auto copied = ImageData::fromBase64(text.constData(), text.size());
-                QVERIFY2(ImageData::fromBase64(text).has_value() == isAlphabet(c) && copied.has_value() == isAlphabet(c),
+                QVERIFY2(ImageData::fromBase64(text).has_value() == isAlphabet(c)
+                        && copied.has_value() == isAlphabet(c),
                     qPrintable(QStringLiteral("byte %1 at %2").arg(c).arg(position)));
                 if (copied)
                     QCOMPARE(copied->base64(), text);
@@ -390,30 +418,34 @@ private Q_SLOTS:
         row("empty", QString(), "\"\"");
         row("quote and backslash", QStringLiteral("a\"b\\c"), "\"a\\\"b\\\\c\"");
         row("short escapes", QStringLiteral("\b\f\n\r\t"), "\"\\b\\f\\n\\r\\t\"");
-        row("other control characters", QString(QChar(0)) + QChar(1) + QChar(0x1F), "\"\\u0000\\u0001\\u001f\"");
+        row("other control characters", QString(QChar(0)) + QChar(1) + QChar(0x1F),
+            "\"\\u0000\\u0001\\u001f\"");
         row("DEL and solidus unescaped", QStringLiteral("\x7F/"), "\"\x7F/\"");
         row("two-byte UTF-8", QStringLiteral("caf\u00E9"), "\"caf\xC3\xA9\"");
-        row("three-byte UTF-8", QStringLiteral("\u20AC\u2028\uFFFF"), "\"\xE2\x82\xAC\xE2\x80\xA8\xEF\xBF\xBF\"");
+        row("three-byte UTF-8", QStringLiteral("\u20AC\u2028\uFFFF"),
+            "\"\xE2\x82\xAC\xE2\x80\xA8\xEF\xBF\xBF\"");
         row("surrogate pair", QStringLiteral("\U0001F525"), "\"\xF0\x9F\x94\xA5\"");
         row("many escapes outgrow the first guess", QString(5000, QChar(1)),
             "\"" + QByteArray("\\u0001").repeated(5000) + "\"");
         // Long texts are written in chunks of 4096 code units.
         row("surrogate pair across a chunk", QString(4095, u'a') + QStringLiteral("\U0001F525b"),
-            "\"" + QByteArray(4095, 'a') + "\xF0\x9F\x94\xA5" "b\"");
+            "\"" + QByteArray(4095, 'a')
+                + "\xF0\x9F\x94\xA5"
+                  "b\"");
         row("long text of every width", QStringLiteral("a\u00E9\u20AC\U0001F525\n").repeated(3000),
             "\"" + QByteArray("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x94\xA5\\n").repeated(3000) + "\"");
 
         // A lone surrogate has no UTF-8 form; it is written as U+FFFD.
         const QByteArray replacement = "\xEF\xBF\xBD";
-        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) + u'x' << "\"" + replacement + "x\""
-                                             << QStringLiteral("\uFFFDx");
-        QTest::newRow("lone high surrogate at the end") << QStringLiteral("x") + QChar(0xD83D)
-                                                        << "\"x" + replacement + "\"" << QStringLiteral("x\uFFFD");
-        QTest::newRow("lone low surrogate") << QString(QChar(0xDD25)) << "\"" + replacement + "\""
-                                            << QStringLiteral("\uFFFD");
-        QTest::newRow("surrogates in the wrong order") << QString(QChar(0xDD25)) + QChar(0xD83D)
-                                                       << "\"" + replacement + replacement + "\""
-                                                       << QStringLiteral("\uFFFD\uFFFD");
+        QTest::newRow("lone high surrogate")
+            << QString(QChar(0xD83D)) + u'x' << "\"" + replacement + "x\"" << QStringLiteral("\uFFFDx");
+        QTest::newRow("lone high surrogate at the end")
+            << QStringLiteral("x") + QChar(0xD83D) << "\"x" + replacement + "\"" << QStringLiteral("x\uFFFD");
+        QTest::newRow("lone low surrogate")
+            << QString(QChar(0xDD25)) << "\"" + replacement + "\"" << QStringLiteral("\uFFFD");
+        QTest::newRow("surrogates in the wrong order")
+            << QString(QChar(0xDD25)) + QChar(0xD83D) << "\"" + replacement + replacement + "\""
+            << QStringLiteral("\uFFFD\uFFFD");
     }
 
     void writesStrings()
@@ -421,7 +453,7 @@ private Q_SLOTS:
         QFETCH(QString, content);
         QFETCH(QByteArray, json);
         QFETCH(QString, readBack);
-        const QByteArray text = encodeDocuments({ documentWithContent(content) });
+        const QByteArray text = encodeDocuments({documentWithContent(content)});
         QCOMPARE(text, textWithContent(json));
         const auto documents = decodeDocuments(text);
         QVERIFY(documents);
@@ -464,7 +496,7 @@ private Q_SLOTS:
         TovraDocument document = documentWithContent({});
         document.createdAt = value;
         document.updatedAt = value;
-        const QByteArray text = encodeDocuments({ document });
+        const QByteArray text = encodeDocuments({document});
         QVERIFY2(text.contains("\"createdAt\":" + json + ",\"updatedAt\":" + json + ","), text.constData());
         const auto documents = decodeDocuments(text);
         QVERIFY(documents);
@@ -487,7 +519,7 @@ private Q_SLOTS:
             image.isFullWidth = space != Space::ideas;
             image.bannerTitle = space == Space::journal ? QString() : QStringLiteral("Banner \u3000 title");
             Block sticky = Block::make(BlockType::Sticky);
-            sticky.todos = QList<TodoItem> { TodoItem::make(QStringLiteral("first")), TodoItem::make() };
+            sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("first")), TodoItem::make()};
             (*sticky.todos)[0].done = true;
             Block emptyList = Block::make(BlockType::Quote);
             emptyList.todos = QList<TodoItem> {};
@@ -532,8 +564,10 @@ private Q_SLOTS:
         QCOMPARE(array.size(), documents.size());
         for (qsizetype i = 0; i < documents.size(); ++i) {
             const QJsonArray blocks = array[i].toObject()[QLatin1String("blocks")].toArray();
-            QCOMPARE(blocks[0].toObject()[QLatin1String("content")].toString(), documents[i].blocks[0].content);
-            QCOMPARE(blocks[1].toObject()[QLatin1String("content")].toString(), documents[i].blocks[1].content);
+            QCOMPARE(
+                blocks[0].toObject()[QLatin1String("content")].toString(), documents[i].blocks[0].content);
+            QCOMPARE(
+                blocks[1].toObject()[QLatin1String("content")].toString(), documents[i].blocks[1].content);
         }
     }
 };

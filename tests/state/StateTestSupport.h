@@ -53,7 +53,10 @@ public:
     [[nodiscard]] QString path() const { return m_dir.filePath(QStringLiteral("data.json")); }
     [[nodiscard]] QString folder() const { return m_dir.path(); }
 
-    void write(const QList<TovraDocument>& documents) { QVERIFY(writeBytes(path(), encodeDocuments(documents))); }
+    void write(const QList<TovraDocument>& documents)
+    {
+        QVERIFY(writeBytes(path(), encodeDocuments(documents)));
+    }
     void writeRaw(const QByteArray& bytes) { QVERIFY(writeBytes(path(), bytes)); }
     [[nodiscard]] QByteArray bytes() const { return readBytes(path()); }
     [[nodiscard]] bool exists() const { return QFile::exists(path()); }
@@ -68,7 +71,8 @@ public:
     // by a failed write would show here).
     [[nodiscard]] QStringList entries() const
     {
-        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(m_dir.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     // A state on this store whose clock reads `now`, which the test moves.

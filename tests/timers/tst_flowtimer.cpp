@@ -18,8 +18,9 @@ private:
     static bool run(FlowTimer& timer, const QString& script)
     {
         return runTimerScript(script,
-            { { QStringLiteral("start"), [&] { timer.start(); } }, { QStringLiteral("stop"), [&] { timer.stop(); } },
-                { QStringLiteral("tick"), [&] { timer.tick(); } } });
+            {{QStringLiteral("start"), [&] { timer.start(); }},
+                {QStringLiteral("stop"), [&] { timer.stop(); }},
+                {QStringLiteral("tick"), [&] { timer.tick(); }}});
     }
 };
 
@@ -36,11 +37,14 @@ void FlowTimerTest::states_data()
     QTest::newRow("0:59") << "start tick*241" << 59 << true << true << "0:59";
     QTest::newRow("300 ticks: 0:00, still running") << "start tick*300" << 0 << true << true << "0:00";
     QTest::newRow("301st tick stops at 0:00") << "start tick*301" << 0 << false << true << "0:00";
-    QTest::newRow("start after a finished run refills") << "start tick*301 start" << 300 << true << true << "5:00";
+    QTest::newRow("start after a finished run refills")
+        << "start tick*301 start" << 300 << true << true << "5:00";
     QTest::newRow("and runs again") << "start tick*301 start tick*2" << 298 << true << true << "4:58";
-    QTest::newRow("start while running changes nothing") << "start tick*10 start" << 290 << true << true << "4:50";
+    QTest::newRow("start while running changes nothing")
+        << "start tick*10 start" << 290 << true << true << "4:50";
     QTest::newRow("stop keeps the remaining time") << "start tick*10 stop" << 290 << false << true << "4:50";
-    QTest::newRow("start after a stop does not refill") << "start tick*10 stop start" << 290 << true << true << "4:50";
+    QTest::newRow("start after a stop does not refill")
+        << "start tick*10 stop start" << 290 << true << true << "4:50";
 }
 
 void FlowTimerTest::states()

@@ -24,10 +24,12 @@ private:
                 timer.tick();
         };
         return runTimerScript(script,
-            { { QStringLiteral("start"), [&] { timer.start(); } }, { QStringLiteral("pause"), [&] { timer.pause(); } },
-                { QStringLiteral("reset"), [&] { timer.reset(); } }, { QStringLiteral("tick"), [&] { timer.tick(); } },
-                { QStringLiteral("focus"), [&] { fullPhase(1501); } },
-                { QStringLiteral("break"), [&] { fullPhase(301); } } });
+            {{QStringLiteral("start"), [&] { timer.start(); }},
+                {QStringLiteral("pause"), [&] { timer.pause(); }},
+                {QStringLiteral("reset"), [&] { timer.reset(); }},
+                {QStringLiteral("tick"), [&] { timer.tick(); }},
+                {QStringLiteral("focus"), [&] { fullPhase(1501); }},
+                {QStringLiteral("break"), [&] { fullPhase(301); }}});
     }
 };
 
@@ -46,12 +48,15 @@ void PomodoroTimerTest::states_data()
     QTest::newRow("01:01") << "start tick*1439" << 61 << true << true << 0 << "01:01" << 1439.0 / 1500;
     QTest::newRow("1500 ticks: 00:00, still running")
         << "start tick*1500" << 0 << true << true << 0 << "00:00" << 1.0;
-    QTest::newRow("1501st tick: break, stopped") << "start tick*1501" << 300 << false << false << 1 << "05:00" << 0.0;
-    QTest::newRow("04:59 in a break") << "focus start tick" << 299 << true << false << 1 << "04:59" << 1.0 / 300;
+    QTest::newRow("1501st tick: break, stopped")
+        << "start tick*1501" << 300 << false << false << 1 << "05:00" << 0.0;
+    QTest::newRow("04:59 in a break")
+        << "focus start tick" << 299 << true << false << 1 << "04:59" << 1.0 / 300;
     QTest::newRow("break at 00:00") << "focus start tick*300" << 0 << true << false << 1 << "00:00" << 1.0;
     QTest::newRow("break runs out: focus, count kept")
         << "focus start tick*301" << 1500 << false << true << 1 << "25:00" << 0.0;
-    QTest::newRow("pause at 12:34") << "start tick*746 pause" << 754 << false << true << 0 << "12:34" << 746.0 / 1500;
+    QTest::newRow("pause at 12:34") << "start tick*746 pause" << 754 << false << true << 0 << "12:34"
+                                    << 746.0 / 1500;
     QTest::newRow("start continues from 12:34")
         << "start tick*746 pause start tick" << 753 << true << true << 0 << "12:33" << 747.0 / 1500;
     QTest::newRow("reset in a break at 02:00")
@@ -64,12 +69,12 @@ void PomodoroTimerTest::states_data()
     QTest::newRow("pause while stopped") << "pause pause" << 1500 << false << true << 0 << "25:00" << 0.0;
     QTest::newRow("reset while stopped refills")
         << "start tick*10 pause reset" << 1500 << false << true << 0 << "25:00" << 0.0;
-    QTest::newRow("start while running is ignored") << "start start tick" << 1499 << true << true << 0 << "24:59"
-                                                    << 1.0 / 1500;
+    QTest::newRow("start while running is ignored")
+        << "start start tick" << 1499 << true << true << 0 << "24:59" << 1.0 / 1500;
     QTest::newRow("fourth break is still five minutes")
         << "focus break focus break focus break focus" << 300 << false << false << 4 << "05:00" << 0.0;
-    QTest::newRow("fourth break runs 301 ticks")
-        << "focus break focus break focus break focus start tick*300" << 0 << true << false << 4 << "00:00" << 1.0;
+    QTest::newRow("fourth break runs 301 ticks") << "focus break focus break focus break focus start tick*300"
+                                                 << 0 << true << false << 4 << "00:00" << 1.0;
 }
 
 void PomodoroTimerTest::states()
