@@ -9,6 +9,7 @@
 #include "QuitOnSignal.h"
 #include "Services.h"
 #include "SingleInstance.h"
+#include "StartupTrace.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
 #include "WindowFit.h"
@@ -25,6 +26,7 @@
 TovraApp::TovraApp(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv))
 {
+    StartupTrace::mark("application");
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
     // The desktop matches windows to the installed .desktop file by this name.
@@ -55,6 +57,7 @@ TovraApp::TovraApp(int& argc, char** argv)
         StoreFile::removeLeftoverTemporaryFiles(*storePath);
 
     m_appState = std::make_unique<AppState>(*storePath);
+    StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get());
 
@@ -88,7 +91,14 @@ int TovraApp::run()
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
+    StartupTrace::mark("qml-loaded");
+    if (StartupTrace* trace = StartupTrace::createIfRequested(this)) {
+        if (QWindow* window = mainWindow())
+            trace->watchWindow(window);
+        trace->watchState(m_appState.get());
+    }
     showMainWindow();
+    StartupTrace::mark("window-shown");
     return QApplication::exec();
 }
 

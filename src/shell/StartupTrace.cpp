@@ -1,0 +1,80 @@
+#include "StartupTrace.h"
+
+#include "AppState.h"
+
+#include <QEvent>
+#include <QQuickWindow>
+#include <QWindow>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+qint64 microseconds(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+bool tracing()
+{
+    static const bool enabled = qEnvironmentVariableIsSet("TOVRA_STARTUP_TRACE");
+    return enabled;
+}
+
+} // namespace
+
+StartupTrace* StartupTrace::createIfRequested(QObject* parent)
+{
+    return tracing() ? new StartupTrace(parent) : nullptr;
+}
+
+void StartupTrace::mark(const char* step)
+{
+    if (!tracing())
+        return;
+    std::fprintf(stderr, "tovra-startup %s %lld %lld %lld\n", step,
+        static_cast<long long>(microseconds(CLOCK_REALTIME)),
+        static_cast<long long>(microseconds(CLOCK_THREAD_CPUTIME_ID)),
+        static_cast<long long>(microseconds(CLOCK_PROCESS_CPUTIME_ID)));
+    std::fflush(stderr);
+}
+
+void StartupTrace::watchWindow(QWindow* window)
+{
+    window->installEventFilter(this);
+    if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
+        // Stamped where the swap happens, the render thread under a threaded loop.
+        connect(
+            quickWindow, &QQuickWindow::frameSwapped, this, [] { mark("first-frame"); },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    }
+}
+
+void StartupTrace::watchState(AppState* appState)
+{
+    // Typing replaces the open document's record; the first replacement after the
+    // key is the key landing in its block.
+    connect(appState, &AppState::documentChanged, this, [this] {
+        if (!m_keyPressed || m_edited)
+            return;
+        m_edited = true;
+        mark("block-edited");
+    });
+}
+
+bool StartupTrace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && !m_exposed && static_cast<QWindow*>(watched)->isExposed()) {
+        m_exposed = true;
+        mark("window-exposed");
+    } else if (event->type() == QEvent::FocusIn) {
+        mark("window-focused");
+    } else if (event->type() == QEvent::KeyPress && !m_keyPressed) {
+        m_keyPressed = true;
+        mark("key-press");
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class AppState;
+class QWindow;
+
+// Time stamps of the way from exec to the first key in the open block, for the
+// start-up benchmark (bench/first-key.sh). Off unless TOVRA_STARTUP_TRACE is set;
+// then each step prints one line to stderr:
+//   tovra-startup STEP WALL_US GUI_CPU_US PROCESS_CPU_US
+// with the wall clock in microseconds since the Unix epoch (comparable with a
+// shell's $EPOCHREALTIME) and the CPU time the calling thread (the GUI thread,
+// except for first-frame under a threaded render loop) and the whole process
+// have used so far.
+class StartupTrace : public QObject {
+    Q_OBJECT
+public:
+    // Null unless tracing is asked for.
+    [[nodiscard]] static StartupTrace* createIfRequested(QObject* parent);
+    // The first steps, before there is anything to watch.
+    static void mark(const char* step);
+
+    // The first exposure and frame of the window, and the first key it gets.
+    void watchWindow(QWindow* window);
+    // The first edit of a document after that key.
+    void watchState(AppState* appState);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+
+    bool m_exposed = false;
+    bool m_keyPressed = false;
+    bool m_edited = false;
+};
