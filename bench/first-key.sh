@@ -4,7 +4,8 @@
 #
 # usage: bench/first-key.sh [-n RUNS] [-t STORE] [build/tovra]
 #   -n  runs of each kind (default 7), interleaved cold, warm, cold, warm, ...
-#   -t  typical (default), heavy or empty: the store the app starts on
+#   -t  typical (default), heavy or empty: the store the app starts on; the document
+#       it opens gets an empty block under its heading, which takes the focus
 #
 # Starts its own Xvfb (1920x1080x24) with openbox. Every run gets a fresh HOME holding
 # the store, its own D-Bus session bus and a clean environment, as startup-rss.sh
@@ -36,7 +37,7 @@ now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
 
 if [ "$STORE" != empty ]; then
   [ -x "$WRITER" ] || { echo "no store writer at $WRITER (build the benchmarks)" >&2; exit 2; }
-  "$WRITER" "$STORE" "$W/data.json" || exit 1
+  "$WRITER" "$STORE" "$W/data.json" --empty-block || exit 1
 fi
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -ac 3>"$W/display" >"$W/xvfb.log" 2>&1 &

@@ -15,6 +15,10 @@
 
 namespace {
 
+// The tasks' category under a name of the module's own: the module links nothing
+// of the app.
+Q_LOGGING_CATEGORY(lcCalendar, "tovra.tasks")
+
 // A query whose service never lets go keeps its thread until the service's own D-Bus
 // timeout; past this many such threads no further one is started.
 constexpr int maxRunningQueries = 4;
@@ -32,9 +36,9 @@ void warnOnce(const char* what, const GError* error = nullptr)
     if (warned.exchange(true))
         return;
     if (error)
-        qCWarning(lcTasks, "Calendar: %s: %s", what, error->message);
+        qCWarning(lcCalendar, "Calendar: %s: %s", what, error->message);
     else
-        qCWarning(lcTasks, "Calendar: %s", what);
+        qCWarning(lcCalendar, "Calendar: %s", what);
 }
 
 struct GObjectUnref {
