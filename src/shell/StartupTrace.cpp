@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -48,8 +49,17 @@ void StartupTrace::watchWindow(QWindow* window)
     if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
         // Stamped where the swap happens, the render thread under a threaded loop.
         connect(
-            quickWindow, &QQuickWindow::frameSwapped, this, [] { mark("first-frame"); },
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+            quickWindow, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (m_frames.fetchAndAddRelaxed(1) == 0)
+                    mark("first-frame");
+            },
+            Qt::DirectConnection);
+        // How often the launch overlay redraws the window in its time.
+        QTimer::singleShot(framesCountedMs, this, [this] {
+            std::fprintf(stderr, "tovra-startup-frames %d in %d ms after the window was shown\n",
+                m_frames.loadRelaxed(), framesCountedMs);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QObject>
 
 class AppState;
@@ -12,7 +13,8 @@ class QWindow;
 // with the wall clock in microseconds since the Unix epoch (comparable with a
 // shell's $EPOCHREALTIME) and the CPU time the calling thread (the GUI thread,
 // except for first-frame under a threaded render loop) and the whole process
-// have used so far.
+// have used so far. Then one line tells how many frames were swapped in the first
+// seconds (the launch overlay's time).
 class StartupTrace : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ protected:
 private:
     using QObject::QObject;
 
+    static constexpr int framesCountedMs = 2000;
+    QAtomicInt m_frames;
     bool m_exposed = false;
     bool m_keyPressed = false;
     bool m_edited = false;
