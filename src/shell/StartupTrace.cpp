@@ -1,6 +1,7 @@
 #include "StartupTrace.h"
 
 #include "AppState.h"
+#include "SpellChecker.h"
 
 #include <QEvent>
 #include <QQuickWindow>
@@ -51,14 +52,26 @@ void StartupTrace::watchWindow(QWindow* window)
         connect(
             quickWindow, &QQuickWindow::frameSwapped, this,
             [this] {
-                if (m_frames.fetchAndAddRelaxed(1) == 0)
+                const qint64 now = microseconds(CLOCK_MONOTONIC);
+                const int frame = m_frames.fetchAndAddRelaxed(1);
+                if (frame == 0) {
+                    m_firstFrameUs.storeRelaxed(now);
                     mark("first-frame");
+                }
+                const qint64 bucket = (now - m_firstFrameUs.loadRelaxed()) / 100000;
+                if (bucket >= 0 && bucket < qint64(std::size(m_framesPerTenth)))
+                    m_framesPerTenth[bucket].ref();
             },
             Qt::DirectConnection);
         // How often the launch overlay redraws the window in its time.
         QTimer::singleShot(framesCountedMs, this, [this] {
-            std::fprintf(stderr, "tovra-startup-frames %d in %d ms after the window was shown\n",
-                m_frames.loadRelaxed(), framesCountedMs);
+            QByteArray tenths;
+            for (const QAtomicInt& count : m_framesPerTenth)
+                tenths += QByteArray::number(count.loadRelaxed()) + ' ';
+            std::fprintf(stderr,
+                "tovra-startup-frames %d in the %d ms after the window was shown; per 0.1 s after the first: "
+                "%s\n",
+                m_frames.loadRelaxed(), framesCountedMs, tenths.constData());
         });
     }
 }
@@ -73,6 +86,11 @@ void StartupTrace::watchState(AppState* appState)
         m_edited = true;
         mark("block-edited");
     });
+}
+
+void StartupTrace::watchSpelling(SpellChecker* checker)
+{
+    connect(checker, &SpellChecker::availableChanged, this, [] { mark("dictionary-ready"); });
 }
 
 bool StartupTrace::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class AppState;
+class SpellChecker;
 class QWindow;
 
 // Time stamps of the way from exec to the first key in the open block, for the
@@ -27,6 +28,8 @@ public:
     void watchWindow(QWindow* window);
     // The first edit of a document after that key.
     void watchState(AppState* appState);
+    // The dictionary arriving from its worker thread.
+    void watchSpelling(SpellChecker* checker);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +39,8 @@ private:
 
     static constexpr int framesCountedMs = 2000;
     QAtomicInt m_frames;
+    QAtomicInteger<qint64> m_firstFrameUs;
+    QAtomicInt m_framesPerTenth[20];
     bool m_exposed = false;
     bool m_keyPressed = false;
     bool m_edited = false;

@@ -9,6 +9,8 @@
 #include "QuitOnSignal.h"
 #include "Services.h"
 #include "SingleInstance.h"
+#include "SpellChecker.h"
+#include "StartupHeapTrim.h"
 #include "StartupTrace.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -96,9 +99,12 @@ int TovraApp::run()
         if (QWindow* window = mainWindow())
             trace->watchWindow(window);
         trace->watchState(m_appState.get());
+        trace->watchSpelling(SpellChecker::shared());
     }
     showMainWindow();
     StartupTrace::mark("window-shown");
+    if (auto* window = qobject_cast<QQuickWindow*>(mainWindow()))
+        StartupHeapTrim::afterFirstFrame(window);
     return QApplication::exec();
 }
 
