@@ -93,6 +93,7 @@ int TovraApp::run()
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
+    SpellChecker::holdSharedDictionary();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
     StartupTrace::mark("qml-loaded");
     if (StartupTrace* trace = StartupTrace::createIfRequested(this)) {
@@ -103,8 +104,15 @@ int TovraApp::run()
     }
     showMainWindow();
     StartupTrace::mark("window-shown");
-    if (auto* window = qobject_cast<QQuickWindow*>(mainWindow()))
+    if (auto* window = qobject_cast<QQuickWindow*>(mainWindow())) {
         StartupHeapTrim::afterFirstFrame(window);
+        // The dictionary is read once the window shows its first frame; the marks
+        // it brings are there long before the launch overlay lifts.
+        connect(window, &QQuickWindow::frameSwapped, this, &SpellChecker::releaseSharedDictionary,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    } else {
+        SpellChecker::releaseSharedDictionary();
+    }
     return QApplication::exec();
 }
 
