@@ -4,6 +4,7 @@
 #include "AppIconArt.h"
 #include "AppState.h"
 #include "DarkPalette.h"
+#include "GraphicsDriverPreload.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
@@ -54,6 +55,7 @@ TovraApp::TovraApp(int& argc, char** argv)
         return;
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+    GraphicsDriverPreload::start();
     // Only the store's one user may take a half-written file for a leftover of a
     // save that died: another process's save in progress looks the same.
     if (m_singleInstance->holdsLock())
@@ -93,6 +95,7 @@ int TovraApp::run()
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
+    StartupTrace::mark("tray-ready");
     SpellChecker::holdSharedDictionary();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
     StartupTrace::mark("qml-loaded");
