@@ -69,8 +69,7 @@ void StartupTrace::watchWindow(QWindow* window)
             for (const QAtomicInt& count : m_framesPerTenth)
                 tenths += QByteArray::number(count.loadRelaxed()) + ' ';
             std::fprintf(stderr,
-                "tovra-startup-frames %d in the %d ms after the window was shown; per 0.1 s after the first: "
-                "%s\n",
+                "tovra-startup-frames %d in the first %d ms; per 0.1 s from the first frame on: %s\n",
                 m_frames.loadRelaxed(), framesCountedMs, tenths.constData());
         });
     }

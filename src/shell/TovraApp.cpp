@@ -4,7 +4,6 @@
 #include "AppIconArt.h"
 #include "AppState.h"
 #include "DarkPalette.h"
-#include "GraphicsDriverPreload.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
@@ -55,7 +54,6 @@ TovraApp::TovraApp(int& argc, char** argv)
         return;
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
-    GraphicsDriverPreload::start();
     // Only the store's one user may take a half-written file for a leftover of a
     // save that died: another process's save in progress looks the same.
     if (m_singleInstance->holdsLock())

@@ -2,7 +2,6 @@
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/DarkPalette.cpp shell/DarkPalette.h
-    shell/GraphicsDriverPreload.cpp shell/GraphicsDriverPreload.h
     shell/Icons.cpp shell/Icons.h
     shell/Services.cpp shell/Services.h
     shell/SpringCurve.cpp shell/SpringCurve.h
