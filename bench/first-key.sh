@@ -2,8 +2,9 @@
 # first-key.sh: from launch to the first key landing in the open block, with a cold
 # and a warm shader cache.
 #
-# usage: bench/first-key.sh [-n RUNS] [-t STORE] [build/tovra]
-#   -n  runs of each kind (default 7), interleaved cold, warm, cold, warm, ...
+# usage: bench/first-key.sh [-n RUNS] [-t STORE] [[NAME=]APP ...]   (default: build/tovra)
+#   -n  runs of each kind (default 7), interleaved: every app cold, then every app
+#       warm, and so on, so that machine drift hits all alike
 #   -t  typical (default), heavy or empty: the store the app starts on; the document
 #       it opens gets an empty block under its heading, which takes the focus
 #
@@ -25,9 +26,15 @@ while getopts n:t:h o; do case $o in
   n) RUNS=$OPTARG;; t) STORE=$OPTARG;; *) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2;;
 esac; done
 shift $((OPTIND - 1))
-APP=$(realpath "${1:-build/tovra}")
-WRITER=$(dirname "$APP")/bench/tovra_write_store
-[ -x "$APP" ] || { echo "no app at $APP" >&2; exit 2; }
+[ $# -gt 0 ] || set -- build/tovra
+NAMES=() APPS=()
+for a in "$@"; do
+  if [[ $a == ?*=?* ]]; then NAMES+=("${a%%=*}"); a=${a#*=}; else NAMES+=("$(basename "$a")"); fi
+  [ -x "$a" ] || { echo "no app at $a" >&2; exit 2; }
+  APPS+=("$(realpath "$a")")
+done
+# The store comes from the first app's build.
+WRITER=$(dirname "${APPS[0]}")/bench/tovra_write_store
 
 W=$(mktemp -d)
 XPID= OBPID= LIVE=
@@ -52,8 +59,9 @@ sleep 1
 step() { awk -v s="$2" '$1 == "tovra-startup" && $2 == s { print $3; exit }' "$1"; }
 stepcpu() { awk -v s="$2" -v c="$3" '$1 == "tovra-startup" && $2 == s { print $c; exit }' "$1"; }
 
-# run_one CACHE_SEED: one launch; sets R to "map frame key block gui-cpu proc-cpu" in ms or "fail"
+# run_one APP CACHE_SEED: one launch; sets R to "map frame key block gui-cpu proc-cpu" in ms or "fail"
 run_one() {
+  local APP=$1; shift
   local h=$W/home.$RANDOM$RANDOM bus pid t0 tmap= i log
   mkdir -p "$h"/{.config,.local/share/Tovra,.local/state,run}; chmod 700 "$h/run"
   if [ -n "$1" ]; then cp -a "$1" "$h/.cache"; else mkdir -p "$h/.cache"; fi
@@ -96,20 +104,27 @@ run_one() {
 
 declare -A ALL
 SEED_FROM=
-run_one ""   # warm-up, and the seed of the warm cache
-echo "cache seeded: $(cd "$W/cache" && find . -type f | sed 's|/[^/]*$||' | sort | uniq -c | tr '\n' ' ')" >&2
+for i in "${!APPS[@]}"; do
+  # warm-up, and the seed of this app's warm cache
+  run_one "${APPS[$i]}" ""; mv "$W/cache" "$W/cache.$i"
+done
 for r in $(seq "$RUNS"); do
   for kind in cold warm; do
-    if [ $kind = cold ]; then run_one ""; else run_one "$W/cache"; fi
-    echo "$kind run $r: $R" >&2
-    [ "$R" != fail ] && ALL[$kind]+="$R"$'\n'
+    for i in "${!APPS[@]}"; do
+      if [ $kind = cold ]; then run_one "${APPS[$i]}" ""; rm -rf "$W/cache"; else run_one "${APPS[$i]}" "$W/cache.$i"; fi
+      echo "${NAMES[$i]} $kind run $r: $R" >&2
+      [ "$R" != fail ] && ALL[$i.$kind]+="$R"$'\n'
+    done
   done
 done
-# column N of the runs of a kind: min/median/max
+# column N of the runs of one app and kind: min/median/max
 col() { printf '%s' "${ALL[$1]:-}" | awk -v c="$2" 'NF { print $c }' | sort -n | awk '{ v[NR] = $1 }
   END { if (!NR) { print "-"; exit }; m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%d/%g/%d\n", v[1], m, v[NR] }'; }
-for kind in cold warm; do
-  printf '%-5s map %-12s frame %-12s key %-10s block %-10s gui-cpu %-12s proc-cpu %s\n' "$kind" \
-    "$(col $kind 1)" "$(col $kind 2)" "$(col $kind 3)" "$(col $kind 4)" "$(col $kind 5)" "$(col $kind 6)"
+for i in "${!APPS[@]}"; do
+  for kind in cold warm; do
+    k=$i.$kind
+    printf '%-12s %-5s map %-12s frame %-12s key %-10s block %-10s gui-cpu %-12s proc-cpu %s\n' "${NAMES[$i]}" "$kind" \
+      "$(col $k 1)" "$(col $k 2)" "$(col $k 3)" "$(col $k 4)" "$(col $k 5)" "$(col $k 6)"
+  done
 done
