@@ -28,6 +28,9 @@ Item {
     // glow breathes, which reads as one glow swelling from radius 10 to 20.
     component Glow: Canvas {
         id: glow
+        // The blurred shadow takes tens of milliseconds to paint: on a thread of its
+        // own, not the GUI thread that has the first key to take.
+        renderStrategy: Canvas.Threaded
         property real blur: 10
         property bool painted: false
         onPainted: painted = true
@@ -90,26 +93,25 @@ Item {
         }
     }
 
-    component Swing: SequentialAnimation {
-        id: swing
-        required property string phase
-        required property int halfPeriod
-        loops: Animation.Infinite
+    // The three motions step ten times a second instead of every frame: each step
+    // redraws the whole window, and the swings are slow and a few pixels wide.
+    readonly property int stepMs: 100
+    property double shownSince: 0
+    Timer {
+        interval: flame.stepMs
+        repeat: true
         running: flame.visible
-        // Ease-in-out, forward then back: one full cycle every two half periods.
-        NumberAnimation {
-            target: flame; property: swing.phase; from: 0; to: 1; duration: swing.halfPeriod
-            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
-        }
-        NumberAnimation {
-            target: flame; property: swing.phase; from: 1; to: 0; duration: swing.halfPeriod
-            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+        triggeredOnStart: true
+        onTriggered: {
+            const now = Date.now()
+            if (flame.shownSince === 0)
+                flame.shownSince = now
+            const elapsed = now - flame.shownSince
+            flame.flickerA = TovraAnimation.swing(elapsed, 1200)
+            flame.flickerB = TovraAnimation.swing(elapsed, 900)
+            flame.glowBreathing = TovraAnimation.swing(elapsed, 2000)
         }
     }
 
-    Swing { phase: "flickerA"; halfPeriod: 1200 }
-    Swing { phase: "flickerB"; halfPeriod: 900 }
-    Swing { phase: "glowBreathing"; halfPeriod: 2000 }
-
-    onVisibleChanged: if (!visible) { flickerA = 0; flickerB = 0; glowBreathing = 0 }
+    onVisibleChanged: if (!visible) { flickerA = 0; flickerB = 0; glowBreathing = 0; shownSince = 0 }
 }

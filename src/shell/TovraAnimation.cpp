@@ -2,8 +2,12 @@
 
 #include "SpringCurve.h"
 
+#include <QEasingCurve>
 #include <QHash>
 #include <QPair>
+#include <QPointF>
+
+#include <cmath>
 
 namespace {
 struct FittedSpring {
@@ -38,4 +42,17 @@ QList<qreal> TovraAnimation::bezierCurve(double response, double damping)
 int TovraAnimation::durationMs(double response, double damping)
 {
     return fitted(response, damping).durationMs;
+}
+
+double TovraAnimation::swing(double elapsedMs, int halfPeriodMs)
+{
+    static const QEasingCurve easeInOut = [] {
+        QEasingCurve curve(QEasingCurve::BezierSpline);
+        curve.addCubicBezierSegment(QPointF(0.42, 0), QPointF(0.58, 1), QPointF(1, 1));
+        return curve;
+    }();
+    if (halfPeriodMs <= 0 || elapsedMs <= 0)
+        return 0;
+    const double cycle = std::fmod(elapsedMs, 2.0 * halfPeriodMs) / halfPeriodMs; // 0 to 2
+    return easeInOut.valueForProgress(cycle <= 1 ? cycle : 2 - cycle);
 }

@@ -33,4 +33,9 @@ public:
     // Easing.BezierSpline points and the duration of the spring's motion until it rests.
     [[nodiscard]] Q_INVOKABLE static QList<qreal> bezierCurve(double response, double damping);
     [[nodiscard]] Q_INVOKABLE static int durationMs(double response, double damping);
+
+    // A swing forward and back, 0 to 1 and back to 0 over two half periods, eased in
+    // and out (Bezier 0.42, 0, 0.58, 1 each way): its phase `elapsedMs` after it began.
+    // For motions that step at a low rate instead of every frame.
+    [[nodiscard]] Q_INVOKABLE static double swing(double elapsedMs, int halfPeriodMs);
 };

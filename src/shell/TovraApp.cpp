@@ -9,12 +9,16 @@
 #include "QuitOnSignal.h"
 #include "Services.h"
 #include "SingleInstance.h"
+#include "SpellChecker.h"
+#include "StartupHeapTrim.h"
+#include "StartupTrace.h"
 #include "StoreFile.h"
 #include "TrayItem.h"
 #include "WindowFit.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
@@ -24,6 +28,7 @@
 TovraApp::TovraApp(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv))
 {
+    StartupTrace::mark("application");
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
     // The desktop matches windows to the installed .desktop file by this name.
@@ -50,6 +55,7 @@ TovraApp::TovraApp(int& argc, char** argv)
         StoreFile::removeLeftoverTemporaryFiles(*storePath);
 
     m_appState = std::make_unique<AppState>(*storePath);
+    StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     m_flowTimer = std::make_unique<FlowTimer>();
     Services::setInstances(m_appState.get(), m_pomodoroTimer.get(), m_flowTimer.get());
@@ -84,8 +90,27 @@ int TovraApp::run()
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
     connectTrayMenu();
+    StartupTrace::mark("tray-ready");
+    SpellChecker::holdSharedDictionary();
     m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
+    StartupTrace::mark("qml-loaded");
+    if (StartupTrace* trace = StartupTrace::createIfRequested(this)) {
+        if (QWindow* window = mainWindow())
+            trace->watchWindow(window);
+        trace->watchState(m_appState.get());
+        trace->watchSpelling(SpellChecker::shared());
+    }
     showMainWindow();
+    StartupTrace::mark("window-shown");
+    if (auto* window = qobject_cast<QQuickWindow*>(mainWindow())) {
+        StartupHeapTrim::afterFirstFrame(window);
+        // The dictionary is read once the window shows its first frame; the marks
+        // it brings are there long before the launch overlay lifts.
+        connect(window, &QQuickWindow::frameSwapped, this, &SpellChecker::releaseSharedDictionary,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    } else {
+        SpellChecker::releaseSharedDictionary();
+    }
     return QApplication::exec();
 }
 

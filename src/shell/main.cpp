@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 #include "LargeBlocks.h"
+#include "StartupTrace.h"
 #include "TovraApp.h"
 
 #include <QtQml/QQmlExtensionPlugin>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     // Command-line commands run before any window or lock exists.
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
         return *status;
+    StartupTrace::mark("main");
     TovraApp app(argc, argv);
     return app.run();
 }

@@ -12,6 +12,8 @@ list(APPEND TOVRA_UI_SOURCES
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/QuitOnSignal.cpp shell/QuitOnSignal.h
     shell/SingleInstance.cpp shell/SingleInstance.h
+    shell/StartupHeapTrim.cpp shell/StartupHeapTrim.h
+    shell/StartupTrace.cpp shell/StartupTrace.h
     shell/TovraApp.cpp shell/TovraApp.h
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/UndoShortcuts.cpp shell/UndoShortcuts.h

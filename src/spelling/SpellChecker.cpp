@@ -27,6 +27,10 @@ std::unique_ptr<QSettings> openSettings(const QString& path)
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+SpellChecker* s_shared = nullptr;
+bool s_makingShared = false;
+bool s_sharedDictionaryHeld = false;
+
 } // namespace
 
 QList<SpellWords::Range> SpellSnapshot::misspelled(QStringView text) const
@@ -64,6 +68,13 @@ SpellChecker::SpellChecker(Options options, QObject* parent)
         setDictionary(SpellDictionary::load(m_options.dictionaryNames, m_options.dictionaryFolders));
         return;
     }
+    if (s_makingShared && s_sharedDictionaryHeld)
+        return; // read when the app releases it
+    loadDictionary();
+}
+
+void SpellChecker::loadDictionary()
+{
     // Reading a dictionary takes tens of milliseconds: not on the way to the first window.
     QPointer<SpellChecker> self(this);
     const QStringList names = m_options.dictionaryNames;
@@ -87,8 +98,26 @@ SpellChecker::~SpellChecker() = default;
 SpellChecker* SpellChecker::shared()
 {
     // Made once, on first use, and kept for the life of the process.
-    static SpellChecker* const instance = new SpellChecker(defaultOptions(), QCoreApplication::instance());
-    return instance;
+    if (!s_shared) {
+        s_makingShared = true;
+        s_shared = new SpellChecker(defaultOptions(), QCoreApplication::instance());
+        s_makingShared = false;
+    }
+    return s_shared;
+}
+
+void SpellChecker::holdSharedDictionary()
+{
+    s_sharedDictionaryHeld = true;
+}
+
+void SpellChecker::releaseSharedDictionary()
+{
+    if (!s_sharedDictionaryHeld)
+        return;
+    s_sharedDictionaryHeld = false;
+    if (s_shared)
+        s_shared->loadDictionary();
 }
 
 void SpellChecker::setEnabled(bool enabled)

@@ -48,6 +48,12 @@ public:
     ~SpellChecker() override;
     // The checker of the running app, made on first use.
     [[nodiscard]] static SpellChecker* shared();
+    // The app holds the shared checker's dictionary back while it starts: reading it
+    // takes tens of milliseconds of processor time that the first frame and the
+    // first key need more. Released, the dictionary is read (in the background) at
+    // once; without a hold it is read as soon as the checker is made.
+    static void holdSharedDictionary();
+    static void releaseSharedDictionary();
 
     // Checking happens only while both hold.
     [[nodiscard]] bool isEnabled() const { return m_enabled; }
@@ -76,6 +82,7 @@ Q_SIGNALS:
     void marksChanged();
 
 private:
+    void loadDictionary();
     void setDictionary(std::shared_ptr<const SpellDictionary> dictionary);
     void forget(const QString& word);
 

@@ -12,11 +12,20 @@
 // as an empty list.
 class CalendarSource {
 public:
-    virtual ~CalendarSource();
+    // Inline, so that the calendar module needs nothing of the app's own code.
+    virtual ~CalendarSource() = default;
 
     // Every occurrence of every event that overlaps [from, to), in any order.
     virtual QList<CalendarEvent> eventsOverlapping(const QDateTime& from, const QDateTime& to) = 0;
 };
 
-// The user's calendars as the desktop keeps them (evolution-data-server).
+// The user's calendars as the desktop keeps them (evolution-data-server). Its
+// libraries are loaded with the calendar module on the first query, on the thread
+// that asks; without the module every query finds nothing.
 std::shared_ptr<CalendarSource> makeSystemCalendarSource();
+
+// What the calendar module exports: a new evolution-data-server source.
+extern "C" {
+using CreateCalendarSource = CalendarSource* (*)();
+}
+inline constexpr const char* createCalendarSourceSymbol = "tovraCreateEdsCalendarSource";

@@ -3,5 +3,10 @@
 #include <QLoggingCategory>
 
 // Failures of the tasks panel that it shows only as "Nothing scheduled" or not at
-// all: the calendar service, the streak's settings.
-Q_DECLARE_LOGGING_CATEGORY(lcTasks)
+// all: the calendar service, its module. Defined here, not in a source file, as both
+// the app and the calendar's module (a library of its own) log under it.
+inline const QLoggingCategory& lcTasks()
+{
+    static const QLoggingCategory category("tovra.tasks");
+    return category;
+}

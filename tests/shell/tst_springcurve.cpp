@@ -124,6 +124,28 @@ private Q_SLOTS:
         QCOMPARE(points.last(), 1.0);
         QCOMPARE(TovraAnimation::durationMs(0.35, 0.82), SpringCurve(0.35, 0.82).durationMs());
     }
+
+    // A stepped swing is where the eased back-and-forth animation would be.
+    void swing_data()
+    {
+        QTest::addColumn<double>("elapsedMs");
+        QTest::addColumn<double>("phase");
+        QTest::newRow("start") << 0.0 << 0.0;
+        QTest::newRow("half way out") << 500.0 << 0.5;
+        QTest::newRow("out") << 1000.0 << 1.0;
+        QTest::newRow("half way back") << 1500.0 << 0.5;
+        QTest::newRow("back") << 2000.0 << 0.0;
+        QTest::newRow("next cycle") << 2500.0 << 0.5;
+        QTest::newRow("slow start") << 100.0 << 0.0198;
+        QTest::newRow("slow turn") << 1100.0 << 0.9802;
+    }
+    void swing()
+    {
+        QFETCH(double, elapsedMs);
+        QFETCH(double, phase);
+        QVERIFY2(std::abs(TovraAnimation::swing(elapsedMs, 1000) - phase) < 1e-3,
+            qPrintable(QString::number(TovraAnimation::swing(elapsedMs, 1000))));
+    }
 };
 
 int runSpringCurveTests(int argc, char** argv)

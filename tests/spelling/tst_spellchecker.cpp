@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -171,6 +172,29 @@ private Q_SLOTS:
         QSignalSpy available(&checker, &SpellChecker::availableChanged);
         QTRY_VERIFY(checker.isAvailable());
         QCOMPARE(available.count(), 1);
+    }
+
+    // The app's own checker waits for the app to release its dictionary; any other
+    // checker made meanwhile reads its own at once.
+    void sharedDictionaryWaitsForItsRelease()
+    {
+        const SpellChecker::Options defaults = SpellChecker::defaultOptions();
+        if (!SpellDictionary::load(defaults.dictionaryNames, defaults.dictionaryFolders))
+            QSKIP("no system dictionary for this locale");
+        SpellChecker::holdSharedDictionary();
+        SpellChecker* shared = SpellChecker::shared();
+        QTemporaryDir dir;
+        SpellChecker::Options options = optionsIn(dir);
+        options.loadInBackground = true;
+        SpellChecker other(options);
+        // Every read started so far has finished and handed its dictionary over.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(other.isAvailable());
+        QVERIFY(!shared->isAvailable());
+
+        SpellChecker::releaseSharedDictionary();
+        QTRY_VERIFY(shared->isAvailable());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,12 +159,13 @@ private Q_SLOTS:
     void events_data();
     void events();
     void identifiersAreUnique();
+    void systemSourceLoadsTheModule();
     void manyEvents();
     void serviceStopsAnswering_data();
     void serviceStopsAnswering();
 
 private:
-    QList<CalendarEvent> nextDay(EdsCalendarSource& source) const
+    QList<CalendarEvent> nextDay(CalendarSource& source) const
     {
         return source.eventsOverlapping(m_now, UpcomingEvents::windowEnd(m_now));
     }
@@ -325,6 +327,21 @@ void EdsCalendarTest::identifiersAreUnique()
     for (const CalendarEvent& event : events)
         again.insert(event.identifier);
     QCOMPARE(again, identifiers);
+}
+
+// The app reaches the service only through the calendar module, loaded on the
+// first query: it must be found, and answer as the source linked in here does.
+void EdsCalendarTest::systemSourceLoadsTheModule()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no calendar module")));
+    const std::shared_ptr<CalendarSource> source = makeSystemCalendarSource();
+    QSet<QString> expected;
+    for (const CalendarEvent& event : std::as_const(m_nextDay))
+        expected.insert(event.identifier);
+    QSet<QString> found;
+    for (const CalendarEvent& event : nextDay(*source))
+        found.insert(event.identifier);
+    QCOMPARE(found, expected);
 }
 
 void EdsCalendarTest::manyEvents()

@@ -1,0 +1,7 @@
+// The calendar module's one entry point, looked up by name when the module is loaded.
+#include "EdsCalendarSource.h"
+
+extern "C" Q_DECL_EXPORT CalendarSource* tovraCreateEdsCalendarSource()
+{
+    return new EdsCalendarSource();
+}

@@ -1,3 +1,0 @@
-#include "TasksLogging.h"
-
-Q_LOGGING_CATEGORY(lcTasks, "tovra.tasks")
