@@ -1,5 +1,6 @@
 #include "PersonalWordList.h"
 
+#include "SpellingLogging.h"
 #include "StoreFile.h"
 
 #include <QDir>
@@ -27,8 +28,13 @@ void PersonalWordList::load()
     m_set.clear();
     m_unreadable.clear();
     QFile file(m_path);
-    if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (m_path.isEmpty() || !file.exists())
         return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSpelling, "Spelling: personal word list %s: %s", qPrintable(m_path),
+            qPrintable(file.errorString()));
+        return;
+    }
     const QByteArray bytes = file.readAll();
     for (QByteArray line : bytes.split('\n')) {
         if (line.endsWith('\r'))

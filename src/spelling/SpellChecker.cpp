@@ -1,5 +1,7 @@
 #include "SpellChecker.h"
 
+#include "SpellingLogging.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
@@ -183,7 +185,10 @@ void SpellChecker::addToDictionary(const QString& word)
     if (word.trimmed().isEmpty())
         return;
     // Kept for the session even when the file cannot be written.
-    (void)m_personal.add(word);
+    if (const std::optional<QString> error = m_personal.add(word))
+        qCWarning(lcSpelling,
+            "Spelling: a word added to the personal word list is kept for this run only: %s",
+            qPrintable(*error));
     forget(word.trimmed());
 }
 

@@ -1,6 +1,7 @@
 #include "SpellDictionary.h"
 
 #include "SpellWords.h"
+#include "SpellingLogging.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,13 +112,16 @@ std::unique_ptr<SpellDictionary> SpellDictionary::load(const QStringList& names,
         auto dictionary = std::make_unique<nuspell::Dictionary>();
         try {
             dictionary->load_aff_dic(std::filesystem::path(QFile::encodeName(aff).toStdString()));
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A broken dictionary is as good as none.
+            qCWarning(lcSpelling, "Spelling: %s: %s; checking is off", qPrintable(aff), error.what());
             return nullptr;
         }
         return std::unique_ptr<SpellDictionary>(
             new SpellDictionary(QFileInfo(aff).completeBaseName(), std::move(dictionary)));
     }
+    qCWarning(lcSpelling, "Spelling: no dictionary for %s in %s; checking is off",
+        qPrintable(names.join(u", ")), qPrintable(folders.join(u", ")));
     return nullptr;
 }
 

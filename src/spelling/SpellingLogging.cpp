@@ -1,0 +1,3 @@
+#include "SpellingLogging.h"
+
+Q_LOGGING_CATEGORY(lcSpelling, "tovra.spelling")
