@@ -96,7 +96,8 @@ e2e_start_app() {
     for i in $(seq 200); do
         E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID" || true)
         [[ -n $E2E_WINDOW ]] && break
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")"
+        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")
+X server on $DISPLAY: $(xprop -root >/dev/null 2>&1 && echo answers || echo "does not answer"); its log: $(tail -n5 "$E2E_TMP/xvfb.log")"
         sleep 0.05
     done
     [[ -n $E2E_WINDOW ]] || e2e_fail "no window appeared"
