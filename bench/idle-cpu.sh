@@ -1,7 +1,7 @@
 #!/bin/bash
 # idle-cpu.sh: CPU that Tovra uses while nothing happens, beside a bare TextEdit.
 #
-# usage: bench/idle-cpu.sh [-b BUILD] [-n SAMPLES] [-t SECONDS] [-w SETTLE] [-k] [SCENARIO...]
+# usage: bench/idle-cpu.sh [-b BUILD] [-a APP] [-n SAMPLES] [-t SECONDS] [-w SETTLE] [-k] [SCENARIO...]
 #   caret  the caret blinking in a body block of a 1,000-block document, and the
 #          caret blinking in a bare Qt Quick TextEdit window (tovra_bench_bare_textedit)
 #          of the same size holding the blocks the app shows, once as Qt draws it
@@ -23,13 +23,15 @@
 # as the median, the CPU of the process (utime + stime of all its threads, from
 # /proc/PID/stat), of its GUI thread alone (/proc/PID/task/PID/stat) and of the X
 # server, in percent of one core.
-# -b: the build folder (default build); -k: keep the screenshots and logs.
+# -b: the build folder (default build); -a: the app to run instead of BUILD/tovra
+# (another build of it, say); -k: keep the screenshots and logs.
 set -euo pipefail
 
-BUILD=build SAMPLES=5 SAMPLE_SECONDS=15 SETTLE=3 KEEP=0
-while getopts b:n:t:w:kh o; do
+BUILD=build APP= SAMPLES=5 SAMPLE_SECONDS=15 SETTLE=3 KEEP=0
+while getopts b:a:n:t:w:kh o; do
     case $o in
     b) BUILD=$OPTARG ;;
+    a) APP=$OPTARG ;;
     n) SAMPLES=$OPTARG ;;
     t) SAMPLE_SECONDS=$OPTARG ;;
     w) SETTLE=$OPTARG ;;
@@ -41,7 +43,7 @@ shift $((OPTIND - 1))
 SCENARIOS=("$@")
 ((${#SCENARIOS[@]})) || SCENARIOS=(caret still timer)
 
-APP=$BUILD/tovra
+APP=${APP:-$BUILD/tovra}
 STORE_TOOL=$BUILD/bench/idle/tovra_bench_idle_store
 BARE=$BUILD/bench/idle/tovra_bench_bare_textedit
 for f in "$APP" "$STORE_TOOL" "$BARE"; do
@@ -154,6 +156,9 @@ start_bare() {
     PIDS+=($pid)
     printf -v "${name}_PID" %s "$pid"
     printf -v "${name}_WINDOW" %s "$(wait_window "$pid")"
+    # Where the app's window is, wholly on the screen.
+    local window=${name}_WINDOW
+    xdotool windowmove "${!window}" 150 100 2>/dev/null || true
     sleep 1
 }
 

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     if (args.size() > 2) {
         // The blocks the app shows in its window, so both show about as much text.
         QStringList texts;
-        for (const Block& block : document.blocks.mid(0, 22))
+        for (const Block& block : document.blocks.mid(0, 5))
             if (!block.content.isEmpty())
                 texts << block.content;
         QFile file(args[2]);
