@@ -1,7 +1,7 @@
 #!/bin/bash
 # idle-cpu.sh: CPU that Tovra uses while nothing happens, beside a bare TextEdit.
 #
-# usage: bench/idle-cpu.sh [-b BUILD] [-a APP] [-n SAMPLES] [-t SECONDS] [-w SETTLE] [-k] [SCENARIO...]
+# usage: bench/idle-cpu.sh [-b BUILD] [-a APP] [-c OTHER] [-n SAMPLES] [-t SECONDS] [-w SETTLE] [-k] [SCENARIO...]
 #   caret  the caret blinking in a body block of a 1,000-block document, and the
 #          caret blinking in a bare Qt Quick TextEdit window (tovra_bench_bare_textedit)
 #          of the same size holding the blocks the app shows, once as Qt draws it
@@ -24,14 +24,17 @@
 # /proc/PID/stat), of its GUI thread alone (/proc/PID/task/PID/stat) and of the X
 # server, in percent of one core.
 # -b: the build folder (default build); -a: the app to run instead of BUILD/tovra
-# (another build of it, say); -k: keep the screenshots and logs.
+# (another build of it, say); -c: in the caret scenario, also run OTHER (an earlier
+# build, say) on its own copy of the store, its samples interleaved with the rest;
+# -k: keep the screenshots and logs.
 set -euo pipefail
 
-BUILD=build APP= SAMPLES=5 SAMPLE_SECONDS=15 SETTLE=3 KEEP=0
-while getopts b:a:n:t:w:kh o; do
+BUILD=build APP= OTHER= SAMPLES=5 SAMPLE_SECONDS=15 SETTLE=3 KEEP=0
+while getopts b:a:c:n:t:w:kh o; do
     case $o in
     b) BUILD=$OPTARG ;;
     a) APP=$OPTARG ;;
+    c) OTHER=$OPTARG ;;
     n) SAMPLES=$OPTARG ;;
     t) SAMPLE_SECONDS=$OPTARG ;;
     w) SETTLE=$OPTARG ;;
@@ -129,19 +132,23 @@ wait_window() {
     fail "no window of process $pid appeared"
 }
 
-# Starts the app on the 1,000-block store; sets APP_PID and APP_WINDOW.
+# start_app [NAME [BINARY]]: starts BINARY (default: the app) in a fresh HOME of its
+# own on the 1,000-block store; sets NAME_PID and NAME_WINDOW (default APP_PID and
+# APP_WINDOW).
 start_app() {
-    local home=$TMP/home
+    local name=${1:-APP} binary=${2:-$APP} home pid
+    home=$TMP/home-$name
     rm -rf "$home"
     mkdir -p "$home"/{.config,.cache,.local/share/Tovra,run}
     chmod 700 "$home/run"
     "$STORE_TOOL" "$home/.local/share/Tovra/data.json" "$TMP/text.txt"
     HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
         XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run LANG=C.UTF-8 \
-        "$APP" >"$TMP/app.log" 2>&1 &
-    APP_PID=$!
-    PIDS+=($APP_PID)
-    APP_WINDOW=$(wait_window "$APP_PID")
+        "$binary" >"$TMP/$name.log" 2>&1 &
+    pid=$!
+    PIDS+=($pid)
+    printf -v "${name}_PID" %s "$pid"
+    printf -v "${name}_WINDOW" %s "$(wait_window "$pid")"
     # The launch overlay lifts and the document's blocks come in.
     sleep 2
 }
@@ -245,13 +252,20 @@ scenario_caret() {
     start_app
     start_bare BARE
     start_bare NATIVE QML_DISABLE_DISTANCEFIELD=1
-    : >"$TMP/caret-app" && : >"$TMP/caret-bare" && : >"$TMP/caret-native"
+    [[ -n $OTHER ]] && start_app OTHER "$OTHER"
+    : >"$TMP/caret-app" && : >"$TMP/caret-bare" && : >"$TMP/caret-native" && : >"$TMP/caret-other"
     local i
     for i in $(seq "$SAMPLES"); do
         click_into "$APP_WINDOW" "${APP_CLICK[@]}"
         sleep "$SETTLE"
         ((i == 1)) && import -window root "$TMP/caret-app.png"
         sample "$APP_PID" "$SAMPLE_SECONDS" 1 >>"$TMP/caret-app"
+        if [[ -n $OTHER ]]; then
+            click_into "$OTHER_WINDOW" "${APP_CLICK[@]}"
+            sleep "$SETTLE"
+            ((i == 1)) && import -window root "$TMP/caret-other.png"
+            sample "$OTHER_PID" "$SAMPLE_SECONDS" 1 >>"$TMP/caret-other"
+        fi
         click_into "$BARE_WINDOW" "${BARE_CLICK[@]}"
         sleep "$SETTLE"
         ((i == 1)) && import -window root "$TMP/caret-bare.png"
@@ -262,6 +276,7 @@ scenario_caret() {
         sample "$NATIVE_PID" "$SAMPLE_SECONDS" 1 >>"$TMP/caret-native"
     done
     report "caret: app" "$TMP/caret-app"
+    [[ -n $OTHER ]] && report "caret: $OTHER" "$TMP/caret-other"
     report "caret: bare TextEdit" "$TMP/caret-bare"
     report "caret: bare, native text" "$TMP/caret-native"
     printf 'lit share of the text area: app %s, bare TextEdit %s\n' \

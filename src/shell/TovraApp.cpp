@@ -33,6 +33,11 @@ TovraApp::TovraApp(int& argc, char** argv)
     QApplication::setPalette(tovraDarkPalette());
     // Controls read their style and dark palette from the app's own configuration.
     qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
+    // The windows get no depth or stencil buffer: flat 2D content drawn back to front
+    // needs neither (no clip is rotated), and without a GPU every frame clearing them
+    // cost a third as much again as clearing the picture itself.
+    qputenv("QSG_NO_DEPTH_BUFFER", QByteArrayLiteral("1"));
+    qputenv("QSG_NO_STENCIL_BUFFER", QByteArrayLiteral("1"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
 
