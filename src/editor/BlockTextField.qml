@@ -9,6 +9,11 @@ import Tovra
 // A very long text is shown by several fields, one per piece (BlockTextPieces):
 // the caret moves from one to the next with the arrow keys, and Backspace and
 // Delete work across their boundaries; a selection stays within one piece.
+//
+// The text is drawn from glyph bitmaps (native rendering) instead of distance
+// fields: every frame, a caret blink among them, redraws the whole window, and
+// without a GPU the distance-field shader over a page of text was half of what a
+// frame cost. The fields never scale, so the bitmaps look the same.
 Item {
     id: field
 
@@ -75,6 +80,7 @@ Item {
         bottomPadding: 4
         text: field.style.prompt
         textFormat: Text.PlainText
+        renderType: Text.NativeRendering
         wrapMode: Text.Wrap
         font.family: field.style.family !== "" ? field.style.family : Qt.application.font.family
         font.pixelSize: field.style.pixelSize
@@ -104,6 +110,7 @@ Item {
                 topPadding: first ? 4 : 0
                 bottomPadding: last ? 4 : 0
                 textFormat: TextEdit.PlainText
+                renderType: TextEdit.NativeRendering
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
                 persistentSelection: false

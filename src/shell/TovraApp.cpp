@@ -35,6 +35,11 @@ TovraApp::TovraApp(int& argc, char** argv)
     QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
     QApplication::setWindowIcon(AppIconArt::icon());
     AppLook::apply();
+    // The windows get no depth or stencil buffer: flat 2D content drawn back to front
+    // needs neither (no clip is rotated), and without a GPU every frame clearing them
+    // cost a third as much again as clearing the picture itself.
+    qputenv("QSG_NO_DEPTH_BUFFER", QByteArrayLiteral("1"));
+    qputenv("QSG_NO_STENCIL_BUFFER", QByteArrayLiteral("1"));
 
     const std::optional<QString> storePath = StoreFile::dataPath();
     if (!storePath) {
