@@ -99,32 +99,12 @@ start_tray() {
     sleep 0.3
 }
 
-# Prints the largest visible window of process $1.
-largest_window() {
-    local w best= area=0 X Y WIDTH HEIGHT SCREEN WINDOW
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-        WIDTH=0 HEIGHT=0
-        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-        if ((WIDTH * HEIGHT > area)); then area=$((WIDTH * HEIGHT)); best=$w; fi
-    done
-    ((area >= 100 * 100)) && echo "$best"
-}
-
-# Prints the first visible window of process $1 whose geometry meets the arithmetic
-# predicate $2 on X, Y, WIDTH and HEIGHT.
-window_where() {
-    local w X Y WIDTH HEIGHT SCREEN WINDOW
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if (($2)); then echo "$w"; return 0; fi
-    done
-    return 1
-}
+source "$(dirname "$0")/../tests/e2e/windows.sh"
 
 wait_window() {
     local pid=$1 i w=
     for i in $(seq 400); do
-        w=$(largest_window "$pid" || true)
+        w=$(e2e_largest_window "$pid" || true)
         [[ -n $w ]] && { echo "$w"; return 0; }
         kill -0 "$pid" 2>/dev/null || fail "process $pid exited early"
         sleep 0.05
@@ -304,14 +284,14 @@ scenario_timer() {
     start_app
     local icon panel X Y WIDTH HEIGHT SCREEN WINDOW i
     for i in $(seq 100); do
-        icon=$(window_where "$APP_PID" "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40") && break
+        icon=$(e2e_window_where "$APP_PID" "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40") && break
         sleep 0.05
     done
     [[ -n ${icon:-} ]] || fail "no tray icon appeared"
     eval "$(xdotool getwindowgeometry --shell "$icon")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
     for i in $(seq 100); do
-        panel=$(window_where "$APP_PID" "WIDTH == 300") && break
+        panel=$(e2e_window_where "$APP_PID" "WIDTH == 300") && break
         sleep 0.05
     done
     [[ -n ${panel:-} ]] || fail "the tray icon opened no panel"
@@ -333,7 +313,7 @@ scenario_timer() {
     xdotool mousemove $((X + 20)) $((Y + 26)) sleep 0.2 click 1
     xdotool mousemove 1399 999
     sleep "$SETTLE"
-    window_where "$APP_PID" "WIDTH >= 800" >/dev/null && fail "closing did not hide the window"
+    e2e_window_where "$APP_PID" "WIDTH >= 800" >/dev/null && fail "closing did not hide the window"
     import -window root "$TMP/timer-tray.png"
     : >"$TMP/timer-tray"
     for i in $(seq "$SAMPLES"); do sample "$APP_PID" "$SAMPLE_SECONDS" >>"$TMP/timer-tray"; done

@@ -34,6 +34,8 @@ trap e2e_cleanup EXIT
 
 e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
+
 # A fresh X server on a free display, and optionally openbox on it. A server that
 # dies at once (another test's server took the same display in the same moment) is
 # started again.
@@ -72,18 +74,6 @@ e2e_new_home() {
     E2E_STORE=$E2E_HOME/.local/share/Tovra/data.json
 }
 
-# Prints the largest visible window of process $1 (the main window, not the
-# tray icon or the timer label's child window).
-e2e_largest_window() {
-    local w best= area=0 X Y WIDTH HEIGHT SCREEN WINDOW
-    for w in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-        WIDTH=0 HEIGHT=0
-        eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-        if ((WIDTH * HEIGHT > area)); then area=$((WIDTH * HEIGHT)); best=$w; fi
-    done
-    # The main window, never the small ones alone while it is still being mapped.
-    ((area >= 100 * 100)) && echo "$best"
-}
 
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
 e2e_start_app() {
@@ -165,14 +155,7 @@ e2e_wait_until_active() {
 
 # Prints the first visible window of the app whose geometry meets the arithmetic
 # predicate $1 on WIDTH and HEIGHT (e.g. "WIDTH == 300").
-e2e_window_of_size() {
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$w")"
-        if (($1)); then echo "$w"; return 0; fi
-    done
-    return 1
-}
+e2e_window_of_size() { e2e_window_where "$E2E_APP_PID" "$1"; }
 
 # Runs the command until it succeeds, for at most N seconds (default 10); returns its
 # last status. For conditions that take longer on a loaded machine, not for a time.
