@@ -131,7 +131,7 @@ mkdir "$beside"
 run_export --export-markdown "$beside" >"$E2E_TMP/beside.out" 2>&1 || e2e_fail "export beside the app: $(cat "$E2E_TMP/beside.out")"
 grep -q "already running" "$E2E_TMP/beside.out" && e2e_fail "the export asked the running app to come forward"
 [[ -f "$beside/Trip-2024.md" && -f "$beside/Trip-2024_files/picture-1.png" ]] || e2e_fail "export beside the app wrote nothing"
-kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the app died"
+e2e_is_child "$E2E_APP_PID" || e2e_fail "the app died"
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 python3 - "$E2E_STORE" <<'PY' || e2e_fail "the app's store lost documents"

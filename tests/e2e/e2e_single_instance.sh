@@ -19,7 +19,7 @@ HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.c
     timeout 10 "$E2E_APP" >"$E2E_TMP/second.log" 2>&1 && status=0 || status=$?
 ((status == 0)) || e2e_fail "the second launch ended with status $status: $(cat "$E2E_TMP/second.log")"
 grep -q "Tovra is already running." "$E2E_TMP/second.log" || e2e_fail "the second launch did not say why it stopped"
-kill -0 "$first" 2>/dev/null || e2e_fail "the first app died"
+e2e_is_child "$first" || e2e_fail "the first app died"
 e2e_wait_for 10 main_shown || e2e_fail "the running app did not come back to the front"
 
 e2e_key ctrl+q
@@ -36,5 +36,5 @@ kill -9 "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
 e2e_start_app
 sleep 1
-kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "a launch after a killed run did not start"
+e2e_is_child "$E2E_APP_PID" || e2e_fail "a launch after a killed run did not start"
 echo "e2e_single_instance: OK"

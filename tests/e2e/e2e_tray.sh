@@ -103,7 +103,7 @@ main_hidden() { ! main_shown; }
 xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
 e2e_wait_for 10 main_hidden || e2e_fail "closing did not hide the main window"
 sleep 0.5
-kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "closing the window ended the app"
+e2e_is_child "$E2E_APP_PID" || e2e_fail "closing the window ended the app"
 e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40" >/dev/null \
     || e2e_fail "the tray icon went with the window"
 

@@ -7,26 +7,41 @@ E2E_APP=${1:?usage: $0 path/to/tovra}
 E2E_TMP=$(mktemp -d /tmp/tovra-e2e.XXXXXX)
 E2E_PIDS=()
 
+# True when process $1 is still a child of this test. A child that ended was reaped
+# and its number may already belong to another test's process: with many tests at
+# once the numbers come round within seconds, and killing by a stale number once took
+# another test's X server down.
+e2e_is_child() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    set -- $stat
+    [[ $1 != Z && $2 == "$$" ]]
+}
+
 # True while one of the processes $@ runs (a process that ended but was not yet
 # waited for does not count).
 e2e_any_running() {
-    local pid stat
+    local pid
     for pid in "$@"; do
-        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
-        [[ ${stat##*) } != Z* ]] && return 0
+        e2e_is_child "$pid" && return 0
     done
     return 1
 }
 
 e2e_cleanup() {
     local pid i
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do
+        if e2e_is_child "$pid"; then kill "$pid" 2>/dev/null || true; fi
+    done
     # Two seconds to end by themselves, then no more.
     for i in $(seq 40); do
         e2e_any_running "${E2E_PIDS[@]}" || break
         sleep 0.05
     done
-    for pid in "${E2E_PIDS[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do
+        if e2e_is_child "$pid"; then kill -9 "$pid" 2>/dev/null || true; fi
+    done
     wait 2>/dev/null || true
     if [[ ${E2E_KEEP:-0} == 1 ]]; then echo "kept $E2E_TMP"; else rm -rf "$E2E_TMP"; fi
 }
@@ -86,7 +101,7 @@ e2e_start_app() {
     for i in $(seq 200); do
         E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID" || true)
         [[ -n $E2E_WINDOW ]] && break
-        kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")
+        e2e_is_child "$E2E_APP_PID" || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")
 X server on $DISPLAY: $(xprop -root >/dev/null 2>&1 && echo answers || echo "does not answer"); its log: $(tail -n5 "$E2E_TMP/xvfb.log")"
         sleep 0.05
     done
@@ -98,7 +113,7 @@ X server on $DISPLAY: $(xprop -root >/dev/null 2>&1 && echo answers || echo "doe
 e2e_wait_app_exit() {
     local seconds=${1:-10} i
     for i in $(seq $((seconds * 20))); do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" 2>/dev/null || true; return 0; }
+        e2e_is_child "$E2E_APP_PID" || { wait "$E2E_APP_PID" 2>/dev/null || true; return 0; }
         sleep 0.05
     done
     e2e_fail "app did not quit within ${seconds}s"
