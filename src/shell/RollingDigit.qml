@@ -24,15 +24,21 @@ Item {
     property int step: lastStep
     readonly property real progress: eased[step]
 
+    // The roll's first step looks exactly like what is on screen, so the texts
+    // change only at the second, 50 ms on: one frame less per change.
+    property bool starting: false
+    Component.onCompleted: shown.text = character
+
     onCharacterChanged: {
-        leaving.text = shown.text
-        shown.text = character
         // Only where someone can see it roll (not in a hidden panel).
         if (cell.Window.window && cell.Window.window.visible) {
-            step = 0
+            starting = true
             roll.restart()
         } else {
             roll.stop()
+            starting = false
+            leaving.text = shown.text
+            shown.text = character
             step = lastStep
         }
     }
@@ -47,7 +53,6 @@ Item {
     }
     Text {
         id: shown
-        text: cell.character
         font: cell.font
         color: cell.color
         y: cell.travel * (1 - cell.progress)
@@ -59,6 +64,13 @@ Item {
         interval: 50
         repeat: true
         onTriggered: {
+            if (cell.starting) {
+                cell.starting = false
+                leaving.text = shown.text
+                shown.text = cell.character
+                cell.step = 1
+                return
+            }
             cell.step = Math.min(cell.step + 1, cell.lastStep)
             if (cell.step === cell.lastStep)
                 stop()
