@@ -47,7 +47,7 @@ if [ "$STORE" != empty ]; then
   "$WRITER" "$STORE" "$W/data.json" --empty-block || exit 1
 fi
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -ac 3>"$W/display" >"$W/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -ac 3>"$W/display" >"$W/xvfb.log" 2>&1 &
 XPID=$!
 for i in $(seq 100); do [ -s "$W/display" ] && break; sleep 0.05; done
 [ -s "$W/display" ] || { echo "Xvfb did not start" >&2; exit 1; }

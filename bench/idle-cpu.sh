@@ -75,7 +75,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_x() {
     : >"$TMP/display"
-    Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp -noreset 3>"$TMP/display" >"$TMP/xvfb.log" 2>&1 &
     XPID=$!
     PIDS+=($XPID)
     local i

@@ -51,14 +51,16 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
 
-# A fresh X server on a free display, and optionally openbox on it. A server that
-# dies at once (another test's server took the same display in the same moment) is
-# started again.
+# A fresh X server on a free display, and optionally openbox on it. The server never
+# resets: by default an X server resets when its last client leaves, and a client
+# that connects during the reset (the app or openbox, just after the check below
+# has left) fails with "cannot open display". A server that dies at once is started
+# again.
 e2e_start_x() {
     local size=${1:-1400x1000x24} attempt i pid
     for attempt in 1 2 3; do
         rm -f "$E2E_TMP/display"
-        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$E2E_TMP/display" >"$E2E_TMP/xvfb.log" 2>&1 &
         pid=$!
         E2E_PIDS+=("$pid")
         for i in $(seq 100); do [[ -s $E2E_TMP/display ]] && break; sleep 0.05; done
