@@ -88,7 +88,7 @@ qreal BlockPicture::aspectRatio() const
 void BlockPicture::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    lookUp();
+    reset();
 }
 
 void BlockPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -136,6 +136,9 @@ void BlockPicture::lookUp()
 
 void BlockPicture::reset()
 {
+    // Once, with all the properties QML sets while building the item.
+    if (!isComponentComplete())
+        return;
     const QSize headerSize = (m_editor && !m_blockId.isEmpty()) ? m_editor->pictureSize(m_blockId) : QSize();
     const bool changed = headerSize != m_headerSize || !m_image.isNull() || m_undecodable;
     m_headerSize = headerSize;
