@@ -43,32 +43,44 @@ bool PictureDecoder::request(const QUuid& blockId, const ImageData& data, QSize 
     }
     running.append(pending);
     ++m_started;
-    QPointer<PictureDecoder> self(this);
-    QThreadPool::globalInstance()->start([self, gone = m_gone, blockId, pending] {
-        if (gone->load())
-            return;
-        bool full = false;
-        QImage image;
-        {
-            // Read straight from the text: no copy of the picture file is made.
-            Base64Reader file(pending.data.base64());
-            image = ImageCache::decode(&file, pending.needed, &full);
-        }
-        if (gone->load())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, blockId, pending, image = std::move(image), full] {
-                if (self)
-                    self->finish(blockId, pending, image, full);
-            },
-            Qt::QueuedConnection);
-    });
+    m_waiting.append({blockId, pending});
+    startWaiting();
     return true;
+}
+
+void PictureDecoder::startWaiting()
+{
+    // The newest first: when scrolling, that is the picture now on screen.
+    while (m_running < maxRunning && !m_waiting.isEmpty()) {
+        const auto [blockId, pending] = m_waiting.takeLast();
+        ++m_running;
+        QPointer<PictureDecoder> self(this);
+        QThreadPool::globalInstance()->start([self, gone = m_gone, blockId, pending] {
+            if (gone->load())
+                return;
+            bool full = false;
+            QImage image;
+            {
+                // Read straight from the text: no copy of the picture file is made.
+                Base64Reader file(pending.data.base64());
+                image = ImageCache::decode(&file, pending.needed, &full);
+            }
+            if (gone->load())
+                return;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, blockId, pending, image = std::move(image), full] {
+                    if (self)
+                        self->finish(blockId, pending, image, full);
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void PictureDecoder::finish(const QUuid& blockId, const Pending& pending, const QImage& image, bool full)
 {
+    --m_running;
     const auto found = m_inFlight.find(blockId);
     if (found != m_inFlight.end()) {
         for (qsizetype i = 0; i < found->size(); ++i) {
@@ -83,4 +95,5 @@ void PictureDecoder::finish(const QUuid& blockId, const Pending& pending, const 
             m_inFlight.erase(found);
     }
     Q_EMIT decoded(blockId, pending.data, image, full);
+    startWaiting();
 }

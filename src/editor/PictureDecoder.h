@@ -18,7 +18,9 @@
 // nothing else; the result comes back as decoded() on this object's thread. A
 // decode already running that will cover a request is not started again. When
 // the decoder goes away, decodes not yet begun are skipped and results of those
-// running are dropped; nothing waits for them.
+// running are dropped; nothing waits for them. At most two run at once, so a
+// document of photos scrolled past does not take every core and the memory of
+// a decode on each.
 class PictureDecoder : public QObject {
     Q_OBJECT
 
@@ -28,10 +30,11 @@ public:
 
     // Starts decoding the picture of the block, at least large enough to cover
     // needed, unless a decode of the same bytes that covers it is in flight.
-    // Returns whether a decode was started.
+    // Returns whether a decode was asked for (it may wait for others to end).
     bool request(const QUuid& blockId, const ImageData& data, QSize needed);
     [[nodiscard]] bool isDecoding(const QUuid& blockId) const { return m_inFlight.contains(blockId); }
     [[nodiscard]] int startedCount() const { return m_started; }
+    static constexpr int maxRunning = 2;
 
 Q_SIGNALS:
     // image is null when the bytes are no picture; full as ImageCache::decode tells it.
@@ -43,9 +46,13 @@ private:
         QSize needed; // empty: as large as allowed
         QSize rounded; // the same rounded up as decoding rounds it
     };
+    void startWaiting();
     void finish(const QUuid& blockId, const Pending& pending, const QImage& image, bool full);
 
+    // Asked for and not yet delivered, by block: waiting or running.
     QHash<QUuid, QList<Pending>> m_inFlight;
+    QList<std::pair<QUuid, Pending>> m_waiting;
+    int m_running = 0;
     std::shared_ptr<std::atomic_bool> m_gone = std::make_shared<std::atomic_bool>(false);
     int m_started = 0;
 };

@@ -131,6 +131,24 @@ private Q_SLOTS:
         QCOMPARE(f.editor->imageCache().decodeCount(), 0);
     }
 
+    // More pictures than may decode at once: those waiting start as others end.
+    void everyPictureAskedForArrives()
+    {
+        QList<Block> blocks;
+        for (int i = 0; i < 2 * PictureDecoder::maxRunning + 1; ++i) {
+            Block image = Block::make(BlockType::Image);
+            image.imageData = ImageData::fromBytes(png(300 + i, 200));
+            blocks.append(image);
+        }
+        EditorFixture f(blocks);
+        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
+        for (int i = 0; i < blocks.size(); ++i)
+            QVERIFY(f.editor->requestImage(f.id(i), QSize(256, 0)).isNull());
+        QTRY_COMPARE(decoded.count(), blocks.size());
+        for (int i = 0; i < blocks.size(); ++i)
+            QCOMPARE(f.editor->requestImage(f.id(i), QSize(256, 0)).width(), 300 + i);
+    }
+
     // A decode that ends after the block's bytes were replaced is dropped; so is
     // one whose editor is gone. Bytes that are no picture are tried once.
     void staleResultsAreDropped()
