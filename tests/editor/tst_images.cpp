@@ -143,10 +143,10 @@ private Q_SLOTS:
         EditorFixture f(blocks);
         QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
         for (int i = 0; i < blocks.size(); ++i)
-            QVERIFY(f.editor->requestImage(f.id(i), QSize(256, 0)).isNull());
+            QVERIFY(f.editor->requestImage(f.id(i), QSize(600, 0)).isNull());
         QTRY_COMPARE(decoded.count(), blocks.size());
         for (int i = 0; i < blocks.size(); ++i)
-            QCOMPARE(f.editor->requestImage(f.id(i), QSize(256, 0)).width(), 300 + i);
+            QCOMPARE(f.editor->requestImage(f.id(i), QSize(600, 0)).width(), 300 + i);
     }
 
     // A decode that ends after the block's bytes were replaced is dropped; so is
