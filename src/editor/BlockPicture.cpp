@@ -1,6 +1,7 @@
 #include "BlockPicture.h"
 
 #include "EditorController.h"
+#include "IdText.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,9 +22,17 @@ void BlockPicture::setEditor(EditorController* editor)
 {
     if (m_editor == editor)
         return;
+    if (m_editor)
+        disconnect(m_editor, &EditorController::pictureDecoded, this, nullptr);
     m_editor = editor;
+    if (m_editor) {
+        connect(m_editor, &EditorController::pictureDecoded, this, [this](const QUuid& blockId) {
+            if (blockId == idFromText(m_blockId))
+                lookUp();
+        });
+    }
     Q_EMIT editorChanged();
-    lookUp();
+    reset();
 }
 
 void BlockPicture::setBlockId(const QString& blockId)
@@ -32,7 +41,7 @@ void BlockPicture::setBlockId(const QString& blockId)
         return;
     m_blockId = blockId;
     Q_EMIT blockIdChanged();
-    lookUp();
+    reset();
 }
 
 void BlockPicture::setRevision(int revision)
@@ -41,7 +50,7 @@ void BlockPicture::setRevision(int revision)
         return;
     m_revision = revision;
     Q_EMIT revisionChanged();
-    lookUp();
+    reset();
 }
 
 void BlockPicture::setCrop(bool crop)
@@ -63,15 +72,23 @@ void BlockPicture::setRadius(qreal radius)
     update();
 }
 
+bool BlockPicture::hasPicture() const
+{
+    return !m_undecodable && (!m_image.isNull() || m_headerSize.isValid());
+}
+
 qreal BlockPicture::aspectRatio() const
 {
-    return m_image.isNull() ? 0.0 : qreal(m_image.width()) / qreal(m_image.height());
+    if (!hasPicture())
+        return 0.0;
+    const QSize size = m_headerSize.isValid() ? m_headerSize : m_image.size();
+    return qreal(size.width()) / qreal(size.height());
 }
 
 void BlockPicture::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    lookUp();
+    reset();
 }
 
 void BlockPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -99,14 +116,39 @@ void BlockPicture::lookUp()
     // first could take a hundred megabytes for a moment.
     if (!isComponentComplete() || width() <= 0)
         return;
-    QImage image
-        = (m_editor && !m_blockId.isEmpty()) ? m_editor->cachedImage(m_blockId, neededSize()) : QImage();
-    const bool changed = image.cacheKey() != m_image.cacheKey() || image.isNull() != m_image.isNull();
+    bool undecodable = false;
+    QImage image = (m_editor && !m_blockId.isEmpty())
+        ? m_editor->requestImage(m_blockId, neededSize(), &undecodable)
+        : QImage();
+    // While a decode runs, the picture already shown (of the same bytes: reset()
+    // drops it when they change) stays, even when the cache has let it go.
+    if (image.isNull() && !undecodable && m_editor && !m_blockId.isEmpty())
+        image = m_image;
+    const bool changed = image.cacheKey() != m_image.cacheKey() || image.isNull() != m_image.isNull()
+        || undecodable != m_undecodable;
     m_image = std::move(image);
+    m_undecodable = undecodable;
     if (changed) {
         Q_EMIT pictureChanged();
         update();
     }
+}
+
+void BlockPicture::reset()
+{
+    // Once, with all the properties QML sets while building the item.
+    if (!isComponentComplete())
+        return;
+    const QSize headerSize = (m_editor && !m_blockId.isEmpty()) ? m_editor->pictureSize(m_blockId) : QSize();
+    const bool changed = headerSize != m_headerSize || !m_image.isNull() || m_undecodable;
+    m_headerSize = headerSize;
+    m_image = {};
+    m_undecodable = false;
+    if (changed) {
+        Q_EMIT pictureChanged();
+        update();
+    }
+    lookUp();
 }
 
 void BlockPicture::paint(QPainter* painter)

@@ -10,7 +10,10 @@
 // rectangle: fitted to the width (the item's height follows aspectRatio) or
 // cropped to fill a banner. hasPicture is false when the bytes do not decode.
 // The picture is asked for at the size this item shows it (its width in device
-// pixels, and the banner's height when cropping), and again when it grows.
+// pixels, and the banner's height when cropping), and again when it grows. It is
+// decoded on a worker: until it comes the item shows an older, smaller decode
+// scaled up, or nothing; its size, read from the picture's header, is known at
+// once, so the layout does not move when the pixels arrive.
 class BlockPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -21,7 +24,7 @@ class BlockPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
-    // Width divided by height of the decoded picture; 0 without one.
+    // Width divided by height of the picture; 0 without one.
     Q_PROPERTY(qreal aspectRatio READ aspectRatio NOTIFY pictureChanged)
 
 public:
@@ -37,7 +40,7 @@ public:
     void setCrop(bool crop);
     [[nodiscard]] qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
-    [[nodiscard]] bool hasPicture() const { return !m_image.isNull(); }
+    [[nodiscard]] bool hasPicture() const;
     [[nodiscard]] qreal aspectRatio() const;
 
     void paint(QPainter* painter) override;
@@ -56,6 +59,8 @@ Q_SIGNALS:
 
 private:
     void lookUp();
+    // The bytes may have changed: forget what was shown and read the header again.
+    void reset();
     // The picture's size in device pixels this item needs; empty until it has a width.
     [[nodiscard]] QSize neededSize() const;
 
@@ -65,4 +70,7 @@ private:
     bool m_crop = false;
     qreal m_radius = 0;
     QImage m_image;
+    // The picture's size from its header; invalid when unknown.
+    QSize m_headerSize;
+    bool m_undecodable = false;
 };

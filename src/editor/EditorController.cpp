@@ -37,6 +37,7 @@ EditorController::EditorController(QObject* parent)
     : QObject(parent)
     , m_standIn(TovraDocument::make(Space::work, timestampNow()))
 {
+    connect(&m_pictureDecoder, &PictureDecoder::decoded, this, &EditorController::onPictureDecoded);
 }
 
 EditorController::EditorController(AppState* appState, const QUuid& documentId, QObject* parent)
@@ -401,15 +402,65 @@ void EditorController::clearScrollTarget()
 
 // Pictures
 
+const ImageData* EditorController::imageDataOf(const QUuid& blockId) const
+{
+    const int row = m_blocks.rowOf(blockId);
+    if (row < 0)
+        return nullptr;
+    const Block& block = m_blocks.blocks()[row];
+    return block.imageData && !block.imageData->isEmpty() ? &*block.imageData : nullptr;
+}
+
 QImage EditorController::cachedImage(const QString& blockId, QSize needed)
 {
-    const int row = m_blocks.rowOf(idFromText(blockId));
-    if (row < 0)
+    const QUuid id = idFromText(blockId);
+    const ImageData* data = imageDataOf(id);
+    return data ? m_imageCache.image(id, *data, needed) : QImage();
+}
+
+QImage EditorController::requestImage(const QString& blockId, QSize needed, bool* undecodable)
+{
+    if (undecodable)
+        *undecodable = false;
+    const QUuid id = idFromText(blockId);
+    const ImageData* data = imageDataOf(id);
+    if (!data)
         return {};
-    const Block& block = m_blocks.blocks()[row];
-    if (!block.imageData)
-        return {};
-    return m_imageCache.image(block.id, *block.imageData, needed);
+    const auto failed = m_undecodable.constFind(id);
+    if (failed != m_undecodable.cend()) {
+        if (*failed == *data) {
+            if (undecodable)
+                *undecodable = true;
+            return {};
+        }
+        m_undecodable.erase(failed);
+    }
+    bool covers = false;
+    QImage held = m_imageCache.cached(id, *data, needed, &covers);
+    if (!covers)
+        m_pictureDecoder.request(id, *data, needed);
+    return held;
+}
+
+QSize EditorController::pictureSize(const QString& blockId) const
+{
+    const ImageData* data = imageDataOf(idFromText(blockId));
+    return data ? ImageCache::shownSize(*data) : QSize();
+}
+
+void EditorController::onPictureDecoded(
+    const QUuid& blockId, const ImageData& data, const QImage& image, bool full)
+{
+    // The block may be gone, or hold other bytes by now: then the result is of
+    // no use.
+    const ImageData* current = imageDataOf(blockId);
+    if (!current || !(*current == data))
+        return;
+    if (image.isNull())
+        m_undecodable.insert(blockId, data);
+    else
+        m_imageCache.insert(blockId, data, image, full);
+    Q_EMIT pictureDecoded(blockId);
 }
 
 // Undo and redo

@@ -5,6 +5,7 @@
 #include "BlockListModel.h"
 #include "EditHistory.h"
 #include "ImageCache.h"
+#include "PictureDecoder.h"
 #include "PictureImport.h"
 #include "TovraDocument.h"
 
@@ -134,9 +135,20 @@ public:
     Q_INVOKABLE void clearScrollTarget();
 
     // The decoded picture of a block as last drawn, from this editor's cache, at
-    // least large enough to cover needed (device pixels; empty: full size).
+    // least large enough to cover needed (device pixels; empty: full size),
+    // decoding it here when the cache does not hold it.
     [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
+    // The same without ever waiting for a decode: what the cache holds of the
+    // block's bytes (maybe a smaller decode, or null), a decode for needed started
+    // on a worker when that does not cover it, and pictureDecoded() when it has
+    // come. undecodable, when given, tells that the bytes were tried and are no
+    // picture; they are not tried again until they change.
+    [[nodiscard]] QImage requestImage(const QString& blockId, QSize needed, bool* undecodable = nullptr);
+    // The size of the block's picture as shown, read from its header alone;
+    // invalid when there is none or the header does not tell it.
+    [[nodiscard]] QSize pictureSize(const QString& blockId) const;
     [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
+    [[nodiscard]] const PictureDecoder& pictureDecoder() const { return m_pictureDecoder; }
 
 Q_SIGNALS:
     void appStateChanged();
@@ -154,6 +166,9 @@ Q_SIGNALS:
     void hoveredBlockIDChanged();
     void scrollTargetChanged();
     void changeAnimationChanged();
+    // A decode asked for by requestImage is in the cache (or the bytes were found
+    // to be no picture): ask again.
+    void pictureDecoded(const QUuid& blockId);
 
 private:
     void refresh();
@@ -161,6 +176,8 @@ private:
     void setScrollTarget(const QString& id);
     void focusLater(const QString& blockId, int delayMs);
     void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
+    [[nodiscard]] const ImageData* imageDataOf(const QUuid& blockId) const;
+    void onPictureDecoded(const QUuid& blockId, const ImageData& data, const QImage& image, bool full);
 
     // The row the editor itself just changed in place, so the refresh that follows
     // updates that row alone instead of comparing the whole document.
@@ -177,6 +194,9 @@ private:
     QString m_scrollTarget;
     ChangeAnimation m_changeAnimation = ChangeAnimation::None;
     ImageCache m_imageCache;
+    // Bytes of a block that were decoded and are no picture.
+    QHash<QUuid, ImageData> m_undecodable;
+    PictureDecoder m_pictureDecoder;
     // Last, so they go first: they call back into the editor.
     BlockDrag m_blockDrag {*this};
     PictureImport m_pictureImport {*this};

@@ -49,16 +49,10 @@ QSize decodedSize(QSize source, QSize needed, bool reducedWhileDecoding = false)
 
 QImage ImageCache::image(const QUuid& blockId, const ImageData& data, QSize needed)
 {
-    const auto found = m_entries.find(blockId);
-    if (found != m_entries.end()) {
-        const QSize have = found->image.size();
-        const bool coversNeed
-            = needed.width() > 0 && have.width() >= needed.width() && have.height() >= needed.height();
-        if (found->full || coversNeed) {
-            found->lastUse = ++m_clock;
-            return found->image;
-        }
-    }
+    bool covers = false;
+    const QImage held = cached(blockId, data, needed, &covers);
+    if (covers)
+        return held;
     if (data.isEmpty())
         return {};
     ++m_decodeCount;
@@ -68,15 +62,47 @@ QImage ImageCache::image(const QUuid& blockId, const ImageData& data, QSize need
     QImage decoded = decode(&file, needed, &full);
     if (decoded.isNull())
         return {};
+    insert(blockId, data, decoded, full);
+    return decoded;
+}
+
+QImage ImageCache::cached(const QUuid& blockId, const ImageData& data, QSize needed, bool* covers)
+{
+    *covers = false;
+    const auto found = m_entries.find(blockId);
+    if (found == m_entries.end())
+        return {};
+    if (data.isEmpty() || !(found->data == data)) {
+        // The block's bytes were replaced: what is held is another picture.
+        m_cost -= bytesOf(found->image);
+        m_entries.erase(found);
+        return {};
+    }
+    const QSize have = found->image.size();
+    *covers = found->full
+        || (needed.width() > 0 && have.width() >= needed.width() && have.height() >= needed.height());
+    found->lastUse = ++m_clock;
+    return found->image;
+}
+
+void ImageCache::insert(const QUuid& blockId, const ImageData& data, const QImage& image, bool full)
+{
+    if (image.isNull())
+        return;
+    const auto found = m_entries.find(blockId);
     if (found != m_entries.end()) {
+        // A smaller decode that arrives late does not replace a sharper one.
+        const bool sameBytes = found->data == data;
+        if (sameBytes && (found->full || found->image.width() >= image.width()) && !full) {
+            found->lastUse = ++m_clock;
+            return;
+        }
         m_cost -= bytesOf(found->image);
         m_entries.erase(found);
     }
-    const Entry entry {decoded, full, ++m_clock};
-    m_cost += bytesOf(decoded);
-    m_entries.insert(blockId, entry);
+    m_cost += bytesOf(image);
+    m_entries.insert(blockId, Entry {data, image, full, ++m_clock});
     evict();
-    return decoded;
 }
 
 void ImageCache::evict()
@@ -92,6 +118,26 @@ void ImageCache::evict()
         m_cost -= bytesOf(oldest->image);
         m_entries.erase(oldest);
     }
+}
+
+QSize ImageCache::roundedNeed(QSize needed)
+{
+    if (needed.width() <= 0)
+        return {};
+    return QSize(roundUp(needed.width()), needed.height() > 0 ? roundUp(needed.height()) : 0);
+}
+
+QSize ImageCache::shownSize(const ImageData& data)
+{
+    if (data.isEmpty())
+        return {};
+    Base64Reader file(data.base64());
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return {};
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed() : stored;
 }
 
 QImage ImageCache::decode(const QByteArray& bytes, QSize needed, bool* full)

@@ -14,7 +14,8 @@
 // cache keeps the most recently used pictures up to a memory budget; a picture
 // dropped from it is decoded again when it is next shown. The Base64 text in the
 // block stays the stored truth. Bytes that do not decode are not cached, so a
-// later import into the block is tried afresh.
+// later import into the block is tried afresh. Each picture is kept with the
+// bytes it was decoded from: a block whose bytes were replaced is decoded anew.
 class ImageCache {
 public:
     // Longest side a picture is ever decoded to.
@@ -36,10 +37,23 @@ public:
     // (device pixels; empty: as large as allowed), or a null image when the bytes
     // are not a picture.
     [[nodiscard]] QImage image(const QUuid& blockId, const ImageData& data, QSize needed = {});
+    // The picture held for the block's bytes, without decoding: null when there is
+    // none. covers tells whether it is large enough for needed (it may be an
+    // older, smaller decode, to be shown scaled up meanwhile).
+    [[nodiscard]] QImage cached(const QUuid& blockId, const ImageData& data, QSize needed, bool* covers);
+    // Keeps a picture decoded elsewhere, unless a larger one of the same bytes is held.
+    void insert(const QUuid& blockId, const ImageData& data, const QImage& image, bool full);
     [[nodiscard]] bool contains(const QUuid& blockId) const { return m_entries.contains(blockId); }
     [[nodiscard]] int decodeCount() const { return m_decodeCount; }
     [[nodiscard]] qint64 costBytes() const { return m_cost; }
     [[nodiscard]] qint64 budgetBytes() const { return m_budget; }
+
+    // The need rounded up as decoding rounds it: needs that decode the same differ
+    // by less than a step.
+    [[nodiscard]] static QSize roundedNeed(QSize needed);
+    // The picture's size as shown (turned by its orientation tag), from its header
+    // alone; invalid when the header does not tell it.
+    [[nodiscard]] static QSize shownSize(const ImageData& data);
 
     // The picture scaled down while decoding so that it still covers needed.
     // full, when given, tells whether the result is as large as the picture can be.
@@ -49,6 +63,7 @@ public:
 
 private:
     struct Entry {
+        ImageData data;
         QImage image;
         // The picture could not be decoded any larger (it is at its own size, or
         // at the largest allowed).

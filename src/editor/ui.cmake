@@ -16,6 +16,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/EditorLogging.cpp editor/EditorLogging.h
     editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
+    editor/PictureDecoder.cpp editor/PictureDecoder.h
     editor/PictureImport.cpp editor/PictureImport.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
     editor/TodoListModel.cpp editor/TodoListModel.h

@@ -2,6 +2,7 @@
 
 #include "Base64Reader.h"
 #include "BlockLook.h"
+#include "BlockPicture.h"
 #include "ImageCache.h"
 
 #include <QRandomGenerator>
@@ -9,6 +10,9 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QThreadPool>
 
 // Pictures: the bytes stored exactly as read, decoded once per editor, bytes
 // that are no picture (or a hostile one) refused without a crash.
@@ -98,6 +102,131 @@ private Q_SLOTS:
         EditorController other(f.state.get(), f.documentId);
         QVERIFY(!other.cachedImage(id).isNull());
         QCOMPARE(other.imageCache().decodeCount(), 1);
+    }
+
+    // Asking for a picture never decodes on the asking thread: the first answer
+    // is empty, asking again while the decode runs starts no other, and the
+    // picture is there once pictureDecoded says so.
+    void requestReturnsBeforeTheDecode()
+    {
+        Block image = Block::make(BlockType::Image);
+        image.imageData = ImageData::fromBytes(png(1000, 500));
+        EditorFixture f({makeBlock(BlockType::TextLarge), image});
+        const QString id = f.id(1);
+        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
+        QVERIFY(f.editor->requestImage(id, QSize(300, 0)).isNull());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(f.editor->requestImage(id, QSize(300 + i, 0)).isNull());
+        QCOMPARE(f.editor->pictureDecoder().startedCount(), 1);
+        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+        QVERIFY(decoded.wait());
+        QCOMPARE(f.editor->requestImage(id, QSize(300, 0)).size(), QSize(512, 256));
+
+        // A larger view is shown the smaller decode until the sharper one comes.
+        QCOMPARE(f.editor->requestImage(id, QSize(700, 0)).size(), QSize(512, 256));
+        QCOMPARE(f.editor->pictureDecoder().startedCount(), 2);
+        QVERIFY(decoded.wait());
+        QCOMPARE(f.editor->requestImage(id, QSize(700, 0)).size(), QSize(768, 384));
+        QCOMPARE(f.editor->pictureDecoder().startedCount(), 2);
+        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+    }
+
+    // More pictures than may decode at once: those waiting start as others end.
+    void everyPictureAskedForArrives()
+    {
+        QList<Block> blocks;
+        for (int i = 0; i < 2 * PictureDecoder::maxRunning + 1; ++i) {
+            Block image = Block::make(BlockType::Image);
+            image.imageData = ImageData::fromBytes(png(300 + i, 200));
+            blocks.append(image);
+        }
+        EditorFixture f(blocks);
+        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
+        for (int i = 0; i < blocks.size(); ++i)
+            QVERIFY(f.editor->requestImage(f.id(i), QSize(600, 0)).isNull());
+        QTRY_COMPARE(decoded.count(), blocks.size());
+        for (int i = 0; i < blocks.size(); ++i)
+            QCOMPARE(f.editor->requestImage(f.id(i), QSize(600, 0)).width(), 300 + i);
+    }
+
+    // A decode that ends after the block's bytes were replaced is dropped; so is
+    // one whose editor is gone. Bytes that are no picture are tried once.
+    void staleResultsAreDropped()
+    {
+        Block image = Block::make(BlockType::Image);
+        image.imageData = ImageData::fromBytes(png(600, 300));
+        EditorFixture f({makeBlock(BlockType::TextLarge), image, makeImage(true)});
+        const QString id = f.id(1);
+        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
+        QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+        // Replaced before the result is taken: it comes through the event loop.
+        f.editor->pictureImport()->request(id);
+        f.editor->pictureImport()->importBytes(png(8, 8));
+        QTRY_VERIFY(!f.editor->pictureDecoder().isDecoding(f.block(1).id));
+        QCOMPARE(decoded.count(), 0);
+        QVERIFY(!f.editor->imageCache().contains(f.block(1).id));
+        QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+        QVERIFY(decoded.wait());
+        QCOMPARE(f.editor->requestImage(id, QSize(256, 0)).size(), QSize(8, 8));
+
+        const QString broken = f.id(2);
+        bool undecodable = false;
+        QVERIFY(f.editor->requestImage(broken, QSize(256, 0), &undecodable).isNull());
+        QVERIFY(!undecodable);
+        QVERIFY(decoded.wait());
+        const int started = f.editor->pictureDecoder().startedCount();
+        QVERIFY(f.editor->requestImage(broken, QSize(512, 0), &undecodable).isNull());
+        QVERIFY(undecodable);
+        QCOMPARE(f.editor->pictureDecoder().startedCount(), started);
+
+        // The editor goes while its decodes run or wait: nothing is delivered to it.
+        auto other = std::make_unique<EditorController>(f.state.get(), f.documentId);
+        QVERIFY(other->requestImage(id, QSize(256, 0)).isNull());
+        QVERIFY(other->requestImage(f.id(2), QSize(256, 0)).isNull());
+        other.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The view knows the picture's shape from its header before any pixel is
+    // decoded, so its height does not change when they arrive; it draws them
+    // once they do.
+    void viewTakesItsShapeFromTheHeader()
+    {
+        Block image = Block::make(BlockType::Image);
+        image.imageData = ImageData::fromBytes(encoded(400, 100, "JPEG"));
+        EditorFixture f({makeBlock(BlockType::TextLarge), image});
+        BlockPicture picture;
+        // As QML builds it: properties set between these two.
+        auto& status = static_cast<QQmlParserStatus&>(picture);
+        status.classBegin();
+        picture.setEditor(f.editor.get());
+        picture.setBlockId(f.id(1));
+        picture.setSize(QSizeF(200, 50));
+        status.componentComplete();
+        QVERIFY(picture.hasPicture());
+        QCOMPARE(picture.aspectRatio(), 4.0);
+        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+
+        const auto drawn = [&picture] {
+            QImage target(200, 50, QImage::Format_ARGB32_Premultiplied);
+            target.fill(Qt::transparent);
+            QPainter painter(&target);
+            picture.paint(&painter);
+            painter.end();
+            return target.pixel(100, 25);
+        };
+        QCOMPARE(qAlpha(drawn()), 0);
+        QTRY_COMPARE(qAlpha(drawn()), 255);
+        QVERIFY(picture.hasPicture());
+        QCOMPARE(picture.aspectRatio(), 4.0);
+
+        // Bytes that are no picture: no picture once the decode has said so.
+        f.editor->pictureImport()->request(f.id(1));
+        f.editor->pictureImport()->importBytes(QByteArrayLiteral("\xff\xd8\xff not a JPEG"));
+        picture.setRevision(1);
+        QTRY_VERIFY(!picture.hasPicture());
+        QCOMPARE(picture.aspectRatio(), 0.0);
     }
 
     void bytesThatAreNoPictureAreTriedAgain()
