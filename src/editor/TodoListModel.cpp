@@ -15,12 +15,8 @@ void TodoListModel::setItems(const QList<TodoItem>& items)
             return a.id == b.id && a.done == b.done && a.text == b.text;
         },
         [this](int row, const TodoItem& before, const TodoItem& after) {
-            QList<int> roles;
-            if (before.text != after.text)
-                roles.append(TextRole);
-            if (before.done != after.done)
-                roles.append(DoneRole);
-            announceRoles(row, roles);
+            announceDifferences(row, before, after, std::pair {&TodoItem::text, int(TextRole)},
+                std::pair {&TodoItem::done, int(DoneRole)});
         });
     if (changed)
         Q_EMIT todosChanged();

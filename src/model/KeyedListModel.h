@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <utility>
+
 // A list model whose rows follow a new list of keyed items with the smallest usual
 // set of row signals (KeyedListDiff.h), never a reset.
 class KeyedListModel : public QAbstractListModel {
@@ -47,6 +49,16 @@ protected:
         } sink {this, changed};
         applyKeyedDiff(rows, next, keyOf, same, sink);
         return sink.any;
+    }
+
+    // Announces, for each (member, role) pair, the role whose member differs between
+    // the two versions of a row.
+    template <typename T, typename... Members>
+    void announceDifferences(int row, const T& before, const T& after, std::pair<Members T::*, int>... fields)
+    {
+        QList<int> roles;
+        ((before.*fields.first != after.*fields.first ? roles.append(fields.second) : void()), ...);
+        announceRoles(row, roles);
     }
 
     // One signal per role: Qt Quick 6.4 updates a delegate's required properties only

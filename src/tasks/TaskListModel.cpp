@@ -95,12 +95,8 @@ void TaskListModel::applyRows(const QList<Row>& next)
         },
         [](const Row& a, const Row& b) { return a.text == b.text && a.done == b.done; },
         [this](int row, const Row& before, const Row& after) {
-            QList<int> roles;
-            if (before.text != after.text)
-                roles.append(TextRole);
-            if (before.done != after.done)
-                roles.append(DoneRole);
-            announceRoles(row, roles);
+            announceDifferences(row, before, after, std::pair {&Row::text, int(TextRole)},
+                std::pair {&Row::done, int(DoneRole)});
         });
     updateCounts();
 }
