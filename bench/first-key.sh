@@ -20,10 +20,12 @@
 #   key        window mapped to the key event reaching the window
 #   block      window mapped to the key landing in the open document (its record replaced)
 #   gui-cpu    CPU time of the GUI thread up to the key landing; proc-cpu of the process
+# -l DIR keeps each run's log (its trace, stamped in µs since the epoch) in DIR, with
+# the launch and map stamps as its last line.
 set -u
-RUNS=7 STORE=typical
-while getopts n:t:h o; do case $o in
-  n) RUNS=$OPTARG;; t) STORE=$OPTARG;; *) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2;;
+RUNS=7 STORE=typical LOGS=
+while getopts n:t:l:h o; do case $o in
+  n) RUNS=$OPTARG;; t) STORE=$OPTARG;; l) LOGS=$OPTARG; mkdir -p "$LOGS";; *) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 2;;
 esac; done
 shift $((OPTIND - 1))
 [ $# -gt 0 ] || set -- build/tovra
@@ -94,6 +96,7 @@ run_one() {
       echo "  key not seen: $(grep tovra-startup "$log" | awk '{print $2}' | tr '\n' ' ')" >&2
     fi
   fi
+  [ -n "$LOGS" ] && { cat "$log"; echo "launch $t0 map ${tmap:-none}"; } >"$LOGS/$(basename "$APP").$((++LOGNO)).log"
   # The cache this run left behind seeds the warm runs.
   [ -z "$1" ] && [ ! -d "$W/cache" ] && SEED_FROM=$h/.cache
   kill "$pid" 2>/dev/null; for i in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -103,7 +106,7 @@ run_one() {
 }
 
 declare -A ALL
-SEED_FROM=
+SEED_FROM= LOGNO=0
 for i in "${!APPS[@]}"; do
   # warm-up, and the seed of this app's warm cache
   run_one "${APPS[$i]}" ""; mv "$W/cache" "$W/cache.$i"

@@ -144,9 +144,13 @@ QImage render(int size)
 QIcon icon()
 {
     QIcon painted;
-    for (const int size : pngSizes)
-        painted.addPixmap(QPixmap::fromImage(render(size)));
-    return QIcon::fromTheme(QLatin1String(appId), painted);
+    // Every size the window carries goes to the display when it opens; the theme's
+    // largest is left out, as no window list shows an icon that big.
+    for (const int size : pngSizes) {
+        if (size <= 256)
+            painted.addPixmap(QPixmap::fromImage(render(size)));
+    }
+    return painted;
 }
 
 }

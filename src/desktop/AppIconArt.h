@@ -19,7 +19,8 @@ inline constexpr int pngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 [[nodiscard]] QString svg();
 [[nodiscard]] QImage render(int size);
-// The theme's icon when installed, else one painted at the fixed sizes.
+// The window's icon, painted from the same shapes as the installed one. The icon
+// theme is not asked: reading its index took 10 ms of start-up for this very art.
 [[nodiscard]] QIcon icon();
 
 }

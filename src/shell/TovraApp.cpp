@@ -5,8 +5,10 @@
 #include "AppLook.h"
 #include "AppState.h"
 #include "FlowTimer.h"
+#include "GraphicsWarmUp.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
+#include "ReexposeFilter.h"
 #include "Services.h"
 #include "SingleInstance.h"
 #include "SpellChecker.h"
@@ -54,6 +56,7 @@ TovraApp::TovraApp(int& argc, char** argv)
         return;
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+    m_graphicsWarmUp = std::make_unique<GraphicsWarmUp>();
     // Only the store's one user may take a half-written file for a leftover of a
     // save that died: another process's save in progress looks the same.
     if (m_singleInstance->holdsLock())
@@ -108,6 +111,7 @@ int TovraApp::run()
     showMainWindow();
     StartupTrace::mark("window-shown");
     if (auto* window = qobject_cast<QQuickWindow*>(mainWindow())) {
+        ReexposeFilter::install(window);
         StartupHeapTrim::afterFirstFrame(window);
         // The dictionary is read once the window shows its first frame; the marks
         // it brings are there long before the launch overlay lifts.

@@ -5,6 +5,7 @@
 
 class AppState;
 class FlowTimer;
+class GraphicsWarmUp;
 class PomodoroTimer;
 class QApplication;
 class QQmlApplicationEngine;
@@ -34,6 +35,7 @@ private:
     [[nodiscard]] QWindow* mainWindow() const;
 
     std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<GraphicsWarmUp> m_graphicsWarmUp;
     std::unique_ptr<SingleInstance> m_singleInstance;
     // What run() returns when the app stops before it starts.
     int m_exitCode = 0;

@@ -5,12 +5,14 @@ list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/AppLook.cpp shell/AppLook.h
     shell/DarkPalette.cpp shell/DarkPalette.h
+    shell/GraphicsWarmUp.cpp shell/GraphicsWarmUp.h
     shell/Icons.cpp shell/Icons.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SpringCurve.cpp shell/SpringCurve.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/QuitOnSignal.cpp shell/QuitOnSignal.h
+    shell/ReexposeFilter.cpp shell/ReexposeFilter.h
     shell/SingleInstance.cpp shell/SingleInstance.h
     shell/StartupHeapTrim.cpp shell/StartupHeapTrim.h
     shell/StartupTrace.cpp shell/StartupTrace.h

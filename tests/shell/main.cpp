@@ -1,5 +1,5 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the undo keys and the window's fit on the screen. Nothing touches the real home.
+// the undo keys, the window's fit on the screen and its repeated exposes. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -10,6 +10,7 @@ int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
+int runReexposeFilterTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
             {"ShellServicesTest", runShellServicesTests},
             {"UndoShortcutsTest", runUndoShortcutsTests},
             {"WindowFitTest", runWindowFitTests},
+            {"ReexposeFilterTest", runReexposeFilterTests},
         });
 }
