@@ -44,8 +44,7 @@ measure() {
     cp "$store" "$E2E_STORE"
     E2E_APP=$app
     e2e_start_app
-    e2e_window_geometry
-    e2e_wait_for_surface
+    e2e_wait_for_editor
     local samples=$E2E_TMP/rss-$E2E_APP_PID
     sample_rss "$E2E_APP_PID" "$samples" &
     local sampler=$!

@@ -3,6 +3,7 @@
 #include "ExportFileNames.h"
 #include "ExportLogging.h"
 #include "MarkdownDocument.h"
+#include "PictureSpill.h"
 #include "StoreFile.h"
 
 #include <QDir>
@@ -83,7 +84,9 @@ std::optional<QString> writeDocument(
             return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(ENOTDIR));
         for (const MarkdownPicture& picture : exported.pictures) {
             const QString path = info.absolutePath() + u'/' + picture.relativePath;
-            if (std::optional<QString> error = writeFile(path, picture.data.bytes()))
+            const QByteArray bytes = picture.data.bytes();
+            PictureSpill::release(picture.data.base64());
+            if (std::optional<QString> error = writeFile(path, bytes))
                 return fail(*error);
             files.append(path);
         }

@@ -1,5 +1,7 @@
 #include "Base64Reader.h"
 
+#include "PictureSpill.h"
+
 #include <array>
 
 namespace {
@@ -38,6 +40,11 @@ Base64Reader::Base64Reader(QByteArray base64, QObject* parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
+Base64Reader::~Base64Reader()
+{
+    PictureSpill::release(m_base64);
+}
+
 qint64 Base64Reader::readData(char* data, qint64 maxSize)
 {
     const qint64 start = pos();
@@ -45,6 +52,16 @@ qint64 Base64Reader::readData(char* data, qint64 maxSize)
     if (start >= end)
         return 0;
     const char* text = m_base64.constData();
+    // A decoder reads a picture front to back: what it has read of a spilled text is
+    // given back a megabyte at a time, so that a decode holds little more than the
+    // part it reads now. Reading back brings the pages in again.
+    constexpr qint64 releaseStep = qint64(1) << 20;
+    const qint64 textAt = start / 3 * 4;
+    m_releasedTo = qMin(m_releasedTo, textAt);
+    if (textAt - m_releasedTo >= releaseStep) {
+        PictureSpill::release(text + m_releasedTo, textAt - m_releasedTo);
+        m_releasedTo = textAt;
+    }
     qint64 at = start;
     char* out = data;
     // A first partial group, whole groups, and a last partial group.

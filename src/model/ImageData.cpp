@@ -1,6 +1,7 @@
 #include "ImageData.h"
 
 #include "HugePages.h"
+#include "PictureSpill.h"
 
 #include <array>
 #include <cstring>
@@ -83,7 +84,10 @@ bool isValidBase64(const char* data, qsizetype size)
 
 ImageData ImageData::fromBytes(const QByteArray& bytes)
 {
-    return ImageData(bytes.toBase64());
+    QByteArray base64 = bytes.toBase64();
+    if (std::optional<QByteArray> spilled = PictureSpill::keep(base64.constData(), base64.size()))
+        return ImageData(*std::move(spilled));
+    return ImageData(std::move(base64));
 }
 
 std::optional<ImageData> ImageData::fromBase64(const QByteArray& base64)
@@ -98,6 +102,12 @@ std::optional<ImageData> ImageData::fromBase64(const char* base64, qsizetype siz
     const qsizetype body = unpaddedLength(base64, size);
     if (body < 0)
         return std::nullopt;
+    if (PictureSpill::accepts(size)) {
+        if (!allBase64Chars(reinterpret_cast<const unsigned char*>(base64), body))
+            return std::nullopt;
+        if (std::optional<QByteArray> spilled = PictureSpill::keep(base64, size))
+            return ImageData(*std::move(spilled));
+    }
     QByteArray text(size, Qt::Uninitialized);
     adviseHugePages(text.data(), text.size());
     auto* copy = reinterpret_cast<unsigned char*>(text.data());

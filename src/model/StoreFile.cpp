@@ -1,6 +1,7 @@
 #include "StoreFile.h"
 
 #include "ModelLogging.h"
+#include "PictureSpill.h"
 #include "StoreCodec.h"
 
 #include <QCryptographicHash>
@@ -224,16 +225,27 @@ namespace {
 int writeAll(int fd, const QList<QByteArrayView>& pieces)
 {
     std::vector<iovec> chunks;
+    std::vector<QByteArrayView> whole; // each chunk as it was before partial writes
     chunks.reserve(size_t(pieces.size()));
+    whole.reserve(size_t(pieces.size()));
     for (QByteArrayView piece : pieces) {
-        if (!piece.isEmpty())
+        if (!piece.isEmpty()) {
             chunks.push_back({const_cast<char*>(piece.data()), size_t(piece.size())});
+            whole.push_back(piece);
+        }
     }
-    const int maxChunks = int(::sysconf(_SC_IOV_MAX) > 0 ? ::sysconf(_SC_IOV_MAX) : 16);
+    const size_t maxChunks = size_t(::sysconf(_SC_IOV_MAX) > 0 ? ::sysconf(_SC_IOV_MAX) : 16);
+    // Pictures kept aside are read into memory as they are written; a few megabytes
+    // at a time, each given back once written, keep that to one picture.
+    constexpr size_t maxBytes = size_t(8) << 20;
     size_t next = 0;
     while (next < chunks.size()) {
-        const int count = int(std::min(chunks.size() - next, size_t(maxChunks)));
-        ssize_t n = ::writev(fd, chunks.data() + next, count);
+        size_t count = 1;
+        for (size_t bytes = chunks[next].iov_len; count < maxChunks && next + count < chunks.size()
+             && bytes + chunks[next + count].iov_len <= maxBytes;
+             ++count)
+            bytes += chunks[next + count].iov_len;
+        ssize_t n = ::writev(fd, chunks.data() + next, int(count));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -243,6 +255,7 @@ int writeAll(int fd, const QList<QByteArrayView>& pieces)
             return ENOSPC;
         while (n > 0 && size_t(n) >= chunks[next].iov_len) {
             n -= ssize_t(chunks[next].iov_len);
+            PictureSpill::release(whole[next].data(), whole[next].size());
             ++next;
         }
         if (n > 0) {
@@ -443,8 +456,10 @@ std::optional<QString> writePieces(const QString& path, const QList<QByteArrayVi
         identity = identityOf(ours);
         if (modificationTimeCanHideAChange(ours)) {
             QCryptographicHash hash(contentHashAlgorithm);
-            for (QByteArrayView piece : pieces)
+            for (QByteArrayView piece : pieces) {
                 hash.addData(piece);
+                PictureSpill::release(piece.data(), piece.size());
+            }
             identity->contentHash = hash.result();
         }
     }

@@ -6,6 +6,7 @@
 #include "AppState.h"
 #include "FlowTimer.h"
 #include "GraphicsWarmUp.h"
+#include "PictureSpill.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
 #include "ReexposeFilter.h"
@@ -19,6 +20,7 @@
 #include "WindowFit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -62,6 +64,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     if (m_singleInstance->holdsLock())
         StoreFile::removeLeftoverTemporaryFiles(*storePath);
 
+    // Large pictures of the store wait on disk beside it, not in memory.
+    PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
     m_appState = std::make_unique<AppState>(*storePath);
     StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();

@@ -9,6 +9,7 @@
 int runDocumentTests(int argc, char** argv);
 int runStoreCodecTests(int argc, char** argv);
 int runStoreFileTests(int argc, char** argv);
+int runPictureSpillTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
             {"DocumentTest", runDocumentTests},
             {"StoreCodecTest", runStoreCodecTests},
             {"StoreFileTest", runStoreFileTests},
+            {"PictureSpillTest", runPictureSpillTests},
         });
 }
