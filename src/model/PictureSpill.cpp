@@ -42,7 +42,7 @@ const qsizetype pageSize = qsizetype(::sysconf(_SC_PAGESIZE));
 
 bool inMemoryFileSystem(const QByteArray& folder)
 {
-    struct statfs info {};
+    struct statfs info { };
     if (::statfs(folder.constData(), &info) != 0)
         return true;
     return info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC;
@@ -53,7 +53,7 @@ bool inMemoryFileSystem(const QByteArray& folder)
 // on the disk as well there must be room left for that copy twice over.
 bool roomFor(const QByteArray& folder, qsizetype size, qint64 spilledAfter)
 {
-    struct statvfs info {};
+    struct statvfs info { };
     if (::statvfs(folder.constData(), &info) != 0)
         return false;
     const qint64 available = qint64(info.f_bavail) * qint64(info.f_frsize);

@@ -61,7 +61,7 @@ QByteArray base64Of(qsizetype bytes, char seed)
 
 bool inMemoryFileSystem(const QString& folder)
 {
-    struct statfs info {};
+    struct statfs info { };
     return ::statfs(QFile::encodeName(folder).constData(), &info) == 0
         && (info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC);
 }
@@ -105,7 +105,8 @@ void PictureSpillTest::onlyLargeTextOnADiskIsSpilled()
     QVERIFY(PictureSpill::isSpilled(spilled->constData()));
     QVERIFY(!PictureSpill::isSpilled(large.constData()));
     QVERIFY(*spilled == large);
-    QCOMPARE(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()); // no name
+    QCOMPARE(
+        QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()); // no name
 
     // Pictures made from files and read from a store go the same way.
     const std::optional<ImageData> read = ImageData::fromBase64(large.constData(), large.size());
