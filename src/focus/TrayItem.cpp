@@ -58,8 +58,11 @@ TrayItem::TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent)
         return;
     // The window's label breathes with or without a tray.
     connect(m_timer, &PomodoroTimer::isRunningChanged, this, &TrayItem::onRunningChanged);
+}
 
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+void TrayItem::showInTray()
+{
+    if (!m_timer || m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_tray = std::make_unique<QSystemTrayIcon>();
     buildMenu();
@@ -69,6 +72,7 @@ TrayItem::TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent)
     onRunningChanged();
     m_tray->show();
     m_isTrayAvailable = true;
+    Q_EMIT isTrayAvailableChanged();
 }
 
 TrayItem::~TrayItem()

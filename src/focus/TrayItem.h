@@ -43,6 +43,11 @@ public:
     TrayItem(PomodoroTimer* timer, QQmlEngine* engine, QObject* parent = nullptr);
     ~TrayItem() override;
 
+    // Shows the icon when the desktop has a tray (isTrayAvailable then turns true).
+    // Asking takes round trips to the session bus and the X server, 5 to 30 ms at
+    // start-up, so the app does it once its window is on screen.
+    void showInTray();
+
     [[nodiscard]] bool isTrayAvailable() const { return m_isTrayAvailable; }
     [[nodiscard]] bool isPanelOpen() const;
     [[nodiscard]] double flameOpacity() const { return m_flameOpacity; }

@@ -96,11 +96,12 @@ int TovraApp::run()
     QObject::connect(
         m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, m_application.get(),
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    // Before the main window loads: its timer label asks the tray item whether a tray exists.
+    // Before the main window loads, whose label binds to it; its icon comes later.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
     Services::setTrayItem(m_trayItem.get());
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
-    QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable());
+    connect(m_trayItem.get(), &TrayItem::isTrayAvailableChanged, this,
+        [this] { QApplication::setQuitOnLastWindowClosed(!m_trayItem->isTrayAvailable()); });
     connectTrayMenu();
     StartupTrace::mark("tray-ready");
     SpellChecker::holdSharedDictionary();
@@ -121,8 +122,13 @@ int TovraApp::run()
         // it brings are there long before the launch overlay lifts.
         connect(window, &QQuickWindow::frameSwapped, this, &SpellChecker::releaseSharedDictionary,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        // So is the tray icon: the launch overlay covers the window for a second, and
+        // nothing under it depends on the tray before the user can close the window.
+        connect(window, &QQuickWindow::frameSwapped, m_trayItem.get(), &TrayItem::showInTray,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     } else {
         SpellChecker::releaseSharedDictionary();
+        m_trayItem->showInTray();
     }
     return QApplication::exec();
 }

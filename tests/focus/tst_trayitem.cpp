@@ -41,6 +41,7 @@ void TrayItemTest::init()
     Services::setInstances(m_store->state.get(), m_timer.get());
     m_engine = std::make_unique<QQmlEngine>();
     m_tray = std::make_unique<TrayItem>(m_timer.get(), m_engine.get());
+    m_tray->showInTray();
     Services::setTrayItem(m_tray.get());
 }
 
