@@ -33,6 +33,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     : m_application(std::make_unique<QApplication>(argc, argv))
 {
     StartupTrace::mark("application");
+    m_graphicsWarmUp = std::make_unique<GraphicsWarmUp>();
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
     // The desktop matches windows to the installed .desktop file by this name.
@@ -58,7 +59,6 @@ TovraApp::TovraApp(int& argc, char** argv)
         return;
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
-    m_graphicsWarmUp = std::make_unique<GraphicsWarmUp>();
     // Only the store's one user may take a half-written file for a leftover of a
     // save that died: another process's save in progress looks the same.
     if (m_singleInstance->holdsLock())
