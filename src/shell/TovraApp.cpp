@@ -24,6 +24,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -122,9 +123,12 @@ int TovraApp::run()
         // it brings are there long before the launch overlay lifts.
         connect(window, &QQuickWindow::frameSwapped, this, &SpellChecker::releaseSharedDictionary,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-        // So is the tray icon: the launch overlay covers the window for a second, and
-        // nothing under it depends on the tray before the user can close the window.
-        connect(window, &QQuickWindow::frameSwapped, m_trayItem.get(), &TrayItem::showInTray,
+        // The tray icon comes a little later still: asked for at the first frame, it
+        // held up the user's first key. The launch overlay covers the window for a
+        // second, and it rests here, between its title's fade-in and its lift.
+        connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] { QTimer::singleShot(trayDelayMs, m_trayItem.get(), &TrayItem::showInTray); },
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     } else {
         SpellChecker::releaseSharedDictionary();

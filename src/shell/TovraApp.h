@@ -29,6 +29,9 @@ public:
     [[nodiscard]] QQmlApplicationEngine* engine() const { return m_engine.get(); }
 
 private:
+    // From the window's first frame to setting up the tray icon.
+    static constexpr int trayDelayMs = 700;
+
     void connectTrayMenu();
     void showMainWindow();
     void raiseMainWindow();
