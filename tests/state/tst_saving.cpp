@@ -99,9 +99,14 @@ void SavingTest::debounce()
     sinceLast.start();
     QCOMPARE(store.bytes(), before);
 
-    QVERIFY(saved.wait(3000));
+    // The save goes to the writer once the keys have paused for the debounce. How
+    // long the writer then takes to reach the disk depends on the disk: on a busy
+    // CI machine the sync alone took over a second.
+    QTRY_VERIFY_WITH_TIMEOUT(!state->hasPendingSave(), 3000);
     const qint64 delay = sinceLast.elapsed();
-    QVERIFY2(delay >= 450 && delay < 1500, qPrintable(QStringLiteral("saved after %1 ms").arg(delay)));
+    QVERIFY2(delay >= 450 && delay < 1500,
+        qPrintable(QStringLiteral("handed to the writer after %1 ms").arg(delay)));
+    QVERIFY(saved.count() == 1 || saved.wait(5000));
     QCOMPARE(saved.first().first().toBool(), true);
     QCOMPARE(store.documents()->first().blocks[1].content, QStringLiteral("keystroke 10"));
 
