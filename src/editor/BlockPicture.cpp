@@ -7,15 +7,22 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QtMath>
 
 BlockPicture::BlockPicture(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
-    // Qt 6 paints every painted item into an image of the item's size, kept
-    // beside its texture whatever render target is asked for: a picture shown
-    // costs those two at its shown size besides its decoded pixels in the cache.
+    // Drawn into an image that only lives until it is a texture: a painted item
+    // would keep that image beside its texture for as long as it is shown, a
+    // second copy of every picture on screen.
+    setFlag(ItemHasContents);
+}
+
+void BlockPicture::redraw()
+{
+    m_textureStale = true;
+    update();
 }
 
 void BlockPicture::setEditor(EditorController* editor)
@@ -60,7 +67,7 @@ void BlockPicture::setCrop(bool crop)
     m_crop = crop;
     Q_EMIT cropChanged();
     lookUp(); // a banner may need a taller picture
-    update();
+    redraw();
 }
 
 void BlockPicture::setRadius(qreal radius)
@@ -69,7 +76,7 @@ void BlockPicture::setRadius(qreal radius)
         return;
     m_radius = radius;
     Q_EMIT radiusChanged();
-    update();
+    redraw();
 }
 
 bool BlockPicture::hasPicture() const
@@ -87,15 +94,16 @@ qreal BlockPicture::aspectRatio() const
 
 void BlockPicture::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     reset();
 }
 
 void BlockPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size() || !isComponentComplete())
         return;
+    redraw();
     // Only a view that outgrew its picture asks again; a smaller one scales it down.
     const QSize needed = neededSize();
     if (m_image.isNull() || m_image.width() < needed.width() || m_image.height() < needed.height())
@@ -130,7 +138,7 @@ void BlockPicture::lookUp()
     m_undecodable = undecodable;
     if (changed) {
         Q_EMIT pictureChanged();
-        update();
+        redraw();
     }
 }
 
@@ -146,7 +154,7 @@ void BlockPicture::reset()
     m_undecodable = false;
     if (changed) {
         Q_EMIT pictureChanged();
-        update();
+        redraw();
     }
     lookUp();
 }
@@ -171,4 +179,34 @@ void BlockPicture::paint(QPainter* painter)
         painter->setClipPath(clip);
     }
     painter->drawImage(bounds, m_image, source);
+}
+
+QSGNode* BlockPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (m_image.isNull() || pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_textureStale = true;
+    }
+    if (m_textureStale || node->texture()->textureSize() != pixels) {
+        QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            paint(&painter);
+        }
+        node->setTexture(window()->createTextureFromImage(drawn));
+        m_textureStale = false;
+    }
+    node->setRect(boundingRect());
+    return node;
 }

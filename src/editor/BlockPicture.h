@@ -4,7 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 // Draws a block's picture from its editor's cache, clipped to a rounded
 // rectangle: fitted to the width (the item's height follows aspectRatio) or
@@ -14,7 +14,7 @@
 // decoded on a worker: until it comes the item shows an older, smaller decode
 // scaled up, or nothing; its size, read from the picture's header, is known at
 // once, so the layout does not move when the pixels arrive.
-class BlockPicture : public QQuickPaintedItem {
+class BlockPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(EditorController* editor READ editor WRITE setEditor NOTIFY editorChanged)
@@ -43,11 +43,13 @@ public:
     [[nodiscard]] bool hasPicture() const;
     [[nodiscard]] qreal aspectRatio() const;
 
-    void paint(QPainter* painter) override;
+    // Draws the picture over the item's area, fitted or cropped, with its corners.
+    void paint(QPainter* painter);
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 Q_SIGNALS:
     void editorChanged();
@@ -59,6 +61,8 @@ Q_SIGNALS:
 
 private:
     void lookUp();
+    // Draws the texture again on the next frame.
+    void redraw();
     // The bytes may have changed: forget what was shown and read the header again.
     void reset();
     // The picture's size in device pixels this item needs; empty until it has a width.
@@ -70,6 +74,8 @@ private:
     bool m_crop = false;
     qreal m_radius = 0;
     QImage m_image;
+    // The texture no longer shows what paint() would draw.
+    bool m_textureStale = true;
     // The picture's size from its header; invalid when unknown.
     QSize m_headerSize;
     bool m_undecodable = false;
