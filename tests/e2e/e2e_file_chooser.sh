@@ -3,7 +3,7 @@
 # (xdg-desktop-portal with its GTK backend, as on GNOME), the chooser is the
 # portal's own window in another process; without a bus, the app's fallback
 # dialog opens in the app's dark palette. In both, a typed path and Return import
-# the picture into the placeholder, and it is in data.json.
+# the picture into the placeholder, it is drawn, and it is in data.json.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -60,6 +60,12 @@ e2e_shoot_until 10 "$E2E_TMP/fallback.png" chooser_dark || e2e_fail "the fallbac
 e2e_type "$E2E_HOME/pic.png"
 e2e_key Return
 wait_for_picture "fallback dialog"
+# And it is drawn: the block under the heading shows the picture's blue.
+picture_shown() {
+    e2e_at_least "$(e2e_region_fraction "$1" $((E2E_WX + 350)) $((E2E_WY + 200)) 400 200 51,102,170)" 0.9
+}
+e2e_window_geometry
+e2e_shoot_until 10 "$E2E_TMP/picture.png" picture_shown || e2e_fail "the imported picture is not drawn"
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 unset DBUS_SESSION_BUS_ADDRESS
