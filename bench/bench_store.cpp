@@ -3,7 +3,12 @@
 // encoding plus writing stays under 25 ms, with its syncs beside it.
 //
 //   decode   decodeDocuments on text already in memory (padded as a load reads it)
-//   load     StoreFile::load of the file: read plus decode (file in the page cache)
+//   load     StoreFile::load of the file: read plus decode (file in the page cache),
+//            pictures kept in memory
+//   load_spilling  the same as the app loads, with the file beside the store that
+//            large pictures' text moves to after the load, on a thread of its own:
+//            move_ms is that thread's time (registered last, since from then on every
+//            large picture made goes there)
 //   encode   encodeDocuments
 //   write    StoreFile::write of text encoded beforehand, sync included; counters
 //            split the phases
@@ -22,6 +27,7 @@
 // under $TMPDIR (or /tmp); on tmpfs the sync costs nothing and says nothing.
 
 #include "AppState.h"
+#include "PictureSpill.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
 #include "StoreFixtures.h"
@@ -116,6 +122,33 @@ void BM_Load(benchmark::State& state)
         state.ResumeTiming();
     }
     describe(state, f);
+}
+
+void BM_LoadSpilling(benchmark::State& state)
+{
+    PictureSpill::setFolder(folder().path());
+    const Fixture& f = fixture(state.range(0));
+    const QString path = folder().filePath(QStringLiteral("load-%1.json").arg(label(state.range(0))));
+    if (StoreFile::write(path, f.json)) {
+        state.SkipWithError("could not write the store");
+        return;
+    }
+    double moveMs = 0;
+    for (auto _ : state) {
+        StoreFile::LoadResult result = StoreFile::load(path);
+        if (result.status != StoreFile::LoadResult::Status::loaded)
+            state.SkipWithError("loading failed");
+        state.PauseTiming();
+        QElapsedTimer moving;
+        moving.start();
+        PictureSpill::finishPending();
+        moveMs += double(moving.nsecsElapsed()) / 1e6;
+        result = {};
+        state.ResumeTiming();
+    }
+    describe(state, f);
+    // The spill thread's work after the load, which nothing waits for.
+    state.counters["move_ms"] = benchmark::Counter(moveMs, benchmark::Counter::kAvgIterations);
 }
 
 void BM_Encode(benchmark::State& state)
@@ -244,6 +277,8 @@ BENCHMARK(BM_Write)->Apply(stores);
 BENCHMARK(BM_Writer)->Apply(stores)->UseManualTime();
 // Each iteration waits for a whole save, of which only microseconds are timed.
 BENCHMARK(BM_GuiThreadSave)->Apply(stores)->UseManualTime()->Iterations(30);
+// The spill file only grows while the process runs: a bounded number of loads.
+BENCHMARK(BM_LoadSpilling)->Apply(stores)->Iterations(20);
 
 } // namespace
 

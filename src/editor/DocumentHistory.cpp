@@ -42,7 +42,7 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
         if (!block.content.isEmpty())
             shared.insert(block.content.constData());
         if (block.imageData)
-            shared.insert(block.imageData->base64().constData());
+            shared.insert(block.imageData->identity());
         if (block.todos)
             shared.insert(block.todos->constData());
     }
@@ -50,8 +50,8 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
     for (const Block& block : state.blocks) {
         if (!block.content.isEmpty() && !shared.contains(block.content.constData()))
             bytes += textBytes(block.content);
-        if (block.imageData && !shared.contains(block.imageData->base64().constData()))
-            bytes += block.imageData->base64().size();
+        if (block.imageData && !shared.contains(block.imageData->identity()))
+            bytes += block.imageData->base64Size();
         if (block.todos && !block.todos->isEmpty() && !shared.contains(block.todos->constData())) {
             for (const TodoItem& item : *block.todos)
                 bytes += qint64(sizeof(TodoItem)) + textBytes(item.text);

@@ -85,8 +85,7 @@ void PictureDecoder::finish(const QUuid& blockId, const Pending& pending, const 
     if (found != m_inFlight.end()) {
         for (qsizetype i = 0; i < found->size(); ++i) {
             const Pending& other = found->at(i);
-            if (other.needed == pending.needed
-                && other.data.base64().constData() == pending.data.base64().constData()) {
+            if (other.needed == pending.needed && other.data.identity() == pending.data.identity()) {
                 found->removeAt(i);
                 break;
             }

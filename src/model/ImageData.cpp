@@ -2,6 +2,7 @@
 
 #include "HugePages.h"
 #include "PictureSpill.h"
+#include "PictureText.h"
 
 #include <array>
 #include <cstring>
@@ -82,19 +83,31 @@ bool isValidBase64(const char* data, qsizetype size)
     return body >= 0 && allBase64Chars(reinterpret_cast<const unsigned char*>(data), body);
 }
 
+ImageData ImageData::made(QByteArray base64)
+{
+    ImageData data;
+    if (base64.isEmpty())
+        return data;
+    const bool spill = PictureSpill::accepts(base64.size());
+    data.m_text = std::make_shared<PictureText>(std::move(base64));
+    if (spill)
+        PictureSpill::keepLater(data.m_text);
+    return data;
+}
+
 ImageData ImageData::fromBytes(const QByteArray& bytes)
 {
-    QByteArray base64 = bytes.toBase64();
-    if (std::optional<QByteArray> spilled = PictureSpill::keep(base64.constData(), base64.size()))
-        return ImageData(*std::move(spilled));
-    return ImageData(std::move(base64));
+    return made(bytes.toBase64());
 }
 
 std::optional<ImageData> ImageData::fromBase64(const QByteArray& base64)
 {
     if (!isValidBase64(base64.constData(), base64.size()))
         return std::nullopt;
-    return ImageData(base64);
+    ImageData data;
+    if (!base64.isEmpty())
+        data.m_text = std::make_shared<PictureText>(base64);
+    return data;
 }
 
 std::optional<ImageData> ImageData::fromBase64(const char* base64, qsizetype size)
@@ -102,22 +115,33 @@ std::optional<ImageData> ImageData::fromBase64(const char* base64, qsizetype siz
     const qsizetype body = unpaddedLength(base64, size);
     if (body < 0)
         return std::nullopt;
-    if (PictureSpill::accepts(size)) {
-        if (!allBase64Chars(reinterpret_cast<const unsigned char*>(base64), body))
-            return std::nullopt;
-        if (std::optional<QByteArray> spilled = PictureSpill::keep(base64, size))
-            return ImageData(*std::move(spilled));
-    }
     QByteArray text(size, Qt::Uninitialized);
     adviseHugePages(text.data(), text.size());
     auto* copy = reinterpret_cast<unsigned char*>(text.data());
     if (!allBase64Chars(reinterpret_cast<const unsigned char*>(base64), body, copy))
         return std::nullopt;
     std::memcpy(copy + body, base64 + body, size_t(size - body)); // the padding
-    return ImageData(std::move(text));
+    return made(std::move(text));
+}
+
+QByteArray ImageData::base64() const
+{
+    return m_text ? m_text->text() : QByteArray();
+}
+
+qsizetype ImageData::base64Size() const
+{
+    return m_text ? m_text->size() : 0;
 }
 
 QByteArray ImageData::bytes() const
 {
-    return QByteArray::fromBase64(m_base64);
+    return QByteArray::fromBase64(base64());
+}
+
+bool operator==(const ImageData& a, const ImageData& b)
+{
+    if (a.m_text == b.m_text)
+        return true;
+    return a.base64Size() == b.base64Size() && a.base64() == b.base64();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <memory>
 #include <optional>
+
+class PictureText;
 
 // The picture bytes of an image block. They are kept as the Base64 text they are
 // stored with, so a save copies that text instead of encoding megabytes again and
 // a load does not decode pictures nobody looks at. Implicitly shared: copying a
-// block never copies the picture.
+// block never copies the picture. Large text moves from the heap to the file beside
+// the store (PictureSpill) on a thread of the spill's own, soon after it is made, so
+// that neither a load nor an import waits for the disk; readers never notice.
 class ImageData {
 public:
     ImageData() = default;
@@ -19,22 +24,21 @@ public:
     // The same for text elsewhere in memory, copied and checked in one pass.
     [[nodiscard]] static std::optional<ImageData> fromBase64(const char* base64, qsizetype size);
 
-    [[nodiscard]] const QByteArray& base64() const { return m_base64; }
+    // The text as it is now: where it lives may change later (from the heap to the
+    // spill file), the bytes never do. The result stays valid for as long as it is held.
+    [[nodiscard]] QByteArray base64() const;
+    [[nodiscard]] qsizetype base64Size() const;
     [[nodiscard]] QByteArray bytes() const;
-    [[nodiscard]] bool isEmpty() const { return m_base64.isEmpty(); }
+    [[nodiscard]] bool isEmpty() const { return base64Size() == 0; }
+    // The same for every copy of one picture, for as long as one exists; a cache key.
+    [[nodiscard]] const void* identity() const { return m_text.get(); }
 
-    // Same picture. Cheap when both share one buffer, as copies of a block do.
-    friend bool operator==(const ImageData& a, const ImageData& b)
-    {
-        return a.m_base64.constData() == b.m_base64.constData() || a.m_base64 == b.m_base64;
-    }
+    // Same picture. Cheap when both are copies of one, as copies of a block are.
+    friend bool operator==(const ImageData& a, const ImageData& b);
 
 private:
-    explicit ImageData(QByteArray base64)
-        : m_base64(std::move(base64))
-    {
-    }
-    QByteArray m_base64;
+    static ImageData made(QByteArray base64);
+    std::shared_ptr<PictureText> m_text;
 };
 
 // True when the text is canonical standard Base64 as described above.

@@ -1,18 +1,23 @@
 #include "PictureSpill.h"
 
 #include "ModelLogging.h"
+#include "PictureText.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +40,93 @@ struct Spill {
 Spill& spill()
 {
     static Spill instance;
+    return instance;
+}
+
+// The thread that moves text into the spill file. It is started by the first text
+// handed to it and stopped when the process ends; what it had not moved by then
+// simply stays in the heap.
+class Mover {
+public:
+    ~Mover()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_queue.clear();
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(const std::weak_ptr<PictureText>& text)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_queue.push_back(text);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_all();
+    }
+
+    void finish()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void run()
+    {
+        // Moving text is never urgent: the GUI thread and the decodes go first.
+        ::setpriority(PRIO_PROCESS, 0, 10); // this thread only, on Linux
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            const std::shared_ptr<PictureText> text = m_queue.front().lock();
+            m_queue.pop_front();
+            if (!text) {
+                if (m_queue.empty())
+                    m_idle.notify_all();
+                continue;
+            }
+            m_busy = true;
+            lock.unlock();
+            move(*text);
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    static void move(PictureText& text)
+    {
+        const QByteArray heap = text.text();
+        if (PictureSpill::isSpilled(heap.constData()))
+            return;
+        if (std::optional<QByteArray> spilled = PictureSpill::keep(heap.constData(), heap.size()))
+            text.replace(*std::move(spilled));
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::weak_ptr<PictureText>> m_queue;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+Mover& mover()
+{
+    static Mover instance;
     return instance;
 }
 
@@ -115,31 +207,50 @@ std::optional<QByteArray> PictureSpill::keep(const char* data, qsizetype size)
     if (size < minimumSize)
         return std::nullopt;
     Spill& state = spill();
-    const std::lock_guard lock(state.mutex);
-    if (!open(state) || !roomFor(QFile::encodeName(state.folder), size, state.spilledBytes + size))
-        return std::nullopt;
-    // Each text starts on a page of its own, so that dropping its pages never
-    // touches another's.
-    const off_t offset = (state.fileSize + pageSize - 1) / pageSize * pageSize;
-    if (!writeAllAt(state.fd, data, size, offset)) {
+    int fd = -1;
+    off_t offset = 0;
+    {
+        const std::lock_guard lock(state.mutex);
+        if (!open(state) || !roomFor(QFile::encodeName(state.folder), size, state.spilledBytes + size))
+            return std::nullopt;
+        // Each text starts on a page of its own, so that dropping its pages never
+        // touches another's. The range is taken now and written without the lock:
+        // the writing takes milliseconds, and a load asks accepts() meanwhile.
+        fd = state.fd;
+        offset = (state.fileSize + pageSize - 1) / pageSize * pageSize;
+        state.fileSize = offset + size;
+        state.spilledBytes += size;
+    }
+    if (!writeAllAt(fd, data, size, offset)) {
         qCWarning(lcModel) << "A picture stays in memory: writing it aside failed:" << std::strerror(errno);
-        // Whatever part was written is dropped with the file's next use of that range.
+        // The range stays taken; whatever part was written is never read.
         return std::nullopt;
     }
-    void* mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, state.fd, offset);
+    void* mapped = ::mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, offset);
     if (mapped == MAP_FAILED) {
         qCWarning(lcModel) << "A picture stays in memory: mapping it failed:" << std::strerror(errno);
         return std::nullopt;
     }
-    state.fileSize = offset + size;
-    state.spilledBytes += size;
     const Mapping mapping {quintptr(mapped), quintptr(mapped) + quintptr(size)};
-    state.mappings.insert(std::upper_bound(state.mappings.begin(), state.mappings.end(), mapping,
-                              [](const Mapping& a, const Mapping& b) { return a.begin < b.begin; }),
-        mapping);
+    {
+        const std::lock_guard lock(state.mutex);
+        state.mappings.insert(std::upper_bound(state.mappings.begin(), state.mappings.end(), mapping,
+                                  [](const Mapping& a, const Mapping& b) { return a.begin < b.begin; }),
+            mapping);
+    }
     // The pages were just written through the file, not through the mapping, so the
     // mapping starts with nothing of it in the app's memory.
     return QByteArray::fromRawData(static_cast<const char*>(mapped), size);
+}
+
+void PictureSpill::keepLater(const std::weak_ptr<PictureText>& text)
+{
+    mover().add(text);
+}
+
+void PictureSpill::finishPending()
+{
+    mover().finish();
 }
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class PictureText;
 
 // The Base64 text of large pictures lives in a private file beside the store rather
 // than in the heap. The file has no name (O_TMPFILE): nothing else can open it and
@@ -33,6 +36,14 @@ void setFolder(const QString& folder);
 // spilled (too short, no usable folder, or writing failed), and the caller keeps it
 // in the heap as before.
 [[nodiscard]] std::optional<QByteArray> keep(const char* data, qsizetype size);
+
+// Moves the text from the heap to the spill file on the spill's own thread, soon;
+// it stays in the heap if the picture is gone by then or the spill refuses it.
+void keepLater(const std::weak_ptr<PictureText>& text);
+
+// Waits until every text handed to keepLater so far is where it will stay (for
+// tests and benchmarks).
+void finishPending();
 
 // Drops from the app's memory the pages of spilled text in this range that were
 // read; they are read back from the file when needed again. Safe from any thread,

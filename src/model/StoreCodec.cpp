@@ -271,7 +271,7 @@ qsizetype expectedSize(const QList<TovraDocument>& documents, bool withPictures)
         for (const Block& block : document.blocks) {
             size += 160 + 3 * block.content.size();
             if (block.imageData)
-                size += 16 + (withPictures ? block.imageData->base64().size() : 0);
+                size += 16 + (withPictures ? block.imageData->base64Size() : 0);
             if (block.bannerTitle)
                 size += 20 + 3 * block.bannerTitle->size();
             if (block.todos) {

@@ -108,11 +108,19 @@ void PictureSpillTest::onlyLargeTextOnADiskIsSpilled()
     QCOMPARE(
         QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()); // no name
 
-    // Pictures made from files and read from a store go the same way.
+    // Pictures made from files and read from a store go the same way, a little later
+    // and on the spill's thread. Text taken before the move stays valid.
     const std::optional<ImageData> read = ImageData::fromBase64(large.constData(), large.size());
-    QVERIFY(read && PictureSpill::isSpilled(read->base64().constData()));
-    QVERIFY(read->base64() == large);
+    QVERIFY(read);
+    const QByteArray takenBefore = read->base64();
+    const ImageData copy = *read;
     const ImageData imported = ImageData::fromBytes(QByteArray(1 << 20, 'x'));
+    (void)ImageData::fromBytes(QByteArray(1 << 20, 'y')); // gone before its move
+    PictureSpill::finishPending();
+    QVERIFY(PictureSpill::isSpilled(read->base64().constData()));
+    QVERIFY(PictureSpill::isSpilled(copy.base64().constData())); // one move for every copy
+    QVERIFY(!PictureSpill::isSpilled(takenBefore.constData()));
+    QVERIFY(takenBefore == large && read->base64() == large);
     QVERIFY(PictureSpill::isSpilled(imported.base64().constData()));
     QCOMPARE(imported.bytes(), QByteArray(1 << 20, 'x'));
     QVERIFY(!ImageData::fromBase64(QByteArray(large).replace(1000, 1, "!"))); // still checked
@@ -147,6 +155,7 @@ void PictureSpillTest::readerGivesBackWhatItRead()
         QSKIP("the build tree is on a file system in memory");
     const QByteArray bytes = QByteArray::fromBase64(base64Of(12 << 20, 'd'));
     const ImageData data = ImageData::fromBytes(bytes);
+    PictureSpill::finishPending();
     QVERIFY(PictureSpill::isSpilled(data.base64().constData()));
     QByteArray read;
     qint64 mostResident = 0;
@@ -181,6 +190,7 @@ void PictureSpillTest::storeRoundTripThroughTheSpill()
     const StoreFile::LoadResult loaded = StoreFile::load(first);
     QCOMPARE(loaded.status, StoreFile::LoadResult::Status::loaded);
     const ImageData& read = *loaded.documents.at(0).blocks.last().imageData;
+    PictureSpill::finishPending();
     QVERIFY(PictureSpill::isSpilled(read.base64().constData()));
     QVERIFY(read == *image.imageData);
 
