@@ -346,7 +346,9 @@ void EdsCalendarTest::systemSourceLoadsTheModule()
 
 void EdsCalendarTest::manyEvents()
 {
-    EdsCalendarSource source(10s);
+    // The service takes seconds for this many on a busy machine; the bound is not
+    // what is tested here.
+    EdsCalendarSource source(30s);
     QElapsedTimer timer;
     timer.start();
     const QList<CalendarEvent> events
