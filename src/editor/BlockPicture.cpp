@@ -25,6 +25,15 @@ void BlockPicture::redraw()
     update();
 }
 
+void BlockPicture::redrawFromPicture()
+{
+    redraw();
+    if (!m_image.isNull())
+        return;
+    m_shownKey = 0;
+    lookUp();
+}
+
 void BlockPicture::setEditor(EditorController* editor)
 {
     if (m_editor == editor)
@@ -66,8 +75,7 @@ void BlockPicture::setCrop(bool crop)
         return;
     m_crop = crop;
     Q_EMIT cropChanged();
-    lookUp(); // a banner may need a taller picture
-    redraw();
+    redrawFromPicture(); // a banner may need a taller picture
 }
 
 void BlockPicture::setRadius(qreal radius)
@@ -76,19 +84,19 @@ void BlockPicture::setRadius(qreal radius)
         return;
     m_radius = radius;
     Q_EMIT radiusChanged();
-    redraw();
+    redrawFromPicture();
 }
 
 bool BlockPicture::hasPicture() const
 {
-    return !m_undecodable && (!m_image.isNull() || m_headerSize.isValid());
+    return !m_undecodable && (m_pictureSize.isValid() || m_headerSize.isValid());
 }
 
 qreal BlockPicture::aspectRatio() const
 {
     if (!hasPicture())
         return 0.0;
-    const QSize size = m_headerSize.isValid() ? m_headerSize : m_image.size();
+    const QSize size = m_headerSize.isValid() ? m_headerSize : m_pictureSize;
     return qreal(size.width()) / qreal(size.height());
 }
 
@@ -98,16 +106,21 @@ void BlockPicture::componentComplete()
     reset();
 }
 
+void BlockPicture::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged && isComponentComplete())
+        redrawFromPicture();
+}
+
 void BlockPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size() || !isComponentComplete())
         return;
-    redraw();
-    // Only a view that outgrew its picture asks again; a smaller one scales it down.
-    const QSize needed = neededSize();
-    if (m_image.isNull() || m_image.width() < needed.width() || m_image.height() < needed.height())
-        lookUp();
+    // Drawn again at the new size; a view that outgrew its picture gets a larger
+    // decode, a smaller one scales the one it had down.
+    redrawFromPicture();
 }
 
 QSize BlockPicture::neededSize() const
@@ -124,22 +137,28 @@ void BlockPicture::lookUp()
     // first could take a hundred megabytes for a moment.
     if (!isComponentComplete() || width() <= 0)
         return;
+    const bool asked = m_editor && !m_blockId.isEmpty();
     bool undecodable = false;
-    QImage image = (m_editor && !m_blockId.isEmpty())
-        ? m_editor->requestImage(m_blockId, neededSize(), &undecodable)
-        : QImage();
-    // While a decode runs, the picture already shown (of the same bytes: reset()
-    // drops it when they change) stays, even when the cache has let it go.
-    if (image.isNull() && !undecodable && m_editor && !m_blockId.isEmpty())
-        image = m_image;
-    const bool changed = image.cacheKey() != m_image.cacheKey() || image.isNull() != m_image.isNull()
-        || undecodable != m_undecodable;
+    QImage image = asked ? m_editor->requestImage(m_blockId, neededSize(), &undecodable) : QImage();
+    // While a decode runs, what is shown (of the same bytes: reset() drops it when
+    // they change) stays; the decode's arrival looks up again.
+    if (image.isNull() && !undecodable && asked)
+        return;
+    const qint64 key = image.isNull() ? 0 : image.cacheKey();
+    const qint64 current = m_image.isNull() ? m_shownKey : m_image.cacheKey();
+    const bool blank = image.isNull();
+    if (key == current && blank == m_blank && undecodable == m_undecodable)
+        return;
+    const bool pictureChanges
+        = undecodable != m_undecodable || blank != m_blank || (!blank && image.size() != m_pictureSize);
     m_image = std::move(image);
+    if (!m_image.isNull())
+        m_pictureSize = m_image.size();
     m_undecodable = undecodable;
-    if (changed) {
+    m_blank = blank;
+    if (pictureChanges)
         Q_EMIT pictureChanged();
-        redraw();
-    }
+    redraw();
 }
 
 void BlockPicture::reset()
@@ -148,10 +167,13 @@ void BlockPicture::reset()
     if (!isComponentComplete())
         return;
     const QSize headerSize = (m_editor && !m_blockId.isEmpty()) ? m_editor->pictureSize(m_blockId) : QSize();
-    const bool changed = headerSize != m_headerSize || !m_image.isNull() || m_undecodable;
+    const bool changed = headerSize != m_headerSize || m_pictureSize.isValid() || m_undecodable;
     m_headerSize = headerSize;
     m_image = {};
+    m_shownKey = 0;
+    m_pictureSize = {};
     m_undecodable = false;
+    m_blank = true;
     if (changed) {
         Q_EMIT pictureChanged();
         redraw();
@@ -186,9 +208,21 @@ QSGNode* BlockPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = static_cast<QSGImageNode*>(oldNode);
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
-    if (m_image.isNull() || pixels.isEmpty()) {
+    if (m_blank || pixels.isEmpty()) {
         delete node;
         return nullptr;
+    }
+    if (m_image.isNull()) {
+        // Nothing new to draw: what is shown stays, fitted to the item, until the
+        // picture comes again.
+        if (node) {
+            node->setRect(boundingRect());
+        } else {
+            // The scene graph let the texture go (a new window, a lost context):
+            // the picture is asked for again.
+            QMetaObject::invokeMethod(this, &BlockPicture::redrawFromPicture, Qt::QueuedConnection);
+        }
+        return node;
     }
     if (!node) {
         node = window()->createImageNode();
@@ -207,6 +241,9 @@ QSGNode* BlockPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         node->setTexture(window()->createTextureFromImage(drawn));
         m_textureStale = false;
     }
+    // The GUI thread waits while this runs: the item's state is this thread's now.
+    m_shownKey = m_image.cacheKey();
+    m_image = {};
     node->setRect(boundingRect());
     return node;
 }

@@ -12,8 +12,8 @@
 // The picture is asked for at the size this item shows it (its width in device
 // pixels, and the banner's height when cropping), and again when it grows. It is
 // decoded on a worker: until it comes the item shows an older, smaller decode
-// scaled up, or nothing; its size, read from the picture's header, is known at
-// once, so the layout does not move when the pixels arrive.
+// scaled up (or the texture it showed at another size), or nothing; its size, read from the picture's header,
+// is known at once, so the layout does not move when the pixels arrive.
 class BlockPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +49,7 @@ public:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 Q_SIGNALS:
@@ -63,6 +64,9 @@ private:
     void lookUp();
     // Draws the texture again on the next frame.
     void redraw();
+    // Draws the texture again from the picture, which the item let go once drawn:
+    // it is taken from the cache again (or decoded), while the old texture stays.
+    void redrawFromPicture();
     // The bytes may have changed: forget what was shown and read the header again.
     void reset();
     // The picture's size in device pixels this item needs; empty until it has a width.
@@ -73,9 +77,18 @@ private:
     int m_revision = 0;
     bool m_crop = false;
     qreal m_radius = 0;
+    // The picture to draw into the next texture. It is let go once drawn, so a
+    // picture on screen is held once, as its texture: the cache keeps the decode
+    // for as long as its budget allows.
     QImage m_image;
+    // The cacheKey() of the picture the texture shows (0 when it is to be drawn again).
+    qint64 m_shownKey = 0;
+    // The size of the last picture received.
+    QSize m_pictureSize;
     // The texture no longer shows what paint() would draw.
     bool m_textureStale = true;
+    // Nothing is to be shown: no picture, or other bytes whose picture has not come.
+    bool m_blank = true;
     // The picture's size from its header; invalid when unknown.
     QSize m_headerSize;
     bool m_undecodable = false;

@@ -26,7 +26,9 @@ public:
     // Decoded sizes are rounded up to this step, so resizing the window by a few
     // pixels does not decode again.
     static constexpr int sizeStep = 256;
-    static constexpr qint64 defaultBudgetBytes = 24LL * 1024 * 1024;
+    // A picture on screen is held by its view's texture alone; the cache serves the
+    // pictures scrolled past, which are decoded again on a worker once it lets them go.
+    static constexpr qint64 defaultBudgetBytes = 8LL * 1024 * 1024;
 
     explicit ImageCache(qint64 budgetBytes = defaultBudgetBytes)
         : m_budget(budgetBytes)
