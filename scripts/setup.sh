@@ -19,7 +19,7 @@ packages=(
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes
     qml6-module-qttest
-    libsimdjson-dev libbenchmark-dev
+    libsimdjson-dev libbenchmark-dev libfontconfig-dev
     libnuspell-dev hunspell-en-us
     evolution-data-server libecal2.0-dev
     # The CommonMark reader the export's unit tests read its Markdown back with.

@@ -1,4 +1,5 @@
 #include "ExportCommand.h"
+#include "FontWarmUp.h"
 #include "LargeBlocks.h"
 #include "StartupTrace.h"
 #include "TovraApp.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
         return *status;
     StartupTrace::mark("main");
+    const FontWarmUp fonts;
     TovraApp app(argc, argv);
     return app.run();
 }
