@@ -38,12 +38,19 @@ QFont TimerLabelWindow::timeFont() const
     return font;
 }
 
+int TimerLabelWindow::flameWidth() const
+{
+    if (m_flameWidth < 0)
+        m_flameWidth
+            = QFontMetrics(flameFont()).horizontalAdvance(Icons::glyph(QStringLiteral("flame.fill")));
+    return m_flameWidth;
+}
+
 int TimerLabelWindow::naturalWidth() const
 {
-    const QString glyph = Icons::glyph(QStringLiteral("flame.fill"));
-    int width = 2 * padding + QFontMetrics(flameFont()).horizontalAdvance(glyph);
+    int width = 2 * padding + flameWidth();
     if (!m_time.isEmpty())
-        width += spacing + QFontMetrics(timeFont()).horizontalAdvance(m_time);
+        width += spacing + m_timeWidth;
     return width;
 }
 
@@ -60,6 +67,7 @@ void TimerLabelWindow::setTime(const QString& time)
     if (m_time == time)
         return;
     m_time = time;
+    m_timeWidth = time.isEmpty() ? 0 : QFontMetrics(timeFont()).horizontalAdvance(time);
     update();
 }
 
@@ -101,8 +109,7 @@ void TimerLabelWindow::paintEvent(QPaintEvent*)
     }
 
     const QString glyph = Icons::glyph(QStringLiteral("flame.fill"));
-    const QFontMetrics flameMetrics(flameFont());
-    const int flameWidth = flameMetrics.horizontalAdvance(glyph);
+    const int flameWidth = this->flameWidth();
     const int contentWidth = naturalWidth() - 2 * padding;
     const qreal left = (width() - contentWidth) / 2.0;
 

@@ -37,9 +37,14 @@ protected:
 private:
     [[nodiscard]] QFont timeFont() const;
     [[nodiscard]] QFont flameFont() const;
+    // The glyph's width, measured once: the flame steps ten times a second while
+    // the timer runs, and shaping the text again for each step was most of its cost.
+    [[nodiscard]] int flameWidth() const;
 
     double m_flameOpacity = 0.8;
     QString m_time;
+    int m_timeWidth = 0; // of m_time, measured when it changes
+    mutable int m_flameWidth = -1;
     bool m_highlighted = false;
     bool m_hovered = false;
     bool m_pressed = false;
