@@ -204,25 +204,37 @@ FocusScope {
         active: false
         // The misspelled word the menu is open on: {start, length, word}, or empty.
         property var mark: ({})
-        sourceComponent: BlockContextMenu {
-            imageWithData: wrapper.imageWithData
-            isFullWidth: wrapper.isFullWidth
-            canDelete: wrapper.controller.canDelete(wrapper.blockType, wrapper.index, wrapper.controller.blockCount,
-                                                    EditorController.ContextMenu)
-            misspelledWord: menuLoader.mark.word !== undefined ? menuLoader.mark.word : ""
-            suggestions: misspelledWord !== "" ? SpellCheck.suggestions(misspelledWord) : []
-            onToggleFullWidth: wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None)
-            onDeleteBlock: wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth)
-            onReplaceWord: (replacement) => body.item.replaceText(menuLoader.mark.start, menuLoader.mark.length, replacement)
-            onAddToDictionary: SpellCheck.addToDictionary(misspelledWord)
-            onIgnoreWord: SpellCheck.ignore(misspelledWord)
+        // Built on Controls, so it loads on the first secondary click, not with the block.
+        function load() {
+            setSource("qrc:/Tovra/BlockContextMenu.qml", {
+                imageWithData: Qt.binding(() => wrapper.imageWithData),
+                isFullWidth: Qt.binding(() => wrapper.isFullWidth),
+                canDelete: Qt.binding(() => wrapper.controller.canDelete(wrapper.blockType, wrapper.index,
+                                                                         wrapper.controller.blockCount,
+                                                                         EditorController.ContextMenu)),
+                misspelledWord: Qt.binding(() => menuLoader.mark.word !== undefined ? menuLoader.mark.word : ""),
+                suggestions: Qt.binding(() => menuLoader.mark.word !== undefined
+                                        ? SpellCheck.suggestions(menuLoader.mark.word) : [])
+            })
+            active = true
         }
         function popup(position, scenePosition) {
             mark = body.item && body.item.markAt ? body.item.markAt(scenePosition.x, scenePosition.y) : ({})
-            active = true
+            if (!active)
+                load()
             if (item.hasEntries)
                 item.popup(wrapper, position.x, position.y)
         }
+    }
+    Connections {
+        target: menuLoader.item
+        function onToggleFullWidth() { wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None) }
+        function onDeleteBlock() { wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth) }
+        function onReplaceWord(replacement) {
+            body.item.replaceText(menuLoader.mark.start, menuLoader.mark.length, replacement)
+        }
+        function onAddToDictionary() { SpellCheck.addToDictionary(menuLoader.item.misspelledWord) }
+        function onIgnoreWord() { SpellCheck.ignore(menuLoader.item.misspelledWord) }
     }
 
     // Dividers, pictures and checklist cards take drops: of another such block

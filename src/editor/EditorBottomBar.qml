@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tovra
 
 // Below the writing area: the block bar on the left, the tasks-panel toggle and
@@ -10,30 +9,28 @@ Rectangle {
     required property EditorController controller
 
     color: FirePalette.editorSurface
-    implicitHeight: row.implicitHeight + 28
+    implicitHeight: Math.max(blockBar.implicitHeight, trailing.implicitHeight) + 28
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
+    BlockBar {
+        id: blockBar
+        anchors.left: parent.left
         anchors.leftMargin: 24
+        anchors.verticalCenter: parent.verticalCenter
+        controller: bar.controller
+    }
+    Row {
+        id: trailing
+        anchors.right: parent.right
         anchors.rightMargin: 24
-        anchors.topMargin: 14
-        anchors.bottomMargin: 14
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        BlockBar {
-            controller: bar.controller
-            Layout.alignment: Qt.AlignVCenter
-        }
-        Item {
-            Layout.fillWidth: true
-        }
         TasksPanelToggleButton {
+            anchors.verticalCenter: parent.verticalCenter
             visible: AppState.canShowTasksPanel
-            Layout.alignment: Qt.AlignVCenter
         }
         FlameNavButton {
-            Layout.alignment: Qt.AlignVCenter
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tovra
 
 // The editor of one document; built afresh for every document id, so focus,
@@ -19,75 +18,81 @@ Item {
 
     CaretBlinkTimeout {}
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: 0
+    Item {
+        id: writingColumn
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: tasksPanelSlot.left
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            spacing: 0
+        Item {
+            id: writingArea
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: bottomBar.top
 
-            Item {
-                id: writingArea
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                BlockListView {
-                    id: blockList
-                    anchors.fill: parent
-                    controller: controller
-                }
-
-                TitlePill {
-                    anchors.top: parent.top
-                    anchors.topMargin: 40
-                    anchors.right: parent.right
-                    anchors.rightMargin: 24
-                    width: Math.min(implicitWidth, parent.width / 2)
-                    title: controller.title
-                }
+            BlockListView {
+                id: blockList
+                anchors.fill: parent
+                controller: controller
             }
 
-            EditorBottomBar {
-                Layout.fillWidth: true
-                controller: controller
+            TitlePill {
+                anchors.top: parent.top
+                anchors.topMargin: 40
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                width: Math.min(implicitWidth, parent.width / 2)
+                title: controller.title
             }
         }
 
-        // The tasks panel slides in from the trailing edge while it fades in, and
-        // leaves the same way; each showing builds it afresh.
-        Item {
-            id: tasksPanelSlot
-            objectName: "tasksPanelSlot"
-            Layout.fillHeight: true
-            Layout.preferredWidth: 240 * shown
-            clip: true
+        EditorBottomBar {
+            id: bottomBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: implicitHeight
+            controller: controller
+        }
+    }
 
-            readonly property bool wanted: AppState.isTasksPanelShown
-            property real shown: wanted ? 1 : 0
-            Behavior on shown { TovraSpring { spring: TovraAnimation.smooth } }
+    // The tasks panel slides in from the trailing edge while it fades in, and
+    // leaves the same way; each showing builds it afresh.
+    Item {
+        id: tasksPanelSlot
+        objectName: "tasksPanelSlot"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 240 * shown
+        clip: true
 
-            onWantedChanged: {
-                if (wanted)
-                    tasksPanel.active = false
-                tasksPanel.active = wanted || shown > 0
-            }
-            onShownChanged: {
-                if (!wanted && shown <= 0)
-                    tasksPanel.active = false
-            }
+        readonly property bool wanted: AppState.isTasksPanelShown
+        property real shown: wanted ? 1 : 0
+        Behavior on shown { TovraSpring { spring: TovraAnimation.smooth } }
 
-            Loader {
-                id: tasksPanel
-                objectName: "tasksPanelLoader"
-                active: tasksPanelSlot.wanted
-                x: tasksPanelSlot.width - 240
-                width: 240
-                height: parent.height
-                opacity: tasksPanelSlot.shown
-                sourceComponent: TasksPanelView {}
-            }
+        onWantedChanged: {
+            if (wanted)
+                tasksPanel.active = false
+            tasksPanel.active = wanted || shown > 0
+        }
+        onShownChanged: {
+            if (!wanted && shown <= 0)
+                tasksPanel.active = false
+        }
+
+        // Loaded when first shown: it is hidden at every start.
+        Loader {
+            id: tasksPanel
+            objectName: "tasksPanelLoader"
+            active: tasksPanelSlot.wanted
+            x: tasksPanelSlot.width - 240
+            width: 240
+            height: parent.height
+            opacity: tasksPanelSlot.shown
+            source: "qrc:/Tovra/TasksPanelView.qml"
         }
     }
 
@@ -110,12 +115,21 @@ Item {
         }
     }
 
-    TovraAlert {
-        objectName: "imageImportAlert"
-        title: "Couldn't import image."
-        message: controller.pictureImport.error
-        shown: controller.pictureImport.hasError
-        onDismissed: controller.pictureImport.clearError()
+    DeferredLoader {
+        id: importAlert
+        early: false
+        needed: controller.pictureImport.hasError
+        view: "qrc:/Tovra/TovraAlert.qml"
+        viewProperties: ({
+            objectName: "imageImportAlert",
+            title: "Couldn't import image.",
+            message: Qt.binding(() => controller.pictureImport.error),
+            shown: Qt.binding(() => controller.pictureImport.hasError)
+        })
+    }
+    Connections {
+        target: importAlert.item
+        function onDismissed() { controller.pictureImport.clearError() }
     }
 
     // Right after the editor appears, once its first blocks exist.

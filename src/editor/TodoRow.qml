@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tovra
 
 // One checklist item: the tick, its text and the cross that deletes it.
@@ -42,7 +41,7 @@ Item {
         }
     }
 
-    TextField {
+    PlainTextField {
         id: field
         objectName: "todoField"
         anchors.left: tick.right
@@ -50,8 +49,8 @@ Item {
         anchors.right: cross.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        padding: 0
-        background: null
+        // Where a Controls field in the Basic style sets its text.
+        leftPadding: 4
         placeholderText: "To do..."
         placeholderTextColor: FirePalette.white(0.25)
         font.pixelSize: 13

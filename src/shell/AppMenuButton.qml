@@ -1,35 +1,34 @@
 import QtQuick
-import QtQuick.Controls
 import Tovra
 
-// The small menu button beside the window controls: "New Document", "Undo",
-// "Redo", the Markdown export and copy, "Check Spelling" (ticked while on), "About
-// Tovra" and "Quit". The same commands are AppActions, which the tray menu calls.
+// The small menu button beside the window controls; it opens the app menu.
 Item {
     id: button
     width: 22
     height: 22
 
-    readonly property alias menu: menu
+    // The menu once loaded, or null.
+    readonly property var menu: menuLoader.item
+    readonly property bool menuOpen: menu !== null && menu.visible
 
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: FirePalette.white(mouse.pressed || menu.visible ? 0.14 : mouse.containsMouse ? 0.09 : 0)
+        color: FirePalette.white(mouse.pressed || button.menuOpen ? 0.14 : mouse.containsMouse ? 0.09 : 0)
         Behavior on color { TovraColorSpring { spring: TovraAnimation.micro } }
     }
     Icon {
         anchors.centerIn: parent
         name: "ellipsis"
         size: 12
-        color: FirePalette.white(mouse.containsMouse || menu.visible ? 0.8 : 0.4)
+        color: FirePalette.white(mouse.containsMouse || button.menuOpen ? 0.8 : 0.4)
     }
     MouseArea {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.visible ? menu.close() : menu.popup(button, 0, button.height + 6)
+        onClicked: button.menuOpen ? button.menu.close() : button.openMenu(false)
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: "Menu"
@@ -37,10 +36,17 @@ Item {
     Keys.onPressed: (event) => KeyPress.handle(event, button.openFromKeyboard)
     KeyFocusFrame { radius: height / 2 }
 
+    function openFromKeyboard() { openMenu(true) }
+
     // Opened from the keyboard, the menu starts with its first entry highlighted.
-    function openFromKeyboard() {
+    function openMenu(fromKeyboard) {
+        menuLoader.needed = true
+        const menu = menuLoader.item
+        if (!menu)
+            return
         menu.popup(button, 0, button.height + 6)
-        menu.currentIndex = 0
+        if (fromKeyboard)
+            menu.currentIndex = 0
     }
 
     // "Export as Markdown…": the save chooser for the open document, loaded on first use.
@@ -64,64 +70,12 @@ Item {
         onActivated: button.exportMarkdown()
     }
 
-    TovraMenu {
-        id: menu
-        // Room for "Export as Markdown…" beside its shortcut.
-        implicitWidth: 250
-        TovraMenuItem {
-            text: "New Document"
-            iconName: "plus"
-            shortcutText: "Ctrl+N"
-            onTriggered: AppActions.newDocument()
-        }
-        TovraMenuItem {
-            objectName: "undoEntry"
-            text: "Undo"
-            iconName: "arrow.uturn.backward"
-            shortcutText: "Ctrl+Z"
-            enabled: AppActions.canUndo
-            onTriggered: AppActions.undo()
-        }
-        TovraMenuItem {
-            objectName: "redoEntry"
-            text: "Redo"
-            iconName: "arrow.uturn.forward"
-            shortcutText: "Ctrl+Shift+Z"
-            enabled: AppActions.canRedo
-            onTriggered: AppActions.redo()
-        }
-        TovraMenuItem {
-            text: "Export as Markdown…"
-            iconName: "square.and.arrow.up"
-            shortcutText: "Ctrl+E"
-            enabled: AppState.hasOpenDocument
-            onTriggered: button.exportMarkdown()
-        }
-        TovraMenuItem {
-            text: "Copy as Markdown"
-            iconName: "doc.on.doc"
-            enabled: AppState.hasOpenDocument
-            onTriggered: AppActions.copyAsMarkdown()
-        }
-        TovraMenuItem {
-            objectName: "checkSpellingEntry"
-            text: "Check Spelling"
-            // A tick while checking is on.
-            iconName: SpellCheck.enabled ? "checkmark" : ""
-            onTriggered: SpellCheck.enabled = !SpellCheck.enabled
-        }
-        TovraMenuItem {
-            text: "About Tovra"
-            iconName: "flame.fill"
-            onTriggered: AppActions.showAbout()
-        }
-        MenuSeparator {
-            contentItem: Rectangle { implicitHeight: 1; color: FirePalette.white(0.08) }
-        }
-        TovraMenuItem {
-            text: "Quit"
-            shortcutText: "Ctrl+Q"
-            onTriggered: AppActions.quit()
-        }
+    DeferredLoader {
+        id: menuLoader
+        view: "qrc:/Tovra/AppMenu.qml"
+    }
+    Connections {
+        target: menuLoader.item
+        function onExportRequested() { button.exportMarkdown() }
     }
 }

@@ -15,6 +15,8 @@ Item {
     readonly property bool overlayPresent: overlay.visible
     readonly property alias mainView: mainView
 
+    onOverlayVisibleChanged: if (!overlayVisible) WindowState.launchSettled = true
+
     MainView {
         id: mainView
         anchors.fill: parent

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Tovra
 
 // The one main window: frameless, the deep background up to every edge, window
 // controls and the app menu drawn at the top left over the content.
-ApplicationWindow {
+Window {
     id: window
 
     // The default and minimum sizes; the app cuts both to a smaller screen and
@@ -62,7 +61,15 @@ ApplicationWindow {
         anchors.fill: parent
     }
 
-    AppAlerts {}
+    // The alerts are Controls popups: they load once the launch has settled, or at
+    // once when one has something to say (a store that failed to load).
+    DeferredLoader {
+        id: alerts
+        objectName: "appAlerts"
+        needed: AppState.hasLastError || AppState.showDocLimitNudge || AppState.showAbout
+                || AppState.keptExternalCopies.length > 0
+        view: "qrc:/Tovra/AppAlerts.qml"
+    }
 
     Shortcut {
         sequence: "Ctrl+N"

@@ -33,7 +33,9 @@ list(APPEND TOVRA_QML_FILES
     shell/FirePalette.qml
     shell/AnimatedFlame.qml
     shell/AppAlerts.qml
+    shell/AppMenu.qml
     shell/AppMenuButton.qml
+    shell/DeferredLoader.qml
     shell/Icon.qml
     shell/IconChipButton.qml
     shell/KeyFocusFrame.qml
@@ -43,6 +45,7 @@ list(APPEND TOVRA_QML_FILES
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
     shell/PanelCard.qml
+    shell/PlainTextField.qml
     shell/RollingDigit.qml
     shell/RollingTime.qml
     shell/SoftShadow.qml

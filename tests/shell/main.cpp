@@ -1,5 +1,6 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the undo keys, the window's fit on the screen and its repeated exposes. Nothing touches the real home.
+// the undo keys, the window's fit on the screen, its repeated exposes and what its QML imports. Nothing
+// touches the real home.
 
 #include "TestClasses.h"
 
@@ -11,6 +12,7 @@ int runShellServicesTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
+int runStartupImportsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -24,5 +26,6 @@ int main(int argc, char** argv)
             {"UndoShortcutsTest", runUndoShortcutsTests},
             {"WindowFitTest", runWindowFitTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
+            {"StartupImportsTest", runStartupImportsTests},
         });
 }

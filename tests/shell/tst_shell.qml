@@ -20,6 +20,7 @@ Item {
         }
     }
     Component { id: alertsComponent; AppAlerts { anchors.fill: parent } }
+    Component { id: menuButtonComponent; AppMenuButton { x: 20; y: 20 } }
     Component { id: launchComponent; LaunchView { anchors.fill: parent } }
     Component { id: mainViewComponent; MainView { anchors.fill: parent } }
     Component { id: flameComponent; AnimatedFlame { size: 16 } }
@@ -242,6 +243,42 @@ Item {
             const alerts = createTemporaryObject(alertsComponent, root)
             verify(alerts.errorAlert.visible)
             compare(alerts.errorAlert.message, "Failed to load your documents.")
+        }
+    }
+
+    // The app menu is built on Controls, which the first window does not wait for.
+    TestCase {
+        name: "AppMenu"
+        when: windowShown
+
+        function init() {
+            ShellTest.reset()
+            WindowState.launchSettled = false
+        }
+        function cleanup() { WindowState.launchSettled = false }
+
+        // Asked for before the launch has settled, it loads there and then.
+        function test_opensAtOnceBeforeTheLaunchSettles() {
+            const button = createTemporaryObject(menuButtonComponent, root)
+            wait(50)
+            verify(button.menu === null)
+            button.openFromKeyboard()
+            verify(button.menu !== null)
+            tryVerify(() => button.menu.opened, 1000)
+            compare(button.menu.currentIndex, 0)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !button.menu.visible, 1000)
+        }
+
+        // Once the launch has settled, it loads in the background, shut.
+        function test_loadsWhenTheLaunchSettles() {
+            const button = createTemporaryObject(menuButtonComponent, root)
+            verify(button.menu === null)
+            WindowState.launchSettled = true
+            tryVerify(() => button.menu !== null, 3000)
+            verify(!button.menu.visible)
+            mouseClick(button)
+            tryVerify(() => button.menu.opened, 1000)
         }
     }
 
