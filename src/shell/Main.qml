@@ -32,9 +32,13 @@ Window {
         }
     }
 
+    // Sized from the window itself: the window's content item takes its size only
+    // once the window is on screen, and the editor must lay out and bring its
+    // focused block into view before that.
     LaunchView {
         id: launchView
-        anchors.fill: parent
+        width: window.width
+        height: window.height
     }
 
     Row {
