@@ -68,6 +68,9 @@ void TimerLabelWindow::setTime(const QString& time)
         return;
     m_time = time;
     m_timeWidth = time.isEmpty() ? 0 : QFontMetrics(timeFont()).horizontalAdvance(time);
+    m_timeText = QStaticText(time);
+    m_timeText.setTextFormat(Qt::PlainText);
+    m_timeText.prepare(QTransform(), timeFont());
     update();
 }
 
@@ -108,20 +111,26 @@ void TimerLabelWindow::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
 
-    const QString glyph = Icons::glyph(QStringLiteral("flame.fill"));
     const int flameWidth = this->flameWidth();
     const int contentWidth = naturalWidth() - 2 * padding;
     const qreal left = (width() - contentWidth) / 2.0;
+    if (m_flameText.text().isEmpty()) {
+        m_flameText = QStaticText(Icons::glyph(QStringLiteral("flame.fill")));
+        m_flameText.setTextFormat(Qt::PlainText);
+        m_flameText.prepare(QTransform(), flameFont());
+    }
 
+    // Each text centred on the label's height, as one line of its font.
+    const auto top = [this](const QFont& font) { return (height() - QFontMetricsF(font).height()) / 2; };
     painter.setPen(ink);
     painter.setFont(flameFont());
     painter.setOpacity(m_flameOpacity);
-    painter.drawText(QRectF(left, 0, flameWidth, height()), Qt::AlignCenter, glyph);
+    painter.drawStaticText(
+        QPointF(left + (flameWidth - m_flameText.size().width()) / 2, top(flameFont())), m_flameText);
     painter.setOpacity(1);
     if (!m_time.isEmpty()) {
         painter.setFont(timeFont());
-        painter.drawText(QRectF(left + flameWidth + spacing, 0, width(), height()),
-            Qt::AlignLeft | Qt::AlignVCenter, m_time);
+        painter.drawStaticText(QPointF(left + flameWidth + spacing, top(timeFont())), m_timeText);
     }
     if (m_shade > 0)
         painter.fillRect(box, QColor::fromRgbF(0, 0, 0, float(m_shade)));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRasterWindow>
+#include <QStaticText>
 #include <QString>
 
 // The pixels of the window's timer label (the flame, and the time while the
@@ -45,6 +46,10 @@ private:
     QString m_time;
     int m_timeWidth = 0; // of m_time, measured when it changes
     mutable int m_flameWidth = -1;
+    // Laid out once (the time: when it changes), so that a step of the flame only
+    // draws glyphs: drawing the strings laid them out again at every step.
+    mutable QStaticText m_flameText;
+    QStaticText m_timeText;
     bool m_highlighted = false;
     bool m_hovered = false;
     bool m_pressed = false;
