@@ -15,7 +15,18 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     // Pointer drags select text and move cards; the wheel scrolls.
     interactive: false
-    cacheBuffer: 600
+    // Blocks just out of view are made ahead of the scroll, but only once the
+    // editor's first frame is on screen: until then they would only delay it,
+    // and the key the user types first with it.
+    cacheBuffer: 0
+    Connections {
+        id: firstFrame
+        target: list.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            list.cacheBuffer = 600
+        }
+    }
     highlightFollowsCurrentItem: false
     keyNavigationEnabled: false
     currentIndex: -1
