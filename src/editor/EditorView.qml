@@ -9,6 +9,8 @@ Item {
     required property string documentID
     readonly property alias controller: controller
     readonly property alias blockList: blockList
+    // The alert of a failed picture import, once one was raised.
+    readonly property var imageImportAlert: importAlert.item ? importAlert.item.alert : null
 
     EditorController {
         id: controller
@@ -119,17 +121,8 @@ Item {
         id: importAlert
         early: false
         needed: controller.pictureImport.hasError
-        view: "qrc:/Tovra/TovraAlert.qml"
-        viewProperties: ({
-            objectName: "imageImportAlert",
-            title: "Couldn't import image.",
-            message: Qt.binding(() => controller.pictureImport.error),
-            shown: Qt.binding(() => controller.pictureImport.hasError)
-        })
-    }
-    Connections {
-        target: importAlert.item
-        function onDismissed() { controller.pictureImport.clearError() }
+        view: "qrc:/Tovra/ImageImportAlert.qml"
+        viewProperties: ({ pictureImport: controller.pictureImport })
     }
 
     // Right after the editor appears, once its first blocks exist.

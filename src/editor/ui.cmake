@@ -33,6 +33,7 @@ list(APPEND TOVRA_QML_FILES
     editor/EditorBottomBar.qml
     editor/EditorView.qml
     editor/ImageChooser.qml
+    editor/ImageImportAlert.qml
     editor/HoverCapsuleButton.qml
     editor/ImageBlockView.qml
     editor/ImagePlaceholder.qml

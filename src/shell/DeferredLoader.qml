@@ -16,14 +16,15 @@ Loader {
     readonly property bool wanted: needed || (early && WindowState.launchSettled)
 
     active: false
-    // Needed now, a load still under way in the background completes at once.
-    asynchronous: !needed
     onWantedChanged: if (wanted) load()
     Component.onCompleted: if (wanted) load()
+    // Needed now, a load still under way in the background completes at once.
+    onNeededChanged: if (needed) asynchronous = false
 
     function load() {
         if (active)
             return
+        asynchronous = !needed
         active = true
         setSource(view, viewProperties)
     }

@@ -50,6 +50,25 @@ Item {
             return findNamed(blockItem(index), "blockTextEdit")
         }
 
+        // The alert is built on Controls, so it loads when the first import fails.
+        function test_failedImportShowsAnAlertThatEscapeDismisses() {
+            open(["textLarge", "image"], ["", ""])
+            verify(editor.imageImportAlert === null)
+            editor.controller.pictureImport.reportError("That file is not a picture.")
+            verify(editor.imageImportAlert !== null)
+            const alert = editor.imageImportAlert
+            tryVerify(() => alert.opened, 1000)
+            compare(alert.title, "Couldn't import image.")
+            compare(alert.message, "That file is not a picture.")
+            keyClick(Qt.Key_Escape)
+            verify(!editor.controller.pictureImport.hasError)
+            tryVerify(() => !alert.visible, 1000)
+            // Raised again, the same alert shows again.
+            editor.controller.pictureImport.reportError("Still not a picture.")
+            tryVerify(() => alert.opened, 1000)
+            compare(alert.message, "Still not a picture.")
+        }
+
         function test_newDocumentPutsTheCaretInItsTitle() {
             open(["textLarge", "textSmall"], ["", ""])
             tryVerify(() => fieldOf(0).activeFocus)
