@@ -15,7 +15,8 @@ Item {
     readonly property bool overlayPresent: overlay.visible
     readonly property alias mainView: mainView
 
-    onOverlayVisibleChanged: if (!overlayVisible) WindowState.launchSettled = true
+    // Once the overlay has faded away: what loads then does not cost its fade frames.
+    onOverlayPresentChanged: if (!overlayPresent) WindowState.launchSettled = true
 
     MainView {
         id: mainView

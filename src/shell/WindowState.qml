@@ -6,7 +6,7 @@ import QtQuick.Window
 QtObject {
     // How many modal alerts are open over the main window.
     property int openAlerts: 0
-    // Set once the launch overlay lifts: what waits for it (Qt Quick Controls and the
+    // Set once the launch overlay is gone: what waits for it (Qt Quick Controls and the
     // views built on them) then loads on the loader's thread.
     property bool launchSettled: false
 
