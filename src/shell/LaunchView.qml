@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Window
 import Tovra
 
-// The main window's root: the main view, live from the first frame, under a dark
-// overlay in which the flame and the name fade in; after a second the overlay
-// fades away. It never comes back for this window.
+// The main window's root: the main view under a dark overlay in which the flame
+// and the name fade in; after a second the overlay fades away. It never comes back
+// for this window.
 Item {
     id: launch
 
@@ -18,11 +18,23 @@ Item {
     // Once the overlay has faded away: what loads then does not cost its fade frames.
     onOverlayPresentChanged: if (!overlayPresent) WindowState.launchSettled = true
 
+    // The main view is built and live from the start, its caret in place, but it
+    // joins the window only after the window's first frame, or at the first key if
+    // that comes sooner. Qt builds what is in the window for that frame whether it
+    // is drawn or not, and the GUI thread, the first key with it, waits for all of
+    // the frame.
+    FirstFrameGate {
+        id: joinGate
+        window: launch.Window.window
+    }
+
     MainView {
         id: mainView
-        anchors.fill: parent
-        // Built and live from the start, but not drawn while the overlay hides it
-        // wholly: the overlay's frames then cost only the overlay.
+        parent: joinGate.open ? launch : null
+        width: launch.width
+        height: launch.height
+        // Not drawn while the overlay hides it wholly: the overlay's frames then cost
+        // only the overlay.
         opacity: overlay.opacity < 1 ? 1 : 0
     }
 

@@ -1,6 +1,6 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the undo keys, the window's fit on the screen, its repeated exposes and what its QML imports. Nothing
-// touches the real home.
+// the undo keys, the window's fit on the screen, its repeated exposes, what its QML
+// imports and what joins it after its first frame. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -13,6 +13,7 @@ int runUndoShortcutsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
+int runFirstFrameGateTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
             {"WindowFitTest", runWindowFitTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},
+            {"FirstFrameGateTest", runFirstFrameGateTests},
         });
 }
