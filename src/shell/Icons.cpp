@@ -57,7 +57,14 @@ const QHash<QString, QString>& table()
 
 bool Icons::loadFont()
 {
-    static const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(fontPath));
+    static const int id = [] {
+        // The system's own fonts come in first. Fontconfig also lists the icon font's
+        // web packagings (WOFF2) under the same name, and the font that registers
+        // last is the one used: registered before them, the plain file lost to one
+        // that every thread drawing an icon decompresses again, 7 ms each here.
+        (void)QFontDatabase::families();
+        return QFontDatabase::addApplicationFont(QString::fromLatin1(fontPath));
+    }();
     return id >= 0;
 }
 

@@ -147,6 +147,13 @@ Item {
             QVERIFY2(glyphs.size() == 1 && glyphs.first() != 0,
                 qPrintable(name + QStringLiteral(" -> ") + Icons::glyph(name)));
         }
+        // Drawn from the plain font file, which FreeType maps, not from a web
+        // packaging of it that every thread would decompress again.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains(Icons::fontPath));
+        QVERIFY(!mapped.contains("MaterialIcons-Regular.woff"));
     }
 
     void appActionsReachTheSharedState()
