@@ -14,6 +14,8 @@ Item {
     // The overlay is in the item tree until its fade-out ends.
     readonly property bool overlayPresent: overlay.visible
     readonly property alias mainView: mainView
+    // The main view is in the window: from just after the first frame, or sooner.
+    readonly property bool joined: joinGate.open
 
     // Once the overlay has faded away: what loads then does not cost its fade frames.
     onOverlayPresentChanged: if (!overlayPresent) WindowState.launchSettled = true

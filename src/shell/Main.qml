@@ -43,6 +43,10 @@ Window {
 
     Row {
         id: topLeftCluster
+        // Drawn from the second frame on, with the main view: the first frame, which
+        // the first key waits for, then draws the overlay alone and compiles no other
+        // shaders under a software renderer.
+        visible: launchView.joined
         x: 14
         y: 12
         spacing: 12
