@@ -43,6 +43,9 @@ Item {
     Rectangle {
         id: overlay
         anchors.fill: parent
+        // Above the main view, which joins after it and so comes later among the
+        // children.
+        z: 1
         color: FirePalette.deepBackground
         opacity: launch.overlayVisible ? 1 : 0
         visible: opacity > 0

@@ -324,6 +324,11 @@ Item {
             verify(launch.mainView.emptyStateLoader.item !== null)
             // The second counts from the first frames, which a busy machine delays.
             tryVerify(() => launch.showFlame && launch.showTitle, 5000)
+            // The main view joined after the first frame, under the overlay, which
+            // takes the pointer while it is there.
+            verify(launch.joined)
+            mouseClick(findChild(launch.mainView, "startWriting"))
+            compare(ShellTest.documentCount(), 0)
             const started = Date.now()
             wait(600)
             if (Date.now() - started < 900) // the wait itself may run late
