@@ -59,7 +59,7 @@ void TimerLabelWindow::setFlameOpacity(double opacity)
     if (qFuzzyCompare(m_flameOpacity, opacity))
         return;
     m_flameOpacity = opacity;
-    update();
+    repaintIfShown();
 }
 
 void TimerLabelWindow::setTime(const QString& time)
@@ -71,7 +71,7 @@ void TimerLabelWindow::setTime(const QString& time)
     m_timeText = QStaticText(time);
     m_timeText.setTextFormat(Qt::PlainText);
     m_timeText.prepare(QTransform(), timeFont());
-    update();
+    repaintIfShown();
 }
 
 void TimerLabelWindow::setHighlighted(bool highlighted)
@@ -79,7 +79,7 @@ void TimerLabelWindow::setHighlighted(bool highlighted)
     if (m_highlighted == highlighted)
         return;
     m_highlighted = highlighted;
-    update();
+    repaintIfShown();
 }
 
 void TimerLabelWindow::setBackground(const QColor& colour)
@@ -87,7 +87,7 @@ void TimerLabelWindow::setBackground(const QColor& colour)
     if (m_background == colour)
         return;
     m_background = colour;
-    update();
+    repaintIfShown();
 }
 
 void TimerLabelWindow::setShade(double shade)
@@ -95,7 +95,18 @@ void TimerLabelWindow::setShade(double shade)
     if (qFuzzyCompare(m_shade + 1, shade + 1))
         return;
     m_shade = shade;
-    update();
+    repaintIfShown();
+}
+
+void TimerLabelWindow::repaintIfShown()
+{
+    // A label not on screen paints nothing: closed to the tray, the main window is
+    // hidden, but its child window still counts as exposed, and Qt would paint and
+    // flush it ten times a second while the flame breathes. It is painted whole
+    // when it is exposed again.
+    const QWindow* main = parent();
+    if (isExposed() && (!main || main->isExposed()))
+        update();
 }
 
 void TimerLabelWindow::paintEvent(QPaintEvent*)
@@ -142,7 +153,7 @@ bool TimerLabelWindow::event(QEvent* event)
         const bool hovered = event->type() == QEvent::Enter;
         if (m_hovered != hovered) {
             m_hovered = hovered;
-            update();
+            repaintIfShown();
             Q_EMIT hoveredChanged();
         }
     }

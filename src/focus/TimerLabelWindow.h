@@ -36,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void repaintIfShown();
     [[nodiscard]] QFont timeFont() const;
     [[nodiscard]] QFont flameFont() const;
     // The glyph's width, measured once: the flame steps ten times a second while
