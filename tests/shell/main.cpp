@@ -4,7 +4,7 @@
 
 #include "TestClasses.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 int runSpringCurveTests(int argc, char** argv);
@@ -18,7 +18,9 @@ int runFirstFrameGateTests(int argc, char** argv);
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
+    // The app's own kind of application object, which QTest's keyboard helpers
+    // also take qApp to be.
+    QApplication app(argc, argv);
 
     return runTestClasses(argc, argv,
         {
