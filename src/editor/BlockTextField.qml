@@ -122,6 +122,10 @@ Item {
                 font.weight: field.style.weight
                 font.italic: field.style.italic
                 font.letterSpacing: field.style.tracking
+                // A long text, shown in pieces, skips the shaping that Latin text gets
+                // only for kerning and ligatures (scripts that need shaping keep it):
+                // shaping its megabytes was most of the time it took to show.
+                font.preferShaping: pieceRepeater.count <= 1
 
                 function takeFocus(position) {
                     forceActiveFocus()
