@@ -69,6 +69,12 @@ struct Scene {
         window.requestActivate();
         return QTest::qWaitForWindowActive(&window);
     }
+
+    // Shown and active, the text field still held out: the gate waits for input.
+    bool showShut(QQuickWindow* neverDrawn)
+    {
+        return build(neverDrawn) && showActive() && !gate->isOpen() && input->window() == nullptr;
+    }
 };
 
 } // namespace
@@ -93,10 +99,7 @@ private Q_SLOTS:
     {
         QQuickWindow neverDrawn;
         Scene s;
-        QVERIFY(s.build(&neverDrawn));
-        QVERIFY(s.showActive());
-        QVERIFY(!s.gate->isOpen());
-        QCOMPARE(s.input->window(), nullptr);
+        QVERIFY(s.showShut(&neverDrawn));
 
         QTest::keyClick(&s.window, 'h');
         QTest::keyClick(&s.window, 'i');
@@ -108,9 +111,7 @@ private Q_SLOTS:
     {
         QQuickWindow neverDrawn;
         Scene s;
-        QVERIFY(s.build(&neverDrawn));
-        QVERIFY(s.showActive());
-        QVERIFY(!s.gate->isOpen());
+        QVERIFY(s.showShut(&neverDrawn));
 
         QTest::keyClick(&s.window, Qt::Key_B, Qt::ControlModifier);
         QVERIFY(s.gate->isOpen());
@@ -122,9 +123,7 @@ private Q_SLOTS:
     {
         QQuickWindow neverDrawn;
         Scene s;
-        QVERIFY(s.build(&neverDrawn));
-        QVERIFY(s.showActive());
-        QVERIFY(!s.gate->isOpen());
+        QVERIFY(s.showShut(&neverDrawn));
 
         // An input method sends its text to the focus object it knows of.
         QInputMethodEvent commit;
