@@ -23,14 +23,17 @@ GraphicsWarmUp::GraphicsWarmUp()
     dlclose(glx); // the platform plugin keeps it loaded
     if (!query)
         return;
-    // The first GLX call on a display loads its driver and sets up its screens. The
-    // driver guards this against another thread doing the same at once: then one of
-    // the two results is dropped, so a window made meanwhile is never worse off.
+    // The first GLX call on a display loads its driver and sets up its screens.
     m_thread = std::thread([display, query] { query(display, DefaultScreen(display)); });
+}
+
+void GraphicsWarmUp::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 GraphicsWarmUp::~GraphicsWarmUp()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    wait();
 }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
@@ -113,7 +114,16 @@ int TovraApp::run()
     connectTrayMenu();
     StartupTrace::mark("tray-ready");
     SpellChecker::holdSharedDictionary();
-    m_engine->load(QUrl(QStringLiteral("qrc:/Tovra/Main.qml")));
+    const QUrl mainQml(QStringLiteral("qrc:/Tovra/Main.qml"));
+    {
+        // Compiling the views and loading their modules needs no driver; the engine
+        // keeps what it compiled for the load. Making the window then does.
+        const QQmlComponent compiled(m_engine.get(), mainQml);
+    }
+    StartupTrace::mark("qml-compiled");
+    m_graphicsWarmUp->wait();
+    StartupTrace::mark("graphics-ready");
+    m_engine->load(mainQml);
     StartupTrace::mark("qml-loaded");
     if (StartupTrace* trace = StartupTrace::createIfRequested(this)) {
         if (QWindow* window = mainWindow())

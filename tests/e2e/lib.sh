@@ -92,6 +92,18 @@ e2e_new_home() {
 }
 
 
+# What the app printed that tells why it ended: a sanitizer's report from its first
+# line, which names the fault and the thread (CI keeps only so much of a log), or
+# else the last lines.
+e2e_app_log_excerpt() {
+    local log=$E2E_TMP/app.log
+    if grep -q "ERROR: [A-Za-z]*Sanitizer\|runtime error" "$log"; then
+        grep -m1 -A40 "ERROR: [A-Za-z]*Sanitizer\|runtime error" "$log"
+    else
+        tail -n5 "$log"
+    fi
+}
+
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
 e2e_start_app() {
     HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
@@ -103,7 +115,7 @@ e2e_start_app() {
     for i in $(seq 200); do
         E2E_WINDOW=$(e2e_largest_window "$E2E_APP_PID" || true)
         [[ -n $E2E_WINDOW ]] && break
-        e2e_is_child "$E2E_APP_PID" || e2e_fail "app exited early: $(tail -n5 "$E2E_TMP/app.log")
+        e2e_is_child "$E2E_APP_PID" || e2e_fail "app exited early: $(e2e_app_log_excerpt)
 X server on $DISPLAY: $(xprop -root >/dev/null 2>&1 && echo answers || echo "does not answer"); its log: $(tail -n5 "$E2E_TMP/xvfb.log")"
         sleep 0.05
     done
