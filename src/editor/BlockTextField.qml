@@ -151,6 +151,20 @@ Item {
                     return result !== BlockTextPieces.NotHandled
                 }
                 readonly property bool plainCaret: selectionStart === selectionEnd && preeditText === ""
+                // Of a long text only the pieces within a view's height of the view are
+                // drawn. A text field out of view still puts some of its lines in the
+                // scene: the 60 pieces of 2 MB drew ten times the glyphs the view shows,
+                // and every frame, one per key among them, drew them all again.
+                readonly property bool nearView: {
+                    const list = field.wrapper ? field.wrapper.listView : null
+                    if (!list || pieceRepeater.count <= 1)
+                        return true
+                    // What moves the piece in the view; mapToItem alone is not followed.
+                    void [list.contentY, list.height, field.wrapper.y, edit.y]
+                    const top = edit.mapToItem(list, 0, 0).y
+                    return top + edit.height > -list.height && top < 2 * list.height
+                }
+                opacity: nearView ? 1 : 0
 
                 onActiveFocusChanged: {
                     if (activeFocus)

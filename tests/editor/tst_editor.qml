@@ -177,6 +177,54 @@ Item {
             compare(EditorTest.contents(), ["Title", text.slice(0, end) + "Q" + text.slice(end + 1)])
         }
 
+        // Only the pieces of a long text near the view are drawn, as it scrolls.
+        function test_onlyPiecesNearTheViewAreDrawn() {
+            const lines = []
+            for (let i = 0; i < 4000; ++i)
+                lines.push("line " + i + " of a long text that goes on")
+            open(["textLarge", "textSmall", "textSmall"], ["Title", lines.join("\n"), "After"])
+            const list = editor.blockList
+            // The block's fields as they are now: scrolling far may make its view anew.
+            const pieces = () => {
+                const found = []
+                const collect = (item) => {
+                    if (item.objectName === "blockTextEdit")
+                        found.push(item)
+                    for (let i = 0; i < item.children.length; ++i)
+                        collect(item.children[i])
+                }
+                collect(blockItem(1))
+                return found
+            }
+            // Drawn exactly the pieces within a view's height of the view.
+            const drawnAsExpected = () => pieces().every(piece => {
+                const top = piece.mapToItem(list, 0, 0).y
+                const near = top + piece.height > -list.height && top < 2 * list.height
+                return (piece.opacity === 1) === near
+            })
+            const shown = () => pieces().map(piece => Math.round(piece.mapToItem(list, 0, 0).y) + ":" + piece.opacity)
+            verify(pieces().length >= 4, "pieces: " + pieces().length)
+            tryVerify(drawnAsExpected, 1000, shown().join(" "))
+            compare(pieces()[0].opacity, 1)
+            compare(pieces()[pieces().length - 1].opacity, 0)
+
+            // The caret to the end of the text: the view follows it there.
+            blockItem(1).takeFocus(-1)
+            tryVerify(() => pieces()[pieces().length - 1].opacity === 1 && drawnAsExpected(), 1000, shown().join(" "))
+            compare(pieces()[0].opacity, 0)
+            // Scrolled by hand into the middle.
+            list.contentY -= 2.5 * list.height
+            tryVerify(drawnAsExpected, 1000, shown().join(" "))
+
+            // Typing in the first piece brings it back into view, drawn.
+            const first = pieces()[0]
+            first.forceActiveFocus()
+            first.cursorPosition = 0
+            keySequenceText("Z")
+            tryVerify(() => pieces()[0].opacity === 1 && drawnAsExpected(), 1000, shown().join(" "))
+            compare(EditorTest.contents()[1].slice(0, 7), "Zline 0")
+        }
+
         function test_pastedLinesSplitOnce() {
             open(["textLarge", "textSmall"], ["Title", ""])
             const body = fieldOf(1)
