@@ -189,8 +189,16 @@ ListView {
         }
         function onFocusedBlockIDChanged() {
             const row = list.controller.blocks.rowOfId(list.controller.focusedBlockID)
-            if (row >= 0)
-                list.currentIndex = row
+            if (row < 0)
+                return
+            // The list keeps its current item alive and hands it the focus, but it
+            // also scrolls to it, to the top of a block taller than the view, and
+            // again whenever the block grows: a click into a long text jumped away
+            // from where the user clicked. Setting the position by hand ends that;
+            // the field keeps its caret in view itself (reveal).
+            const y = list.contentY
+            list.currentIndex = row
+            list.contentY = y
         }
         // After an undo or redo: the caret back where it was, and the block in view.
         function onRevealRequested(blockId, cursorPosition, placeCaret) {

@@ -127,15 +127,19 @@ Item {
                 // shaping its megabytes was most of the time it took to show.
                 font.preferShaping: pieceRepeater.count <= 1
 
+                // The caret placed by the editor is brought into view even where it
+                // does not move.
                 function takeFocus(position) {
                     forceActiveFocus()
                     edit.cursorPosition = position < 0 ? edit.length : Math.min(position, edit.length)
+                    field.wrapper.reveal(edit, cursorRectangle)
                 }
                 function takeFocusAt(sceneX, atLastLine) {
                     forceActiveFocus()
                     const x = mapFromItem(null, sceneX, 0).x
                     const y = atLastLine ? height - bottomPadding - 1 : topPadding + 1
                     edit.cursorPosition = positionAt(x, y)
+                    field.wrapper.reveal(edit, cursorRectangle)
                 }
 
                 // Text that would convert or split the block is handed to the editor

@@ -225,6 +225,28 @@ Item {
             compare(EditorTest.contents()[1].slice(0, 7), "Zline 0")
         }
 
+        // A click into a block taller than the view leaves the view where it is,
+        // also as the typing there makes the block grow.
+        function test_clickIntoATallBlockKeepsTheView() {
+            const lines = []
+            for (let i = 0; i < 300; ++i)
+                lines.push("line " + i + " of a tall block")
+            open(["textLarge", "textSmall", "textSmall"], ["Title", lines.join("\n"), "After"])
+            const list = editor.blockList
+            fieldOf(0).forceActiveFocus()
+            list.contentY += 3 * list.height
+            waitForRendering(editor)
+            const y = list.contentY
+            mouseClick(editor, 200, list.height / 2)
+            tryVerify(() => editor.controller.focusedBlockID === EditorTest.blockId(1))
+            compare(list.contentY, y)
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keySequenceText("New line")
+            waitForRendering(editor)
+            compare(list.contentY, y)
+            verify(EditorTest.contents()[1].includes("New line"))
+        }
+
         function test_pastedLinesSplitOnce() {
             open(["textLarge", "textSmall"], ["Title", ""])
             const body = fieldOf(1)
