@@ -189,7 +189,7 @@ ListView {
         }
         function onFocusedBlockIDChanged() {
             const row = list.controller.blocks.rowOfId(list.controller.focusedBlockID)
-            if (row < 0)
+            if (row < 0 || row === list.currentIndex)
                 return
             // The list keeps its current item alive and hands it the focus, but it
             // also scrolls to it, to the top of a block taller than the view, and
