@@ -4,6 +4,6 @@
 // controls' style and configuration, and the icon font. The app and the Qt Quick
 // tests of its views both take it from here, so the views are tested as they are shown.
 namespace AppLook {
-// Needs the application object.
+// Needs the application object, and the environment prepared (AppEnvironment).
 void apply();
 }

@@ -1,3 +1,4 @@
+#include "AppEnvironment.h"
 #include "ExportCommand.h"
 #include "FontWarmUp.h"
 #include "LargeBlocks.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
         return *status;
     StartupTrace::mark("main");
+    AppEnvironment::prepare();
     const FontWarmUp fonts;
     TovraApp app(argc, argv);
     return app.run();

@@ -3,6 +3,7 @@
 # chips, cards, shadows, rolling digits).
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
+    shell/AppEnvironment.cpp shell/AppEnvironment.h
     shell/AppLook.cpp shell/AppLook.h
     shell/DarkPalette.cpp shell/DarkPalette.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h

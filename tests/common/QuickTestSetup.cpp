@@ -1,5 +1,6 @@
 #include "QuickTestSetup.h"
 
+#include "AppEnvironment.h"
 #include "AppLook.h"
 #include "AppState.h"
 #include "PomodoroTimer.h"
@@ -27,6 +28,7 @@ QuickTestSetup::~QuickTestSetup()
 void QuickTestSetup::applicationAvailable()
 {
     QStandardPaths::setTestModeEnabled(true);
+    AppEnvironment::prepare();
     AppLook::apply();
     m_dir = std::make_unique<QTemporaryDir>();
     m_state = std::make_unique<AppState>(m_dir->filePath(QStringLiteral("data.json")));
