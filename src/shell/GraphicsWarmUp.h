@@ -8,9 +8,10 @@
 // thread as soon as the application exists, it overlaps loading the store and
 // compiling the views; the window then finds the driver ready.
 //
-// The driver's set-up must not run on two threads at once: Mesa lets both finish
-// and then tears down the loser's screens, whose threads may still be at work. Qt
-// starts it again as it makes the first Qt Quick window, so wait() comes before.
+// Qt sets the driver up again as it makes the first Qt Quick window, and the two
+// set-ups are not meant to run at once on one display (Mesa builds both and throws
+// one away), so wait() comes before. The thread reads the environment as the
+// driver starts: nothing may change it meanwhile (AppEnvironment).
 class GraphicsWarmUp {
 public:
     // Starts connecting the driver to the application's X display. Does nothing
