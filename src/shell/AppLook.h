@@ -1,7 +1,8 @@
 #pragma once
 
 // The app's look, set up once before the first QML engine: the dark palette, the
-// controls' style and configuration, and the icon font. The app and the Qt Quick
+// controls' style and the icon font (their configuration file is named in the
+// environment, AppEnvironment). The app and the Qt Quick
 // tests of its views both take it from here, so the views are tested as they are shown.
 namespace AppLook {
 // Needs the application object, and the environment prepared (AppEnvironment).
