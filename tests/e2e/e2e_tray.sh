@@ -31,6 +31,22 @@ done
 eval "$(xdotool getwindowgeometry --shell "$ICON")"
 ICON_X=$((X + WIDTH / 2)) ICON_Y=$((Y + HEIGHT / 2))
 
+# Clicks on the icon. Two presses at one spot within the double-click interval are a
+# double click to Qt, and its tray icon takes a second press of the right button
+# there as nothing at all: a menu chosen from by keys and opened again at once never
+# opened. So a click comes only once the interval since the last one has passed.
+LAST_ICON_CLICK=0
+click_icon() {
+    local interval_ns=450000000 now
+    now=$(date +%s%N)
+    while ((now - LAST_ICON_CLICK < interval_ns)); do
+        sleep 0.05
+        now=$(date +%s%N)
+    done
+    xdotool mousemove "$ICON_X" "$ICON_Y" click "$1"
+    LAST_ICON_CLICK=$(date +%s%N)
+}
+
 # The icon is the amber flame: some pixel of it is far redder than blue. A loaded
 # machine may take a moment to paint the embedded icon, so look a few times.
 for i in $(seq 20); do
@@ -43,7 +59,7 @@ done
 ((amber > 90)) || e2e_fail "the tray icon shows no flame (red minus blue: $amber)"
 
 # A click opens the panel, 300 wide, beside the icon.
-xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+click_icon 1
 for i in $(seq 100); do
     PANEL=$(e2e_window_of_size "WIDTH == 300") && break
     sleep 0.05
@@ -91,10 +107,9 @@ e2e_key Escape
 e2e_wait_for 10 panel_closed || e2e_fail "Escape did not close the panel"
 
 # The icon opens the panel again, and a second click closes it.
-xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+click_icon 1
 e2e_wait_for 10 panel_open || e2e_fail "the icon did not open the panel again"
-sleep 0.3
-xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+click_icon 1
 e2e_wait_for 10 panel_closed || e2e_fail "a second click did not close the panel"
 
 # Closing the main window only hides it: the app and its icon stay.
@@ -113,7 +128,7 @@ app_windows() { xdotool search --onlyvisible --pid "$E2E_APP_PID" 2>/dev/null | 
 open_tray_menu() {
     local before
     before=$(app_windows)
-    xdotool mousemove "$ICON_X" "$ICON_Y" click 3
+    click_icon 3
     menu_up() { (($(app_windows) > before)); }
     e2e_wait_for 10 menu_up || e2e_fail "a secondary click on the icon opened no menu"
 }

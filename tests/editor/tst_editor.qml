@@ -234,9 +234,12 @@ Item {
             open(["textLarge", "textSmall", "textSmall"], ["Title", lines.join("\n"), "After"])
             const list = editor.blockList
             fieldOf(0).forceActiveFocus()
+            // The editor may have rendered before the tall text is laid out.
+            tryVerify(() => blockItem(1).height > 5 * list.height, 1000, "height: " + blockItem(1).height)
             list.contentY += 3 * list.height
             waitForRendering(editor)
             const y = list.contentY
+            verify(y > 2 * list.height)
             mouseClick(editor, 200, list.height / 2)
             tryVerify(() => editor.controller.focusedBlockID === EditorTest.blockId(1))
             compare(list.contentY, y)
