@@ -193,9 +193,11 @@ FocusScope {
         }
     }
 
+    // A press held past the long-press time is no tap, and would open nothing.
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: (eventPoint) => menuLoader.popup(eventPoint.position, eventPoint.scenePosition)
+        onLongPressed: menuLoader.popup(point.position, point.scenePosition)
     }
     // The block's context menu once it was first opened (tests reach it here).
     readonly property var contextMenu: menuLoader.item

@@ -70,9 +70,11 @@ Rectangle {
         }
     }
 
+    // A press held past the long-press time is no tap, and would open nothing.
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: (eventPoint) => menu.popup(eventPoint.position.x, eventPoint.position.y)
+        onLongPressed: menu.popup(point.position.x, point.position.y)
     }
 
     SparkContextMenu {

@@ -375,12 +375,20 @@ Item {
                 { tag: "heading on top", types: ["textLarge", "textSmall"], index: 0, offered: true },
                 { tag: "body", types: ["textLarge", "textSmall"], index: 1, offered: true },
                 { tag: "only block", types: ["textLarge"], index: 0, offered: false },
+                // A press held past the long-press time opens it as well.
+                { tag: "held", types: ["textLarge", "textSmall"], index: 1, offered: true, held: true },
             ]
         }
         function test_contextMenuOffersDeletion(data) {
             open(data.types, ["Title", "Body"])
             const wrapper = blockItem(data.index)
-            mouseClick(wrapper, wrapper.width / 2, wrapper.height / 2, Qt.RightButton)
+            if (data.held) {
+                mousePress(wrapper, wrapper.width / 2, wrapper.height / 2, Qt.RightButton)
+                tryVerify(() => wrapper.contextMenu !== null && wrapper.contextMenu.opened, 5000)
+                mouseRelease(wrapper, wrapper.width / 2, wrapper.height / 2, Qt.RightButton)
+            } else {
+                mouseClick(wrapper, wrapper.width / 2, wrapper.height / 2, Qt.RightButton)
+            }
             tryVerify(() => wrapper.contextMenu !== null)
             const menu = wrapper.contextMenu
             compare(menu.hasEntries, data.offered)
