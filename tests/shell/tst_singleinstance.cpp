@@ -44,7 +44,8 @@ mode_t modeOf(const QString& path)
 
 QStringList entries(const QString& folder)
 {
-    QStringList found = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList found
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     found.sort();
     return found;
 }
@@ -106,23 +107,31 @@ private Q_SLOTS:
 // says; the folder taken is "run", "tmp/tovra-<uid>" or none.
 void SingleInstanceTest::folderRules_data()
 {
-    QTest::addColumn<QString>("runtime"); // private, open, link, missing, relative, unset
-    QTest::addColumn<QString>("own"); // the fallback before the call: missing, private, open, link, file, foreign
-    QTest::addColumn<QString>("taken"); // run, own, none
+    // The runtime folder: private, open, link, missing, relative or unset.
+    QTest::addColumn<QString>("runtime");
+    // The fallback before the call: missing, private, open, link, file or foreign.
+    QTest::addColumn<QString>("own");
+    // The folder taken: run, own or none.
+    QTest::addColumn<QString>("taken");
     QTest::addColumn<int>("passedOver");
 
-    QTest::newRow("private runtime folder") << "private" << "missing" << "run" << 0;
-    QTest::newRow("no runtime folder: one is made") << "unset" << "missing" << "own" << 0;
-    QTest::newRow("no runtime folder: the one made before") << "unset" << "private" << "own" << 0;
-    QTest::newRow("runtime folder open to others") << "open" << "missing" << "own" << 1;
-    QTest::newRow("runtime folder is a link") << "link" << "missing" << "own" << 1;
-    QTest::newRow("runtime folder missing") << "missing" << "missing" << "own" << 1;
-    QTest::newRow("runtime folder relative") << "relative" << "missing" << "own" << 1;
-    QTest::newRow("fallback open to others") << "unset" << "open" << "none" << 1;
-    QTest::newRow("fallback is a planted link") << "unset" << "link" << "none" << 1;
-    QTest::newRow("fallback is a file") << "unset" << "file" << "none" << 1;
-    QTest::newRow("fallback of another user") << "unset" << "foreign" << "none" << 1;
-    QTest::newRow("neither") << "open" << "open" << "none" << 2;
+    const auto row
+        = [](const char* name, const char* runtime, const char* own, const char* taken, int passedOver) {
+              QTest::newRow(name) << QString::fromLatin1(runtime) << QString::fromLatin1(own)
+                                  << QString::fromLatin1(taken) << passedOver;
+          };
+    row("private runtime folder", "private", "missing", "run", 0);
+    row("no runtime folder: one is made", "unset", "missing", "own", 0);
+    row("no runtime folder: the one made before", "unset", "private", "own", 0);
+    row("runtime folder open to others", "open", "missing", "own", 1);
+    row("runtime folder is a link", "link", "missing", "own", 1);
+    row("runtime folder missing", "missing", "missing", "own", 1);
+    row("runtime folder relative", "relative", "missing", "own", 1);
+    row("fallback open to others", "unset", "open", "none", 1);
+    row("fallback is a planted link", "unset", "link", "none", 1);
+    row("fallback is a file", "unset", "file", "none", 1);
+    row("fallback of another user", "unset", "foreign", "none", 1);
+    row("neither", "open", "open", "none", 2);
 }
 
 void SingleInstanceTest::folderRules()
@@ -146,7 +155,8 @@ void SingleInstanceTest::folderRules()
     QString runtimeValue = run;
     if (runtime == QLatin1String("private") || runtime == QLatin1String("open")) {
         QVERIFY(QDir().mkpath(run));
-        QVERIFY(::chmod(QFile::encodeName(run).constData(), runtime == QLatin1String("open") ? 0755 : 0700) == 0);
+        QVERIFY(
+            ::chmod(QFile::encodeName(run).constData(), runtime == QLatin1String("open") ? 0755 : 0700) == 0);
     } else if (runtime == QLatin1String("link")) {
         QVERIFY(QFile::link(elsewhere, run));
     } else if (runtime == QLatin1String("relative")) {
@@ -157,7 +167,8 @@ void SingleInstanceTest::folderRules()
 
     if (own == QLatin1String("private") || own == QLatin1String("open") || own == QLatin1String("foreign")) {
         QVERIFY(QDir().mkpath(ownFolder));
-        QVERIFY(::chmod(QFile::encodeName(ownFolder).constData(), own == QLatin1String("open") ? 0777 : 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(ownFolder).constData(), own == QLatin1String("open") ? 0777 : 0700)
+            == 0);
         if (own == QLatin1String("foreign")) {
             if (::geteuid() != 0)
                 QSKIP("only root can give a folder to another user");
@@ -206,7 +217,8 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     QVERIFY(first->holdsLock());
     const QString base = InstanceFolder::baseName(store);
     QCOMPARE(first->lockPath(), runtime.filePath(base + QStringLiteral(".lock")));
-    QCOMPARE(entries(runtime.path()), (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
+    QCOMPARE(entries(runtime.path()),
+        (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
     QVERIFY(entries(data.filePath(QStringLiteral("Tovra"))).isEmpty());
 
     QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
@@ -215,7 +227,8 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     QVERIFY(!SingleInstance::claim(data.filePath(QStringLiteral("linked/data.json"))));
     QTRY_COMPARE(raised.size(), 2);
 
-    std::unique_ptr<SingleInstance> other = SingleInstance::claim(data.filePath(QStringLiteral("other.json")));
+    std::unique_ptr<SingleInstance> other
+        = SingleInstance::claim(data.filePath(QStringLiteral("other.json")));
     QVERIFY(other && other->holdsLock());
     QVERIFY(other->lockPath() != first->lockPath());
 
@@ -238,7 +251,8 @@ void SingleInstanceTest::onlyTheHolderSweepsLeftovers()
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("data")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("tmp")));
     QVERIFY(::chmod(QFile::encodeName(root.filePath(QStringLiteral("run"))).constData(), 0700) == 0);
-    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
+    const ScopedVariable runtimeVariable(
+        "XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
     const ScopedVariable tmpVariable("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("tmp"))));
     const QString store = root.filePath(QStringLiteral("data/data.json"));
     const QString leftover = root.filePath(QStringLiteral("data/.data.json.tmp-Ab12Cd"));
@@ -258,8 +272,10 @@ void SingleInstanceTest::onlyTheHolderSweepsLeftovers()
     const QString own = root.filePath(QStringLiteral("tmp/")) + ownFolderName();
     QVERIFY(QDir().mkpath(own));
     QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-\\d+ is open to others")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-\\d+ is open to others")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no private folder for the lock")));
     std::unique_ptr<SingleInstance> unchecked = SingleInstance::claim(store);
     QVERIFY(unchecked);
@@ -284,7 +300,8 @@ void SingleInstanceTest::oldLockBesideTheStore_data()
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
     const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
     // Above the highest number the kernel hands out: a process that cannot run.
-    const QByteArray ended = QByteArray::number(qint64(contents(QStringLiteral("/proc/sys/kernel/pid_max")).trimmed().toLongLong()) + 1);
+    const QByteArray ended = QByteArray::number(
+        qint64(contents(QStringLiteral("/proc/sys/kernel/pid_max")).trimmed().toLongLong()) + 1);
 
     QTest::newRow("another host") << QByteArray("4242\ntovra\nlaptop-elsewhere\n") << false
                                   << "of process 4242 on host \"laptop-elsewhere\", is left alone";
