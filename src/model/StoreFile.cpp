@@ -557,13 +557,20 @@ int removeLeftoverTemporaryFiles(const QString& path)
     if (!listing)
         return 0;
     const auto close = qScopeGuard([&] { ::closedir(listing); });
+    // The single-instance lock speaks for this machine only: an app on another machine
+    // that shares the store may be writing one of these right now. Its writes keep the
+    // file's time recent; a save that died has long stopped writing.
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 youngest = nanoseconds(now) - qint64(leftoverMinimumAgeSeconds) * 1000000000;
     int removed = 0;
     while (const dirent* entry = ::readdir(listing)) {
         if (!pattern.match(QFile::decodeName(entry->d_name)).hasMatch())
             continue;
         struct stat leftover { };
         if (::fstatat(folder.get(), entry->d_name, &leftover, AT_SYMLINK_NOFOLLOW) != 0
-            || !S_ISREG(leftover.st_mode) || leftover.st_uid != ::geteuid())
+            || !S_ISREG(leftover.st_mode) || leftover.st_uid != ::geteuid()
+            || nanoseconds(leftover.st_mtim) > youngest)
             continue;
         if (::unlinkat(folder.get(), entry->d_name, 0) == 0)
             ++removed;

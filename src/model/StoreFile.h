@@ -86,12 +86,16 @@ struct SaveResult {
 [[nodiscard]] SaveResult saveDocuments(const QString& path, const QList<TovraDocument>& documents,
     const std::optional<FileIdentity>& known, WriteTimes* times = nullptr);
 
+// How long a temporary file must have gone unwritten before it counts as left over.
+constexpr int leftoverMinimumAgeSeconds = 600;
+
 // Removes the temporary files that writes of the store at `path` leave behind when
 // the process dies during a save (.data.json.tmp-XXXXXX beside the file written, a
-// symbolic link's target). Only regular files of this user with exactly that name
-// go; nothing else in the folder is touched. Call it only while holding the store's
-// single-instance lock, since another process's save in progress looks the same.
-// Returns the number of files removed.
+// symbolic link's target). Only regular files of this user with exactly that name,
+// last written at least leftoverMinimumAgeSeconds ago, go; nothing else in the folder
+// is touched. Call it only while holding the store's single-instance lock, since
+// another process's save in progress looks the same; the age covers processes on
+// other machines, which that lock does not see. Returns the number of files removed.
 int removeLeftoverTemporaryFiles(const QString& path);
 
 // Moves an unreadable store aside, beside itself, under a name that says what it is

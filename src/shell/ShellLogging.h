@@ -2,5 +2,6 @@
 
 #include <QLoggingCategory>
 
-// Failures of the application root that the user does not see: the single-instance socket.
+// What the application root does unseen: the single-instance lock and socket that
+// fail, and the old lock beside the store that is removed or left alone.
 Q_DECLARE_LOGGING_CATEGORY(lcShell)

@@ -5,28 +5,37 @@
 #include <QObject>
 #include <memory>
 
-// One Tovra per store: a second process on the same store would keep its own list
-// and overwrite the first one's writing with its next save. The first process holds
-// a lock beside the store and listens; a second one asks it to show its window and
-// stops.
+// One Tovra per store on this machine: a second process on the same store would keep
+// its own list and overwrite the first one's writing with its next save. The first
+// process holds a lock in this machine's private folder (InstanceFolder) and listens
+// on a socket beside it; a second one asks it to show its window and stops. Apps on
+// other machines that share the store are not seen here: what they write is kept by
+// the store's own check of the file it replaces.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // Claims the store's folder for this process; nullptr when another process holds
-    // it (that one has then been asked to come to the front).
+    // Claims the store for this process; nullptr when another process on this machine
+    // holds it (that one has then been asked to come to the front). Holding it, this
+    // process clears what runs that died left: their socket, their temporary files
+    // beside the store, the lock earlier versions kept there.
     [[nodiscard]] static std::unique_ptr<SingleInstance> claim(const QString& storePath);
 
-    // False when the lock could not even be tried (a folder that is not writable):
-    // the app then runs, but must not act as the store's only user.
-    [[nodiscard]] bool holdsLock() const { return m_lock.isLocked(); }
+    // False when the lock could not even be tried (no private folder, or one that is
+    // not writable): the app then runs, but must not act as the store's only user.
+    [[nodiscard]] bool holdsLock() const { return m_lock && m_lock->isLocked(); }
+
+    // Where the lock is, or would be; empty without a private folder.
+    [[nodiscard]] QString lockPath() const { return m_lock ? m_lock->fileName() : QString(); }
 
 Q_SIGNALS:
     // Another launch asked this process to show its window.
     void activationRequested();
 
 private:
-    explicit SingleInstance(const QString& lockPath);
+    SingleInstance() = default;
 
-    QLockFile m_lock;
+    void listen(const QString& socketPath);
+
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
 };

@@ -56,10 +56,6 @@ TovraApp::TovraApp(int& argc, char** argv)
         return;
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
-    // Only the store's one user may take a half-written file for a leftover of a
-    // save that died: another process's save in progress looks the same.
-    if (m_singleInstance->holdsLock())
-        StoreFile::removeLeftoverTemporaryFiles(*storePath);
 
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());

@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
 # A second launch on the same store never runs beside the first (its next save would
 # overwrite the first one's writing): it asks the running app to come to the front
-# and stops. The first app keeps running with its one window and its typing.
+# and stops. The first app keeps running with its one window and its typing. What
+# decides is this machine's own lock, in the runtime folder: a lock beside the store,
+# as a sync engine brings it from another machine where Tovra runs, keeps nothing
+# from starting and is left as it is.
 source "$(dirname "$0")/lib.sh"
 
-e2e_launch_on_empty_home
+e2e_start_x
+e2e_start_wm
+e2e_new_home
+FOLDER=$(dirname "$E2E_STORE")
+mkdir -p "$FOLDER"
+printf '4242\ntovra\nlaptop-elsewhere\n' >"$FOLDER/data.json.lock"
+e2e_start_app
+e2e_wait_for_editor
 first=$E2E_APP_PID
+grep -q 'data.json.lock, of process 4242 on host "laptop-elsewhere", is left alone' "$E2E_TMP/app.log" ||
+    e2e_fail "no log line tells of the other machine's lock: $(cat "$E2E_TMP/app.log")"
+[[ -f $(echo "$E2E_HOME"/run/tovra-*.lock) && -S $(echo "$E2E_HOME"/run/tovra-*.socket) ]] ||
+    e2e_fail "no lock and socket in the runtime folder: $(ls -A "$E2E_HOME/run")"
 e2e_new_document
 e2e_type "Only one of me"
 
@@ -29,12 +43,15 @@ import json, sys
 documents = json.load(open(sys.argv[1]))
 assert len(documents) == 1 and documents[0]["blocks"][0]["content"] == "Only one of me", documents
 PY
+[[ $(cat "$FOLDER/data.json.lock") == $'4242\ntovra\nlaptop-elsewhere' ]] || e2e_fail "the other machine's lock changed"
+[[ $(ls -A "$FOLDER") == $'data.json\ndata.json.lock' ]] || e2e_fail "files beside the store: $(ls -A "$FOLDER")"
+[[ -z $(ls -A "$E2E_HOME/run") ]] || e2e_fail "the runtime folder keeps $(ls -A "$E2E_HOME/run")"
 
-# The lock of a run that was killed does not keep the next launch out.
+# The lock of a run that was killed does not keep the next launch out: it shows its
+# window (a launch that stopped would have none).
 e2e_start_app
 kill -9 "$E2E_APP_PID"
 wait "$E2E_APP_PID" 2>/dev/null || true
+[[ -n $(ls -A "$E2E_HOME/run") ]] || e2e_fail "the killed run left no lock to take over"
 e2e_start_app
-sleep 1
-e2e_is_child "$E2E_APP_PID" || e2e_fail "a launch after a killed run did not start"
 echo "e2e_single_instance: OK"

@@ -19,6 +19,9 @@ for name in notes.txt .data.json.tmp-keep data.json.tmp-Ab12Cd data.json.unreada
 done
 (cd "$FOLDER" && sha256sum notes.txt .data.json.tmp-keep data.json.tmp-Ab12Cd data.json.unreadable-20250101-000000) \
     >"$E2E_TMP/others.sum"
+# Saves that died long ago: a temporary file still being written may be another
+# machine's save in progress.
+touch -d '-1 hour' "$FOLDER/.data.json.tmp-Ab12Cd" "$FOLDER/.data.json.tmp-zzzzzz"
 
 e2e_start_app
 [[ ! -e $FOLDER/.data.json.tmp-Ab12Cd && ! -e $FOLDER/.data.json.tmp-zzzzzz ]] ||
@@ -27,6 +30,7 @@ e2e_start_app
 
 # A second launch, while this one holds the store, removes nothing.
 echo "a save in progress" >"$FOLDER/.data.json.tmp-Qw34Er"
+touch -d '-1 hour' "$FOLDER/.data.json.tmp-Qw34Er"
 HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
     XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run \
     timeout 20 "$E2E_APP" >"$E2E_TMP/second.log" 2>&1 || true

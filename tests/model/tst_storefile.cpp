@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,6 +37,15 @@ bool putContents(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Sets the file's modification time `seconds` into the past.
+bool writtenAgo(const QString& path, int seconds)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec times[2] = {now, {now.tv_sec - seconds, now.tv_nsec}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 QStringList entries(const QString& folder)
@@ -398,21 +408,26 @@ private Q_SLOTS:
     }
 
     // Only regular files of this user named exactly as the writer names its temporary
-    // files, beside the file it writes, are leftovers.
+    // files, beside the file it writes, and no longer written to, are leftovers.
     void leftoverTemporaryFilesAreRemoved()
     {
         QTemporaryDir root;
         QDir folder(root.path());
         const QStringList leftovers {
             QStringLiteral(".data.json.tmp-AbC123"), QStringLiteral(".data.json.tmp-zzzzzz")};
-        const QStringList others {QStringLiteral("data.json"), QStringLiteral("data.json.lock"),
+        // Another machine's save that is still being written.
+        const QString inProgress = QStringLiteral(".data.json.tmp-Young1");
+        const QStringList others {inProgress, QStringLiteral("data.json"), QStringLiteral("data.json.lock"),
             QStringLiteral(".data.json.tmp-AbC12"), QStringLiteral(".data.json.tmp-AbC1234"),
             QStringLiteral(".data.json.tmp-AbC12."), QStringLiteral("data.json.tmp-AbC123"),
             QStringLiteral(".other.json.tmp-AbC123"), QStringLiteral(".data.jsonXtmp-AbC123"),
             QStringLiteral("data.json.unreadable-20260101-120000"),
             QStringLiteral("data.json.external-20260101-120000"), QStringLiteral("notes.txt")};
-        for (const QString& name : leftovers + others)
+        for (const QString& name : leftovers + others) {
             QVERIFY(putContents(folder.filePath(name), name.toUtf8()));
+            QVERIFY(writtenAgo(folder.filePath(name), StoreFile::leftoverMinimumAgeSeconds + 5));
+        }
+        QVERIFY(writtenAgo(folder.filePath(inProgress), StoreFile::leftoverMinimumAgeSeconds - 30));
         // A folder and a link of that name are no files of the writer; the link's
         // target stays too.
         QVERIFY(folder.mkdir(QStringLiteral(".data.json.tmp-Dir123")));
@@ -432,6 +447,7 @@ private Q_SLOTS:
         QVERIFY(folder.mkdir(QStringLiteral("real")));
         QVERIFY(putContents(folder.filePath(QStringLiteral("real/real.json")), "[]"));
         QVERIFY(putContents(folder.filePath(QStringLiteral("real/.real.json.tmp-Qw12Er")), "half"));
+        QVERIFY(writtenAgo(folder.filePath(QStringLiteral("real/.real.json.tmp-Qw12Er")), 3600));
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("real/real.json")),
             folder.filePath(QStringLiteral("linked.json"))));
         QCOMPARE(StoreFile::removeLeftoverTemporaryFiles(folder.filePath(QStringLiteral("linked.json"))), 1);

@@ -1,6 +1,7 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the undo keys, the window's fit on the screen, its repeated exposes, what its QML
-// imports and what joins it after its first frame. Nothing touches the real home.
+// the single-instance lock, the undo keys, the window's fit on the screen, its
+// repeated exposes, what its QML imports and what joins it after its first frame.
+// Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -9,6 +10,7 @@
 
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
+int runSingleInstanceTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
         {
             {"SpringCurveTest", runSpringCurveTests},
             {"ShellServicesTest", runShellServicesTests},
+            {"SingleInstanceTest", runSingleInstanceTests},
             {"UndoShortcutsTest", runUndoShortcutsTests},
             {"WindowFitTest", runWindowFitTests},
             {"ReexposeFilterTest", runReexposeFilterTests},

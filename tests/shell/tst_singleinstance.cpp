@@ -1,0 +1,355 @@
+// One Tovra per store on this machine: where the lock and socket live (a private
+// folder of this user, never beside the store), a second claim that stops and brings
+// the first forward, the clean-up that only the lock's holder does, and the lock that
+// earlier versions left beside the store.
+
+#include "InstanceFolder.h"
+#include "SingleInstance.h"
+#include "StoreFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool putContents(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info { };
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+QStringList entries(const QString& folder)
+{
+    QStringList found
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    found.sort();
+    return found;
+}
+
+// A temporary file of a save that died long ago.
+bool putLeftover(const QString& path)
+{
+    if (!putContents(path, "half a save"))
+        return false;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const timespec times[2] = {now, {now.tv_sec - 3600, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+    QString ownFolderName() const { return QStringLiteral("tovra-") + QString::number(::geteuid()); }
+
+private Q_SLOTS:
+    void folderRules_data();
+    void folderRules();
+    void secondClaimStopsAndRaisesTheFirst();
+    void onlyTheHolderSweepsLeftovers();
+    void oldLockBesideTheStore_data();
+    void oldLockBesideTheStore();
+};
+
+// The runtime folder ("run") and the temporary folder ("tmp") are set up as the row
+// says; the folder taken is "run", "tmp/tovra-<uid>" or none.
+void SingleInstanceTest::folderRules_data()
+{
+    // The runtime folder: private, open, link, missing, relative or unset.
+    QTest::addColumn<QString>("runtime");
+    // The fallback before the call: missing, private, open, link, file or foreign.
+    QTest::addColumn<QString>("own");
+    // The folder taken: run, own or none.
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<int>("passedOver");
+
+    const auto row
+        = [](const char* name, const char* runtime, const char* own, const char* taken, int passedOver) {
+              QTest::newRow(name) << QString::fromLatin1(runtime) << QString::fromLatin1(own)
+                                  << QString::fromLatin1(taken) << passedOver;
+          };
+    row("private runtime folder", "private", "missing", "run", 0);
+    row("no runtime folder: one is made", "unset", "missing", "own", 0);
+    row("no runtime folder: the one made before", "unset", "private", "own", 0);
+    row("runtime folder open to others", "open", "missing", "own", 1);
+    row("runtime folder is a link", "link", "missing", "own", 1);
+    row("runtime folder missing", "missing", "missing", "own", 1);
+    row("runtime folder relative", "relative", "missing", "own", 1);
+    row("fallback open to others", "unset", "open", "none", 1);
+    row("fallback is a planted link", "unset", "link", "none", 1);
+    row("fallback is a file", "unset", "file", "none", 1);
+    row("fallback of another user", "unset", "foreign", "none", 1);
+    row("neither", "open", "open", "none", 2);
+}
+
+void SingleInstanceTest::folderRules()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, own);
+    QFETCH(QString, taken);
+    QFETCH(int, passedOver);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString run = root.filePath(QStringLiteral("run"));
+    const QString tmp = root.filePath(QStringLiteral("tmp"));
+    const QString ownFolder = tmp + QLatin1Char('/') + ownFolderName();
+    // What a link points to is a private folder of this user: only the link is wrong.
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(tmp));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+
+    QString runtimeValue = run;
+    if (runtime == QLatin1String("private") || runtime == QLatin1String("open")) {
+        QVERIFY(QDir().mkpath(run));
+        QVERIFY(
+            ::chmod(QFile::encodeName(run).constData(), runtime == QLatin1String("open") ? 0755 : 0700) == 0);
+    } else if (runtime == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, run));
+    } else if (runtime == QLatin1String("relative")) {
+        runtimeValue = QStringLiteral("run");
+    } else if (runtime == QLatin1String("unset")) {
+        runtimeValue.clear();
+    }
+
+    if (own == QLatin1String("private") || own == QLatin1String("open") || own == QLatin1String("foreign")) {
+        QVERIFY(QDir().mkpath(ownFolder));
+        QVERIFY(::chmod(QFile::encodeName(ownFolder).constData(), own == QLatin1String("open") ? 0777 : 0700)
+            == 0);
+        if (own == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a folder to another user");
+            QVERIFY(::chown(QFile::encodeName(ownFolder).constData(), 65534, 65534) == 0);
+        }
+    } else if (own == QLatin1String("link")) {
+        QVERIFY(QFile::link(elsewhere, ownFolder));
+    } else if (own == QLatin1String("file")) {
+        QVERIFY(putContents(ownFolder, "not a folder"));
+    }
+
+    const InstanceFolder::Found found = InstanceFolder::locate(runtimeValue, tmp);
+    QCOMPARE(found.passedOver.size(), passedOver);
+    if (taken == QLatin1String("run")) {
+        QCOMPARE(found.folder, std::optional<QString>(run));
+        QVERIFY2(!QFileInfo::exists(ownFolder), "a fallback was made while the runtime folder served");
+    } else if (taken == QLatin1String("own")) {
+        QCOMPARE(found.folder, std::optional<QString>(ownFolder));
+        QCOMPARE(modeOf(ownFolder), mode_t(0700));
+    } else {
+        QVERIFY(!found.folder);
+    }
+    // Nothing was followed or changed: a planted link still points where it did, and
+    // the folder behind it holds nothing.
+    QVERIFY(entries(elsewhere).isEmpty());
+    if (own == QLatin1String("open"))
+        QCOMPARE(modeOf(ownFolder), mode_t(0777));
+}
+
+// The lock and socket are in the runtime folder, named from the store's canonical
+// path; nothing is made beside the store. The same store through another path is the
+// same store; another store is not.
+void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
+{
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    QVERIFY(runtime.isValid() && data.isValid());
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("Tovra")));
+    const QString store = data.filePath(QStringLiteral("Tovra/data.json"));
+    QVERIFY(QFile::link(data.filePath(QStringLiteral("Tovra")), data.filePath(QStringLiteral("linked"))));
+
+    std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
+    QVERIFY(first);
+    QVERIFY(first->holdsLock());
+    const QString base = InstanceFolder::baseName(store);
+    QCOMPARE(first->lockPath(), runtime.filePath(base + QStringLiteral(".lock")));
+    QCOMPARE(entries(runtime.path()),
+        (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
+    QVERIFY(entries(data.filePath(QStringLiteral("Tovra"))).isEmpty());
+
+    QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
+    QVERIFY(!SingleInstance::claim(store));
+    QTRY_COMPARE(raised.size(), 1);
+    QVERIFY(!SingleInstance::claim(data.filePath(QStringLiteral("linked/data.json"))));
+    QTRY_COMPARE(raised.size(), 2);
+
+    std::unique_ptr<SingleInstance> other
+        = SingleInstance::claim(data.filePath(QStringLiteral("other.json")));
+    QVERIFY(other && other->holdsLock());
+    QVERIFY(other->lockPath() != first->lockPath());
+
+    // Ended, the first leaves nothing of its own; the next claim holds the store.
+    other.reset();
+    first.reset();
+    QVERIFY(entries(runtime.path()).isEmpty());
+    first = SingleInstance::claim(store);
+    QVERIFY(first && first->holdsLock());
+}
+
+// Temporary files of saves that died are removed by the lock's holder only: a second
+// launch, or one that could not try the lock, leaves them, as they may be a save in
+// progress.
+void SingleInstanceTest::onlyTheHolderSweepsLeftovers()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("run")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("data")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("tmp")));
+    QVERIFY(::chmod(QFile::encodeName(root.filePath(QStringLiteral("run"))).constData(), 0700) == 0);
+    const ScopedVariable runtimeVariable(
+        "XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
+    const ScopedVariable tmpVariable("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("tmp"))));
+    const QString store = root.filePath(QStringLiteral("data/data.json"));
+    const QString leftover = root.filePath(QStringLiteral("data/.data.json.tmp-Ab12Cd"));
+
+    QVERIFY(putLeftover(leftover));
+    std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
+    QVERIFY(first && first->holdsLock());
+    QVERIFY(!QFile::exists(leftover));
+
+    QVERIFY(putLeftover(leftover));
+    QVERIFY(!SingleInstance::claim(store));
+    QVERIFY(QFile::exists(leftover));
+    first.reset();
+
+    // No private folder at all: the app runs, but as if another might.
+    QVERIFY(::chmod(QFile::encodeName(root.filePath(QStringLiteral("run"))).constData(), 0755) == 0);
+    const QString own = root.filePath(QStringLiteral("tmp/")) + ownFolderName();
+    QVERIFY(QDir().mkpath(own));
+    QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-\\d+ is open to others")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no private folder for the lock")));
+    std::unique_ptr<SingleInstance> unchecked = SingleInstance::claim(store);
+    QVERIFY(unchecked);
+    QVERIFY(!unchecked->holdsLock());
+    QVERIFY(unchecked->lockPath().isEmpty());
+    QVERIFY(QFile::exists(leftover));
+    QVERIFY(entries(own).isEmpty());
+}
+
+// data.json.lock beside the store, as earlier versions left it (pid, program, host,
+// machine id, boot id): never obeyed; removed when it is this machine's and its
+// process has ended, else left alone with a line in the log.
+void SingleInstanceTest::oldLockBesideTheStore_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("removed");
+    QTest::addColumn<QString>("logged");
+
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    const QByteArray boot = QSysInfo::bootUniqueId();
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+    // Above the highest number the kernel hands out: a process that cannot run.
+    const QByteArray ended = QByteArray::number(
+        qint64(contents(QStringLiteral("/proc/sys/kernel/pid_max")).trimmed().toLongLong()) + 1);
+
+    QTest::newRow("another host") << QByteArray("4242\ntovra\nlaptop-elsewhere\n") << false
+                                  << "of process 4242 on host \"laptop-elsewhere\", is left alone";
+    QTest::newRow("another host, its process number running here")
+        << QByteArray(self + "\ntovra\nlaptop-elsewhere\nfeedface\nb00t\n") << false << "is left alone";
+    if (!machine.isEmpty())
+        QTest::newRow("another machine of the same host name")
+            << QByteArray("4242\ntovra\n" + host + "\nfeedface\n" + boot + "\n") << false << "is left alone";
+    QTest::newRow("this machine, its process ended")
+        << QByteArray(ended + "\ntovra\n" + host + "\n" + machine + "\n" + boot + "\n") << true << "removed";
+    QTest::newRow("this machine, an earlier boot")
+        << QByteArray(self + "\n" + program + "\n" + host + "\n" + machine + "\nb00t\n") << true << "removed";
+    QTest::newRow("this machine, its process running")
+        << QByteArray(self + "\n" + program + "\n" + host + "\n" + machine + "\n" + boot + "\n") << false
+        << "is left alone";
+    QTest::newRow("not a lock") << QByteArray("synced garbage") << false << "is left alone";
+}
+
+void SingleInstanceTest::oldLockBesideTheStore()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, removed);
+    QFETCH(QString, logged);
+
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    QVERIFY(runtime.isValid() && data.isValid());
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString store = data.filePath(QStringLiteral("data.json"));
+    const QString old = store + QStringLiteral(".lock");
+    QVERIFY(putContents(old, lock));
+
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(logged)));
+    std::unique_ptr<SingleInstance> instance = SingleInstance::claim(store);
+    QVERIFY(instance && instance->holdsLock());
+    if (removed) {
+        QVERIFY(entries(data.path()).isEmpty());
+    } else {
+        QCOMPARE(entries(data.path()), QStringList {QStringLiteral("data.json.lock")});
+        QCOMPARE(contents(old), lock);
+    }
+}
+
+int runSingleInstanceTests(int argc, char** argv)
+{
+    SingleInstanceTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
