@@ -50,6 +50,7 @@ ListView {
     BubblyDeleteButton {
         id: deleteButtonMeasure
         visible: false
+        Accessible.ignored: true
     }
 
     readonly property var addSpring: ({ response: 0.42, damping: 0.82 })

@@ -394,10 +394,14 @@ Item {
             // Beside the icon, inside the capsule; and the picture outside it.
             const inside = button.mapToItem(editor, 4, button.height / 2)
             const picture = button.mapToItem(editor, -40, button.height / 2)
-            const lightness = (c) => (c.r + c.g + c.b) / 3
-            verify(lightness(image.pixel(picture.x, picture.y)) > 0.9)
-            verify(lightness(image.pixel(inside.x, inside.y)) < 0.3,
-                   `capsule ${image.pixel(inside.x, inside.y)}`)
+            // The grab is in device pixels.
+            const ratio = image.width / editor.width
+            const lightness = (p) => {
+                const c = image.pixel(p.x * ratio, p.y * ratio)
+                return (c.r + c.g + c.b) / 3
+            }
+            verify(lightness(picture) > 0.9)
+            verify(lightness(inside) < 0.3, `capsule ${lightness(inside)}`)
         }
 
         // A checklist card's hover buttons stand in line with its add button and
