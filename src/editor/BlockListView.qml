@@ -45,6 +45,14 @@ ListView {
         listView: list
     }
 
+    // The delete button at its widest, which a block's text keeps clear of.
+    readonly property real deleteButtonWidth: deleteButtonMeasure.widestWidth
+    BubblyDeleteButton {
+        id: deleteButtonMeasure
+        visible: false
+        Accessible.ignored: true
+    }
+
     readonly property var addSpring: ({ response: 0.42, damping: 0.82 })
     readonly property var deleteSpring: ({ response: 0.32, damping: 0.82 })
     readonly property var dragSpring: ({ response: 0.35, damping: 0.85 })

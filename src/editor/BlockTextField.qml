@@ -107,6 +107,8 @@ Item {
 
                 objectName: "blockTextEdit"
                 width: column.width
+                // An empty field is as high as a line of its text, spacing included.
+                height: Math.max(implicitHeight, topPadding + sync.emptyLineHeight + bottomPadding)
                 topPadding: first ? 4 : 0
                 bottomPadding: last ? 4 : 0
                 textFormat: TextEdit.PlainText

@@ -3,6 +3,7 @@
 #include "BlockTextPieces.h"
 #include "EditorController.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -39,10 +40,15 @@ void BlockTextSync::setDocument(QQuickTextDocument* document)
         disconnect(m_connected, nullptr, this, nullptr);
     m_document = document;
     m_connected = textDocument();
-    if (m_connected)
+    if (m_connected) {
         connect(m_connected, &QTextDocument::contentsChange, this, &BlockTextSync::onContentsChange);
+        // Emptied, filled, another font or spacing: each lays the document out anew.
+        connect(m_connected->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &BlockTextSync::measureEmptyLine);
+    }
     Q_EMIT documentChanged();
     load();
+    measureEmptyLine();
 }
 
 void BlockTextSync::setPieces(BlockTextPieces* pieces)
@@ -252,6 +258,16 @@ void BlockTextSync::applyLineSpacing()
     if (!hadHistory)
         document->clearUndoRedoStacks();
     m_applying = false;
+}
+
+void BlockTextSync::measureEmptyLine()
+{
+    const QTextDocument* document = textDocument();
+    const qreal height = document && document->isEmpty() ? document->size().height() : 0;
+    if (qFuzzyCompare(m_emptyLineHeight + 1, height + 1))
+        return;
+    m_emptyLineHeight = height;
+    Q_EMIT emptyLineHeightChanged();
 }
 
 QString BlockTextSync::storedForm(int position, int length) const

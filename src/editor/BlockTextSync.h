@@ -27,6 +27,10 @@ class BlockTextSync : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged)
     // Draw only the lines in view (a field of a block in several pieces).
     Q_PROPERTY(bool partOfMany READ partOfMany WRITE setPartOfMany NOTIFY partOfManyChanged)
+    // The height of the document's one empty line, its line spacing included, while
+    // it holds no text; 0 once it does. A TextEdit gives an empty text the height of
+    // its font alone, so without it an empty block would grow on the first key.
+    Q_PROPERTY(qreal emptyLineHeight READ emptyLineHeight NOTIFY emptyLineHeightChanged)
 
 public:
     // Qt keeps the shaped glyphs of every paragraph it lays out, some hundred bytes
@@ -52,6 +56,7 @@ public:
     void setLineSpacing(qreal spacing);
     [[nodiscard]] bool partOfMany() const { return m_partOfMany; }
     void setPartOfMany(bool partOfMany);
+    [[nodiscard]] qreal emptyLineHeight() const { return m_emptyLineHeight; }
 
     // The text the field shows, in stored form (line feeds for paragraph breaks).
     [[nodiscard]] const QString& shownText() const { return m_shown; }
@@ -72,6 +77,7 @@ Q_SIGNALS:
     void contentChanged();
     void lineSpacingChanged();
     void partOfManyChanged();
+    void emptyLineHeightChanged();
 
 private:
     [[nodiscard]] QTextDocument* textDocument() const;
@@ -79,6 +85,7 @@ private:
     void observeViewport();
     void load();
     void applyLineSpacing();
+    void measureEmptyLine();
     void onContentsChange(int position, int removed, int added);
     void takePieceText();
     [[nodiscard]] QString storedForm(int position, int length) const;
@@ -92,6 +99,7 @@ private:
     // after each edit, so the content notification that follows costs nothing.
     QString m_shown;
     qreal m_lineSpacing = 0;
+    qreal m_emptyLineHeight = 0;
     bool m_partOfMany = false;
     bool m_complete = false;
     bool m_loaded = false;

@@ -28,6 +28,15 @@ FocusScope {
     readonly property bool deletable: controller.canDelete(blockType, index, controller.blockCount,
                                                             EditorController.HoverButton)
     readonly property real sidePadding: fullWidthImage ? 0 : 24
+    // The hover buttons' distance from the right edge of the block's content, and
+    // the height of their middle; a card with its own controls there says where.
+    readonly property real buttonsInset: fullWidthImage ? 16
+        : body.item && body.item.hoverButtonsInset !== undefined ? body.item.hoverButtonsInset : 40
+    readonly property real buttonsCenterY: fullWidthImage ? 12 + 14
+        : body.item && body.item.hoverButtonsCenterY !== undefined ? body.item.hoverButtonsCenterY : 2 + 14
+    // How far from its right edge the block's text stays, clear of the delete
+    // button (with the button's spacing); 0 for a block that never shows it.
+    readonly property real textClearance: deletable && listView ? buttonsInset + listView.deleteButtonWidth + 8 : 0
 
     width: listView ? listView.width : 0
     height: body.height + BlockLook.bottomPadding(blockType)
@@ -162,12 +171,11 @@ FocusScope {
 
     Row {
         objectName: "hoverButtons"
-        anchors.top: parent.top
-        anchors.topMargin: wrapper.fullWidthImage ? 12 : 2
+        y: wrapper.buttonsCenterY - height / 2
         anchors.right: parent.right
         // Measured from the block's content, so the buttons clear a card's own
         // controls at its top-right corner.
-        anchors.rightMargin: wrapper.sidePadding + (wrapper.fullWidthImage ? 16 : 40)
+        anchors.rightMargin: wrapper.sidePadding + wrapper.buttonsInset
         spacing: 8
         visible: wrapper.hoverShown
         z: 2

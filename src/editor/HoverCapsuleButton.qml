@@ -23,6 +23,8 @@ Item {
 
     readonly property real padding: 8 + 4 * hoverProgress
     readonly property real wordWidth: (label.implicitWidth + 6) * Math.max(0, Math.min(1, hoverProgress))
+    // As wide as it gets, with the word shown: what the text beside it keeps clear of.
+    readonly property real widestWidth: 2 * 12 + glyph.implicitWidth + label.implicitWidth + 6
 
     implicitWidth: 2 * padding + glyph.implicitWidth + wordWidth
     implicitHeight: 28
@@ -39,6 +41,13 @@ Item {
         offsetY: 1 + 3 * button.hoverProgress
     }
 
+    // The capsule's own ground under the tint: the button floats over text and
+    // pictures, and a tint over a bright picture alone was all but invisible.
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: FirePalette.editorSurface
+    }
     Rectangle {
         anchors.fill: parent
         radius: height / 2

@@ -10,6 +10,11 @@ Item {
 
     implicitHeight: frame.height + 8
 
+    // The block's hover buttons stand beside the add button, in line with it,
+    // rather than over or against it.
+    readonly property real hoverButtonsInset: 14 + addButton.width + 12
+    readonly property real hoverButtonsCenterY: frame.y + addButton.y + addButton.height / 2
+
     TodoListModel {
         id: items
         todos: card.block.todos
@@ -54,6 +59,7 @@ Item {
                 }
 
                 Item {
+                    id: addButton
                     objectName: "addTodoButton"
                     width: 22
                     height: 22

@@ -47,7 +47,8 @@ Item {
         id: field
         x: view.leading
         y: view.inset
-        width: view.width - view.leading - (view.isCode ? 14 : 0)
+        // Clear of the hover buttons on the right (a code box's own padding counts).
+        width: view.width - view.leading - Math.max(view.isCode ? 14 : 0, view.block.textClearance)
         controller: view.block.controller
         wrapper: view.block
         blockId: view.block.blockId

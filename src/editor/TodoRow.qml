@@ -54,7 +54,7 @@ Item {
         placeholderText: "To do..."
         placeholderTextColor: FirePalette.white(0.25)
         font.pixelSize: 13
-        color: FirePalette.white(0.6 - 0.35 * row.doneProgress)
+        textColor: FirePalette.white(0.6 - 0.35 * row.doneProgress)
         selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
         selectedTextColor: "white"
         selectByMouse: true

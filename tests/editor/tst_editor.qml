@@ -46,6 +46,15 @@ Item {
             }
             return null
         }
+        // The delete button of a block, shown by the pointer over the block at y and
+        // laid out in its row.
+        function hoverDeleteButton(item, y) {
+            mouseMove(item, item.width / 2, y)
+            tryVerify(() => findNamed(item, "deleteButton") !== null)
+            const button = findNamed(item, "deleteButton")
+            tryVerify(() => !isPolishScheduled(button.parent.parent))
+            return button
+        }
         function fieldOf(index) {
             return findNamed(blockItem(index), "blockTextEdit")
         }
@@ -353,6 +362,61 @@ Item {
             tryCompare(editor.controller, "hoveredBlockID", "")
         }
 
+        // Hovering the delete button widens it to show its word: the text of the
+        // block keeps clear of it even then.
+        function test_textStaysClearOfTheDeleteButton_data() {
+            return [
+                { tag: "heading", type: "textLarge" },
+                { tag: "body", type: "textSmall" },
+                { tag: "quote", type: "quote" },
+                { tag: "code", type: "code" },
+            ]
+        }
+        function test_textStaysClearOfTheDeleteButton(data) {
+            open(["textLarge", data.type], ["Title", "A text long enough to wrap at the right edge of the block, under its buttons"])
+            const item = blockItem(1)
+            const button = hoverDeleteButton(item, 10)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(() => button.hovered && Math.abs(button.hoverProgress - 1) < 0.001)
+            const field = fieldOf(1)
+            const textRight = field.mapToItem(editor, field.width, 0).x
+            const buttonLeft = button.mapToItem(editor, 0, 0).x
+            verify(textRight <= buttonLeft, `text up to ${textRight}, button from ${buttonLeft}`)
+        }
+
+        // Over a bright picture the button keeps its dark capsule.
+        function test_deleteButtonShowsOverABrightPicture() {
+            open(["textLarge", "brightPicture"], ["Title", ""])
+            const item = blockItem(1)
+            const button = hoverDeleteButton(item, item.height / 2)
+            waitForRendering(editor)
+            const image = grabImage(editor)
+            // Beside the icon, inside the capsule; and the picture outside it.
+            const inside = button.mapToItem(editor, 4, button.height / 2)
+            const picture = button.mapToItem(editor, -40, button.height / 2)
+            // The grab is in device pixels.
+            const ratio = image.width / editor.width
+            const lightness = (p) => {
+                const c = image.pixel(p.x * ratio, p.y * ratio)
+                return (c.r + c.g + c.b) / 3
+            }
+            verify(lightness(picture) > 0.9)
+            verify(lightness(inside) < 0.3, `capsule ${lightness(inside)}`)
+        }
+
+        // A checklist card's hover buttons stand in line with its add button and
+        // well apart from it.
+        function test_cardsHoverButtonsStandBesideItsAddButton() {
+            open(["textLarge", "sticky"], ["Title", "milk"])
+            const card = blockItem(1)
+            const button = hoverDeleteButton(card, card.height / 2)
+            const add = findNamed(card, "addTodoButton")
+            const buttonBox = button.mapToItem(card, 0, 0, button.width, button.height)
+            const addBox = add.mapToItem(card, 0, 0, add.width, add.height)
+            verify(buttonBox.x + buttonBox.width + 8 <= addBox.x, `button to ${buttonBox.x + buttonBox.width}, add from ${addBox.x}`)
+            fuzzyCompare(buttonBox.y + buttonBox.height / 2, addBox.y + addBox.height / 2, 0.5)
+        }
+
         function test_textBlocksTakeTheLookOfTheirKind_data() {
             return [
                 { tag: "heading", type: "textLarge", pixelSize: 34, italic: false },
@@ -366,6 +430,29 @@ Item {
             const edit = fieldOf(1)
             fuzzyCompare(edit.font.pixelSize, data.pixelSize, 0.5) // whole pixels
             compare(edit.font.italic, data.italic)
+        }
+
+        // An empty block is as high as one line of its text: a row of empty blocks
+        // keeps the spacing of written ones, and the first key moves nothing.
+        function test_emptyBlockIsOneLineHigh_data() {
+            return [
+                { tag: "heading", type: "textLarge" },
+                { tag: "body", type: "textSmall" },
+                { tag: "quote", type: "quote" },
+                { tag: "code", type: "code" },
+            ]
+        }
+        function test_emptyBlockIsOneLineHigh(data) {
+            open(["textLarge", data.type, data.type], ["Title", "", "Text"])
+            const empty = blockItem(1)
+            const written = blockItem(2)
+            compare(empty.height, written.height)
+            // Typing the first letter leaves the block as high as it was.
+            const before = empty.height
+            fieldOf(1).forceActiveFocus()
+            keyClick("T")
+            compare(EditorTest.contents()[1], "T")
+            compare(empty.height, before)
         }
 
         // Unlike the hover button, the menu offers the heading on top too; neither
@@ -413,6 +500,33 @@ Item {
             // The first row keeps its field; the new one comes below it.
             tryVerify(() => findAllNamed(card, "todoField").length === 2)
             compare(findAllNamed(card, "todoField")[0].text, "milk")
+        }
+
+        // A long item away from the keyboard shows its beginning, cut at the end;
+        // while it is edited the caret stays in view.
+        function test_longChecklistItemShowsItsBeginning() {
+            const text = "This is a very long checklist item that will surely not fit into a narrow card"
+            open(["textLarge", "sticky"], ["Title", text])
+            editor.width = 360
+            const card = blockItem(1)
+            tryVerify(() => findNamed(card, "todoField") !== null)
+            const field = findNamed(card, "todoField")
+            verify(!field.activeFocus)
+            // What lies under the start of the field (and takes a click there).
+            tryVerify(() => field.positionAt(field.leftPadding + 1, field.height / 2) === 0)
+            const label = findNamed(field, "fieldLabel")
+            verify(label.visible && label.truncated)
+
+            mouseClick(field, field.width - 4, field.height / 2)
+            verify(field.activeFocus)
+            verify(!label.visible)
+            keyClick(Qt.Key_End)
+            verify(field.cursorRectangle.x >= 0 && field.cursorRectangle.x <= field.width)
+            compare(EditorTest.todos(1), [text])
+
+            field.focus = false
+            tryVerify(() => label.visible)
+            compare(field.positionAt(field.leftPadding + 1, field.height / 2), 0)
         }
 
         function findAllNamed(item, name) {

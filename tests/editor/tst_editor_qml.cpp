@@ -24,8 +24,9 @@ public:
     }
 
     // A new open work document holding blocks of these types and texts; its id.
-    // "picture" is an image block holding a small picture, "banner" the same
-    // shown full width; a "sticky" has one item, whose text is the content given.
+    // "picture" is an image block holding a small picture, "brightPicture" a white
+    // one, "banner" the first shown full width; a "sticky" has one item, whose text
+    // is the content given.
     Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -36,12 +37,13 @@ public:
         document.blocks.clear();
         for (qsizetype i = 0; i < types.size(); ++i) {
             const QString& type = types[i];
-            const bool picture = type == u"picture" || type == u"banner";
+            const bool picture = type == u"picture" || type == u"banner" || type == u"brightPicture";
             Block block = Block::make(
                 picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
             block.content = block.type == BlockType::Sticky ? QString() : contents.value(i);
             if (picture)
-                block.imageData = ImageData::fromBytes(pictureBytes());
+                block.imageData
+                    = ImageData::fromBytes(type == u"brightPicture" ? brightPictureBytes() : pictureBytes());
             if (type == u"banner")
                 block.isFullWidth = true;
             if (block.type == BlockType::Sticky)
@@ -82,6 +84,16 @@ public:
 
 private:
     static QByteArray pictureBytes() { return encodedPicture(40, 20); }
+    static QByteArray brightPictureBytes()
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
 
     AppState* m_state;
 };
