@@ -82,8 +82,9 @@ void findChangedBlock(DocumentHistory::Restore& restore, const TovraDocument& cu
 }
 }
 
-DocumentHistory::DocumentHistory(Limits limits)
+DocumentHistory::DocumentHistory(Limits limits, std::shared_ptr<StepOrder> order)
     : m_limits(limits)
+    , m_order(order ? std::move(order) : std::make_shared<StepOrder>())
 {
 }
 
@@ -116,11 +117,11 @@ void DocumentHistory::recordTyping(const QUuid& blockId, const QString& before, 
     m_open = OpenStep {true, blockId, {}, false, nowMs};
 }
 
-void DocumentHistory::recordChange(const TovraDocument& before, const TovraDocument& after,
+bool DocumentHistory::recordChange(const TovraDocument& before, const TovraDocument& after,
     std::optional<Caret> caretBefore, std::optional<Caret> caretAfter, const Merge& merge, qint64 nowMs)
 {
     if (sameBlocks(before, after))
-        return;
+        return false;
     clearRedo();
     if (!merge.key.isEmpty() && m_open && !m_open->typing && m_open->key == merge.key && !m_undo.empty()
         && m_undo.back().document && (merge.untimed || nowMs - m_open->lastMs < m_limits.typingPauseMs)) {
@@ -136,7 +137,7 @@ void DocumentHistory::recordChange(const TovraDocument& before, const TovraDocum
             m_undo.pop_back();
             m_open.reset();
         }
-        return;
+        return true;
     }
     Entry entry;
     entry.document = before;
@@ -146,6 +147,7 @@ void DocumentHistory::recordChange(const TovraDocument& before, const TovraDocum
     push(std::move(entry));
     if (!merge.key.isEmpty())
         m_open = OpenStep {false, {}, merge.key, merge.untimed, nowMs};
+    return true;
 }
 
 void DocumentHistory::caretEntered(const QUuid& blockId)
@@ -173,54 +175,56 @@ std::optional<DocumentHistory::Restore> DocumentHistory::step(
     std::deque<Entry>& from, std::deque<Entry>& to, const TovraDocument& current)
 {
     m_open.reset();
-    while (!from.empty()) {
-        Entry entry = std::move(from.back());
-        from.pop_back();
-        m_bytes -= entry.bytes;
+    // Only the newest step: the one below it may be older than another document's.
+    if (from.empty())
+        return std::nullopt;
+    Entry entry = std::move(from.back());
+    from.pop_back();
+    m_bytes -= entry.bytes;
 
-        Restore restore;
-        Entry back;
-        if (entry.document) {
-            restore.document = std::move(*entry.document);
-            // A step that would change nothing on screen is passed over.
-            if (sameBlocks(restore.document, current))
-                continue;
-            back.document = current;
-            back.caretThere = entry.caretHere;
-            back.caretHere = entry.caretThere;
-            back.bytes = entryOverhead + heldBytes(current, restore.document);
-            if (entry.caretThere && restore.document.indexOfBlock(entry.caretThere->blockId) >= 0) {
-                restore.blockId = entry.caretThere->blockId;
-                restore.position = entry.caretThere->position;
-                restore.caretKnown = true;
-            } else {
-                findChangedBlock(restore, current);
-            }
+    Restore restore;
+    Entry back;
+    if (entry.document) {
+        restore.document = std::move(*entry.document);
+        // A step that would change nothing on screen is passed over.
+        if (sameBlocks(restore.document, current))
+            return std::nullopt;
+        back.document = current;
+        back.caretThere = entry.caretHere;
+        back.caretHere = entry.caretThere;
+        back.bytes = entryOverhead + heldBytes(current, restore.document);
+        if (entry.caretThere && restore.document.indexOfBlock(entry.caretThere->blockId) >= 0) {
+            restore.blockId = entry.caretThere->blockId;
+            restore.position = entry.caretThere->position;
+            restore.caretKnown = true;
         } else {
-            const int index = current.indexOfBlock(entry.blockId);
-            if (index < 0)
-                continue;
-            const QString now = current.blocks[index].content;
-            if (now == entry.text)
-                continue;
-            back.blockId = entry.blockId;
-            back.text = now;
-            back.bytes = entryOverhead + textBytes(now);
-            restore.document = current;
-            restore.document.blocks[index].content = entry.text;
-            restore.blockId = entry.blockId;
-            restore.position = caretAfterDifference(entry.text, now);
+            findChangedBlock(restore, current);
         }
-        m_bytes += back.bytes;
-        to.push_back(std::move(back));
-        enforceLimits();
-        return restore;
+    } else {
+        const int index = current.indexOfBlock(entry.blockId);
+        if (index < 0)
+            return std::nullopt;
+        const QString now = current.blocks[index].content;
+        if (now == entry.text)
+            return std::nullopt;
+        back.blockId = entry.blockId;
+        back.text = now;
+        back.bytes = entryOverhead + textBytes(now);
+        restore.document = current;
+        restore.document.blocks[index].content = entry.text;
+        restore.blockId = entry.blockId;
+        restore.position = caretAfterDifference(entry.text, now);
     }
-    return std::nullopt;
+    back.order = m_order->next();
+    m_bytes += back.bytes;
+    to.push_back(std::move(back));
+    enforceLimits();
+    return restore;
 }
 
 void DocumentHistory::push(Entry entry)
 {
+    entry.order = m_order->next();
     m_bytes += entry.bytes;
     m_undo.push_back(std::move(entry));
     m_open.reset();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUuid>
 #include <deque>
+#include <memory>
 #include <optional>
 
 // Where the caret goes in a block (-1: at the end of its text).
@@ -32,6 +33,16 @@ struct HistoryMerge {
     bool untimed = false;
 };
 
+// Numbers steps in the order the user took them, across the histories that share it:
+// the newest step of all is the one whose history holds the highest number on top.
+class StepOrder {
+public:
+    [[nodiscard]] quint64 next() { return ++m_last; }
+
+private:
+    quint64 m_last = 0;
+};
+
 // The undo and redo steps of one document, held for the session in memory. A step
 // keeps the document as it was before the change: the whole record for any change,
 // or, for typing, one block's earlier text alone, so a keystroke never makes the
@@ -53,26 +64,35 @@ public:
         bool caretKnown = false;
     };
 
-    explicit DocumentHistory(Limits limits = {});
+    // Histories that share an order number their steps as one sequence.
+    explicit DocumentHistory(Limits limits = {}, std::shared_ptr<StepOrder> order = {});
 
     // A key typed into a block: `before` is its text just ahead of the key.
     void recordTyping(const QUuid& blockId, const QString& before, qint64 nowMs);
     // Any other change: the document before it and after it, and where the caret was
-    // before and went after, when the editor knows.
-    void recordChange(const TovraDocument& before, const TovraDocument& after,
+    // before and went after, when the editor knows. False when the blocks did not
+    // change, which is no step at all.
+    bool recordChange(const TovraDocument& before, const TovraDocument& after,
         std::optional<Caret> caretBefore, std::optional<Caret> caretAfter, const Merge& merge, qint64 nowMs);
     // The caret went into a block: typing there no longer joins a step of another block.
     void caretEntered(const QUuid& blockId);
     // The next change starts a new step.
     void endStep();
+    // A change in another document: what was undone here can no longer be redone.
+    void clearRedo();
 
-    // The document as it was before the newest step (or after the newest undone one);
-    // nullopt when there is nothing to do. `current` is the stored document now.
+    // The document as it was before the newest step (or after the newest undone one).
+    // `current` is the stored document now. Nullopt when there is nothing to do, and
+    // when the newest step would change nothing: that step is dropped, and the one
+    // below it (or another document's, which may be newer) is the next to try.
     [[nodiscard]] std::optional<Restore> undo(const TovraDocument& current);
     [[nodiscard]] std::optional<Restore> redo(const TovraDocument& current);
 
     [[nodiscard]] bool canUndo() const { return !m_undo.empty(); }
     [[nodiscard]] bool canRedo() const { return !m_redo.empty(); }
+    // The order number of the step undo (or redo) would take next; 0 when none.
+    [[nodiscard]] quint64 nextUndoOrder() const { return m_undo.empty() ? 0 : m_undo.back().order; }
+    [[nodiscard]] quint64 nextRedoOrder() const { return m_redo.empty() ? 0 : m_redo.back().order; }
     [[nodiscard]] int undoCount() const { return int(m_undo.size()); }
     [[nodiscard]] int redoCount() const { return int(m_redo.size()); }
     [[nodiscard]] qint64 bytes() const { return m_bytes; }
@@ -91,6 +111,8 @@ private:
         std::optional<Caret> caretThere;
         std::optional<Caret> caretHere;
         qint64 bytes = 0;
+        // When the step was taken, or undone (on the redo side).
+        quint64 order = 0;
     };
     // The newest step, while later changes may still join it.
     struct OpenStep {
@@ -105,10 +127,10 @@ private:
     [[nodiscard]] std::optional<Restore> step(
         std::deque<Entry>& from, std::deque<Entry>& to, const TovraDocument& current);
     void push(Entry entry);
-    void clearRedo();
     void enforceLimits();
 
     Limits m_limits;
+    std::shared_ptr<StepOrder> m_order;
     // Oldest first; the back is the next to undo (or redo).
     std::deque<Entry> m_undo;
     std::deque<Entry> m_redo;

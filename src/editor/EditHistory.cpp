@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 
+#include <algorithm>
+
 EditHistory* EditHistory::of(AppState* state)
 {
     if (!state)
@@ -23,7 +25,6 @@ EditHistory::EditHistory(AppState* state)
     connect(state, &AppState::blockContentAboutToChange, this, &EditHistory::onBlockContentAboutToChange);
     connect(state, &AppState::documentChanged, this, &EditHistory::onDocumentChanged);
     connect(state, &AppState::documentRemoved, this, &EditHistory::onDocumentRemoved);
-    connect(state, &AppState::openDocumentIDChanged, this, &EditHistory::onOpenDocumentChanged);
 }
 
 EditHistory::~EditHistory() = default;
@@ -37,6 +38,8 @@ void EditHistory::setLimits(const DocumentHistory::Limits& limits)
 {
     m_limits = limits;
     m_histories.clear();
+    m_lastChanged = QUuid();
+    m_mayRedo = false;
     announceIfChanged();
 }
 
@@ -50,22 +53,53 @@ DocumentHistory& EditHistory::historyFor(const QUuid& id)
 {
     std::unique_ptr<DocumentHistory>& history = m_histories[id];
     if (!history)
-        history = std::make_unique<DocumentHistory>(m_limits);
+        history = std::make_unique<DocumentHistory>(m_limits, m_order);
     return *history;
+}
+
+void EditHistory::recorded(const QUuid& id)
+{
+    if (m_mayRedo) {
+        for (const auto& [other, history] : m_histories) {
+            if (other != id)
+                history->clearRedo();
+        }
+        m_mayRedo = false;
+    }
+    // Typing that goes on after a change elsewhere is a step of its own: undo must
+    // not take back the later keys with the earlier ones, before the change between.
+    if (m_lastChanged != id) {
+        if (const auto it = m_histories.find(m_lastChanged); it != m_histories.end())
+            it->second->endStep();
+        m_lastChanged = id;
+    }
+}
+
+DocumentHistory* EditHistory::newest(bool isUndo, QUuid* id)
+{
+    DocumentHistory* found = nullptr;
+    quint64 newestOrder = 0;
+    for (const auto& [documentId, history] : m_histories) {
+        const quint64 order = isUndo ? history->nextUndoOrder() : history->nextRedoOrder();
+        if (order > newestOrder) {
+            newestOrder = order;
+            found = history.get();
+            *id = documentId;
+        }
+    }
+    return found;
 }
 
 bool EditHistory::canUndo() const
 {
-    const TovraDocument* open = m_state ? m_state->openDocument() : nullptr;
-    const DocumentHistory* history = open ? historyOf(open->id) : nullptr;
-    return history && history->canUndo();
+    return std::any_of(
+        m_histories.cbegin(), m_histories.cend(), [](const auto& entry) { return entry.second->canUndo(); });
 }
 
 bool EditHistory::canRedo() const
 {
-    const TovraDocument* open = m_state ? m_state->openDocument() : nullptr;
-    const DocumentHistory* history = open ? historyOf(open->id) : nullptr;
-    return history && history->canRedo();
+    return std::any_of(
+        m_histories.cbegin(), m_histories.cend(), [](const auto& entry) { return entry.second->canRedo(); });
 }
 
 bool EditHistory::undo()
@@ -81,25 +115,45 @@ bool EditHistory::redo()
 bool EditHistory::apply(bool isUndo)
 {
     m_hint.reset();
-    const TovraDocument* open = m_state ? m_state->openDocument() : nullptr;
-    if (!open)
+    if (!m_state)
         return false;
-    const QUuid id = open->id;
-    const auto it = m_histories.find(id);
-    if (it == m_histories.end())
-        return false;
-    std::optional<DocumentHistory::Restore> restore
-        = isUndo ? it->second->undo(*open) : it->second->redo(*open);
+    // Whatever comes after an undo or redo is a step of its own.
+    for (const auto& entry : m_histories)
+        entry.second->endStep();
+    QUuid id;
+    std::optional<DocumentHistory::Restore> restore;
+    while (DocumentHistory* history = newest(isUndo, &id)) {
+        const TovraDocument* current = m_state->documentById(id);
+        if (!current) {
+            // Never stored into a document that is gone: its steps go with it.
+            m_histories.erase(id);
+            continue;
+        }
+        // A step that would change nothing is dropped; the next newest is tried.
+        restore = isUndo ? history->undo(*current) : history->redo(*current);
+        if (restore)
+            break;
+    }
     if (!restore) {
         announceIfChanged();
         return false;
     }
+    m_mayRedo = true;
+    m_lastChanged = id;
     Q_EMIT aboutToRestore(id);
     m_restoring = true;
     m_state->updateDocument(std::move(restore->document));
     m_restoring = false;
     announceIfChanged();
     Q_EMIT restored(id, restore->blockId, restore->position, restore->caretKnown);
+    if (m_state->openDocumentID() != id) {
+        const TovraDocument* document = m_state->documentById(id);
+        const QString title = document ? document->title() : QString();
+        Q_EMIT restoredElsewhere(
+            (isUndo ? tr("Undid a change in \u201C%1\u201D") : tr("Redid a change in \u201C%1\u201D"))
+                .arg(title),
+            !isUndo);
+    }
     return true;
 }
 
@@ -142,6 +196,7 @@ void EditHistory::onBlockContentAboutToChange(const QUuid& id, int blockIndex)
         return;
     const Block& block = document->blocks[blockIndex];
     historyFor(id).recordTyping(block.id, block.content, m_clock());
+    recorded(id);
     // Typing can only make undo possible and redo impossible; once it is so, a key
     // need not ask again.
     if (!m_couldUndo || m_couldRedo)
@@ -170,19 +225,17 @@ void EditHistory::onDocumentChanged(const QUuid& id)
                 hint.caretBefore = Caret {block.id, int(hint.typedText.size())};
         }
     }
-    historyFor(id).recordChange(
-        pending.before, *after, hint.caretBefore, hint.caretAfter, hint.merge, m_clock());
+    if (historyFor(id).recordChange(
+            pending.before, *after, hint.caretBefore, hint.caretAfter, hint.merge, m_clock()))
+        recorded(id);
     announceIfChanged();
 }
 
 void EditHistory::onDocumentRemoved(const QUuid& id)
 {
     m_histories.erase(id);
-    announceIfChanged();
-}
-
-void EditHistory::onOpenDocumentChanged()
-{
+    if (m_lastChanged == id)
+        m_lastChanged = QUuid();
     announceIfChanged();
 }
 

@@ -20,13 +20,18 @@ class AppState;
 // record one; the editor adds what only it knows (where the caret was, the text a
 // shortcut consumed, which changes belong together) as a hint just before it writes.
 // It belongs to the state (one per AppState, a child of it), so it outlives every
-// editor built for a document. Undo and redo act on the open document and store
-// the result through updateDocument like any other change.
+// editor built for a document.
+// The steps of all documents make one history in the order the user took them: undo
+// takes back the newest change wherever it was made (an item ticked in the tasks
+// panel for a document that is not open, say), leaves the open document open, and
+// stores the result through updateDocument like any other change. Redo follows the
+// same order, and a new change anywhere ends what could be redone everywhere. Each
+// document keeps its own steps, so a deleted document's steps go with it.
 class EditHistory : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("One per AppState: EditHistory::of")
-    // For the open document.
+    // Whether a step of any document is there to undo or redo.
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed)
 
@@ -74,14 +79,20 @@ Q_SIGNALS:
     // An undo or redo stored this document: the caret belongs in blockId at
     // position (-1: the end) if it is a text block, and the block in view.
     void restored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
+    // The undo (or redo) just made changed a document that is not open; the notice
+    // says which ("Undid a change in “Groceries”").
+    void restoredElsewhere(const QString& notice, bool redone);
 
 private:
     void onAboutToChange(const QUuid& id);
     void onBlockContentAboutToChange(const QUuid& id, int blockIndex);
     void onDocumentChanged(const QUuid& id);
     void onDocumentRemoved(const QUuid& id);
-    void onOpenDocumentChanged();
     DocumentHistory& historyFor(const QUuid& id);
+    // A step of this document was just taken or grown.
+    void recorded(const QUuid& id);
+    // The history whose next step to undo (or redo) is the newest of all.
+    [[nodiscard]] DocumentHistory* newest(bool isUndo, QUuid* id);
     bool apply(bool isUndo);
     void announceIfChanged();
 
@@ -96,6 +107,12 @@ private:
     DocumentHistory::Limits m_limits;
     QElapsedTimer m_elapsed;
     std::map<QUuid, std::unique_ptr<DocumentHistory>> m_histories;
+    std::shared_ptr<StepOrder> m_order = std::make_shared<StepOrder>();
+    // The document of the newest step, which later changes to it may still join.
+    QUuid m_lastChanged;
+    // An undo or redo was made since the last new step: some history may hold steps
+    // to redo, which the next new step anywhere ends.
+    bool m_mayRedo = false;
     std::optional<std::pair<QUuid, Hint>> m_hint;
     // The records as they were, while their changes are being announced (a change
     // announced inside another's announcement stacks on top).

@@ -28,8 +28,10 @@ QString& lastMarkdownFolder()
 AppActions::AppActions(QObject* parent)
     : QObject(parent)
 {
-    if (EditHistory* history = EditHistory::of(Services::appState()))
+    if (EditHistory* history = EditHistory::of(Services::appState())) {
         connect(history, &EditHistory::changed, this, &AppActions::undoStateChanged);
+        connect(history, &EditHistory::restoredElsewhere, this, &AppActions::undoNotice);
+    }
 }
 
 void AppActions::newDocument()

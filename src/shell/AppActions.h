@@ -10,7 +10,7 @@ class AppActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Whether "Undo" and "Redo" have something to do in the open document.
+    // Whether "Undo" and "Redo" have something to do, in any document.
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoStateChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoStateChanged)
 
@@ -24,7 +24,8 @@ public:
     Q_INVOKABLE static void showAbout();
     // "Quit" (Ctrl+Q): ends the app; a pending save is written on the way out.
     Q_INVOKABLE static void quit();
-    // "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y) in the open document.
+    // "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z, Ctrl+Y): the user's newest change (or
+    // the newest one undone), in whichever document it was made.
     Q_INVOKABLE static void undo();
     Q_INVOKABLE static void redo();
     [[nodiscard]] static bool canUndo();
@@ -45,4 +46,7 @@ public:
 
 Q_SIGNALS:
     void undoStateChanged();
+    // An undo (or redo) changed a document that is not open: a line for the window
+    // to show briefly.
+    void undoNotice(const QString& text, bool redone);
 };

@@ -94,7 +94,19 @@ Window {
         context: Qt.ApplicationShortcut
         onActivated: AppActions.quit()
     }
-    // Undo and redo of the open document, whichever field has the focus.
+    UndoNotice {
+        id: undoNotice
+        objectName: "undoNotice"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 64
+        Connections {
+            target: AppActions
+            function onUndoNotice(text, redone) { undoNotice.show(text, redone) }
+        }
+    }
+
+    // Undo and redo of the newest change, whichever field has the focus.
     UndoShortcuts {
         window: window
         enabled: !AppState.showDocLimitNudge && !AppState.showAbout && !AppState.hasLastError

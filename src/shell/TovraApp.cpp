@@ -4,6 +4,7 @@
 #include "AppIconArt.h"
 #include "AppLook.h"
 #include "AppState.h"
+#include "EditHistory.h"
 #include "FlowTimer.h"
 #include "GraphicsWarmUp.h"
 #include "PictureSpill.h"
@@ -60,6 +61,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
     m_appState = std::make_unique<AppState>(*storePath);
+    // From the first change on, whichever view makes it: undo follows the user's order.
+    [[maybe_unused]] EditHistory* const history = EditHistory::of(m_appState.get());
     StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     m_flowTimer = std::make_unique<FlowTimer>();

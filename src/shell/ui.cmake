@@ -58,6 +58,7 @@ list(APPEND TOVRA_QML_FILES
     shell/TovraMenu.qml
     shell/TovraMenuItem.qml
     shell/TovraSpring.qml
+    shell/UndoNotice.qml
     shell/WindowControls.qml
     shell/WindowDragArea.qml
     shell/WindowResizeEdges.qml

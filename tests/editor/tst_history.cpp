@@ -1,6 +1,9 @@
 #include "EditHistory.h"
 #include "EditorTestSupport.h"
+#include "StoreCodec.h"
+#include "StoreFile.h"
 #include "TaskListModel.h"
+#include "TasksPanelController.h"
 
 #include <QSignalSpy>
 
@@ -81,6 +84,73 @@ struct HistoryFixture : EditorFixture {
     {
         ms = at;
         editor->handleTextChange(id(index), text, int(text.size()));
+    }
+};
+
+// The open document "Draft" beside "Groceries" and "Chores", as the store holds them
+// at launch: each a heading, the body "one" and a checklist of one item. An editor on
+// the open one and the tasks panel over all three change them as the user would.
+struct DocumentsFixture {
+    QTemporaryDir dir;
+    qint64 ms = 0;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<EditorController> editor;
+    std::unique_ptr<TasksPanelController> panel;
+    EditHistory* history = nullptr;
+    QMap<QChar, QUuid> ids; // by first letter
+
+    DocumentsFixture()
+    {
+        QList<TovraDocument> documents;
+        for (const char* name : {"Draft", "Groceries", "Chores"}) {
+            const QString title = QString::fromLatin1(name);
+            TovraDocument document = TovraDocument::make(Space::work, 1000);
+            Block sticky = Block::make(BlockType::Sticky);
+            sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("Item"))};
+            document.blocks = {makeBlock(BlockType::TextLarge, title),
+                makeBlock(BlockType::TextSmall, QStringLiteral("one")), sticky};
+            ids.insert(title.front(), document.id);
+            documents.append(document);
+        }
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        if (StoreFile::write(path, encodeDocuments(documents)))
+            qFatal("could not write the store");
+        state = std::make_unique<AppState>(path);
+        editor = std::make_unique<EditorController>(state.get(), ids[u'D']);
+        panel = std::make_unique<TasksPanelController>();
+        panel->setAppState(state.get());
+        history = EditHistory::of(state.get());
+        history->setClock([this] { return ms; });
+    }
+    [[nodiscard]] const TovraDocument* document(QChar letter) const
+    {
+        return state->documentById(ids[letter]);
+    }
+    [[nodiscard]] QString blockId(QChar letter, int index) const
+    {
+        return idText(document(letter)->blocks.at(index).id);
+    }
+    [[nodiscard]] QString itemId(QChar letter) const
+    {
+        return idText(document(letter)->blocks.at(2).todos->first().id);
+    }
+    // "one five; D[-] G[x] C[-]": the open document's body, then the items of each
+    // document that is still there, done or not.
+    [[nodiscard]] QString described() const
+    {
+        QStringList parts;
+        for (const QChar letter : {u'D', u'G', u'C'}) {
+            const TovraDocument* d = document(letter);
+            if (!d)
+                continue;
+            QString items;
+            for (const Block& block : d->blocks) {
+                for (const TodoItem& item : block.todos.value_or(QList<TodoItem> {}))
+                    items += item.done ? u'x' : u'-';
+            }
+            parts.append(QStringLiteral("%1[%2]").arg(letter, items));
+        }
+        return document(u'D')->blocks.at(1).content + QStringLiteral("; ") + parts.join(u' ');
     }
 };
 }
@@ -448,11 +518,143 @@ private Q_SLOTS:
         QCOMPARE(f.document().blocks.size(), 4);
     }
 
-    void eachDocumentHasItsOwnHistory()
+    void oneHistoryAcrossDocuments_data()
+    {
+        // Commands: "type WORD" (at the end of the open document's body), "tick X"
+        // (an item's tick in the tasks panel; X the document's first letter), "check D"
+        // (the same tick in the editor), "add" (the panel's quick-add), "remove X" (the
+        // document deleted), "undo", "redo", and "undo none" / "redo none" for a key
+        // that must find nothing to do. Each is 100 ms after the one before, well
+        // within the pause that ends a burst of typing.
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("after"); // the state after each command
+        const auto row = [](const char* name, QList<std::pair<const char*, const char*>> steps) {
+            QStringList script, after;
+            for (const auto& [command, state] : steps) {
+                script.append(QString::fromUtf8(command));
+                after.append(QString::fromUtf8(state));
+            }
+            QTest::newRow(name) << script << after;
+        };
+        row("editor, then panel",
+            {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"redo", "one five; D[-] G[-] C[-]"}, {"redo", "one five; D[-] G[x] C[-]"},
+                {"redo none", "one five; D[-] G[x] C[-]"}});
+        row("panel, then editor",
+            {{"tick G", "one; D[-] G[x] C[-]"}, {"type five", "one five; D[-] G[x] C[-]"},
+                {"undo", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"undo none", "one; D[-] G[-] C[-]"}, {"redo", "one; D[-] G[x] C[-]"},
+                {"redo", "one five; D[-] G[x] C[-]"}});
+        row("two other documents",
+            {{"tick G", "one; D[-] G[x] C[-]"}, {"tick C", "one; D[-] G[x] C[x]"},
+                {"undo", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"redo", "one; D[-] G[x] C[-]"}, {"redo", "one; D[-] G[x] C[x]"}});
+        row("typing on after a change elsewhere is a step of its own",
+            {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
+                {"type six", "one five six; D[-] G[x] C[-]"}, {"undo", "one five; D[-] G[x] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"}});
+        row("a new change after undo ends every redo",
+            {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"tick C", "one; D[-] G[-] C[x]"}, {"redo none", "one; D[-] G[-] C[x]"},
+                {"undo", "one; D[-] G[-] C[-]"}, {"undo none", "one; D[-] G[-] C[-]"}});
+        row("typing after undo elsewhere ends its redo",
+            {{"tick G", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"type five", "one five; D[-] G[-] C[-]"}, {"redo none", "one five; D[-] G[-] C[-]"}});
+        row("the panel and the editor share the open document's steps",
+            {{"type five", "one five; D[-] G[-] C[-]"}, {"tick D", "one five; D[x] G[-] C[-]"},
+                {"add", "one five; D[x-] G[-] C[-]"}, {"check D", "one five; D[--] G[-] C[-]"},
+                {"undo", "one five; D[x-] G[-] C[-]"}, {"undo", "one five; D[x] G[-] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"}});
+        row("a step of a deleted document is passed over",
+            {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
+                {"remove G", "one five; D[-] C[-]"}, {"undo", "one; D[-] C[-]"},
+                {"undo none", "one; D[-] C[-]"}});
+        row("nothing is redone into a deleted document",
+            {{"tick G", "one; D[-] G[x] C[-]"}, {"tick C", "one; D[-] G[x] C[x]"},
+                {"undo", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"remove G", "one; D[-] C[-]"}, {"redo", "one; D[-] C[x]"}, {"redo none", "one; D[-] C[x]"}});
+    }
+
+    void oneHistoryAcrossDocuments()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, after);
+        DocumentsFixture f;
+        QCOMPARE(f.described(), QStringLiteral("one; D[-] G[-] C[-]"));
+        for (qsizetype i = 0; i < script.size(); ++i) {
+            const QStringList words = script[i].split(u' ');
+            const QString& command = words[0];
+            const QChar letter = words.value(1).isEmpty() ? QChar() : words[1].front();
+            f.ms += 100;
+            if (command == u"type") {
+                const QString text = f.document(u'D')->blocks.at(1).content + u' ' + words[1];
+                f.editor->handleTextChange(f.blockId(u'D', 1), text, int(text.size()));
+            } else if (command == u"tick") {
+                f.panel->taskList()->toggleTodo(
+                    idText(f.ids[letter]), f.blockId(letter, 2), f.itemId(letter));
+            } else if (command == u"check") {
+                f.editor->toggleTodo(f.blockId(letter, 2), f.itemId(letter));
+            } else if (command == u"add") {
+                QVERIFY(f.panel->submitQuickTask(QStringLiteral("Call back")));
+            } else if (command == u"remove") {
+                f.state->permanentlyDeleteDocument(*f.document(letter));
+            } else if (command == u"undo" || command == u"redo") {
+                const bool expected = words.value(1) != u"none";
+                QCOMPARE(command == u"undo" ? f.history->undo() : f.history->redo(), expected);
+            }
+            QVERIFY2(f.described() == after[i],
+                qPrintable(QStringLiteral("after \"%1\": %2").arg(script[i], f.described())));
+            // The open document stays open whichever document a step belongs to.
+            QCOMPARE(f.state->openDocumentID(), std::optional(f.ids[u'D']));
+        }
+        // Every step was stored whole: the file reads back as the state holds it.
+        f.state->flushPendingSave();
+        const StoreFile::LoadResult stored = StoreFile::load(f.state->storePath());
+        QCOMPARE(stored.status, StoreFile::LoadResult::Status::loaded);
+        QCOMPARE(stored.documents.size(), f.state->documents().size());
+        for (qsizetype i = 0; i < stored.documents.size(); ++i)
+            QCOMPARE(describe(stored.documents[i].blocks), describe(f.state->documents()[i].blocks));
+    }
+
+    void undoElsewhereSaysSo()
+    {
+        DocumentsFixture f;
+        QSignalSpy notices(f.history, &EditHistory::restoredElsewhere);
+        QSignalSpy reveal(f.editor.get(), &EditorController::revealRequested);
+        const QString groceries = describe(f.document(u'G')->blocks);
+        f.editor->handleTextChange(f.blockId(u'D', 1), QStringLiteral("one five"), 8);
+        f.editor->setFocusedBlockID(f.blockId(u'D', 1));
+        f.panel->taskList()->toggleTodo(idText(f.ids[u'G']), f.blockId(u'G', 2), f.itemId(u'G'));
+
+        // The other document goes back as it was, and says so; the editor's caret stays.
+        QVERIFY(f.history->undo());
+        QCOMPARE(describe(f.document(u'G')->blocks), groceries);
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(
+            notices.takeFirst().at(0).toString(), QStringLiteral("Undid a change in \u201CGroceries\u201D"));
+        QCOMPARE(reveal.count(), 0);
+        QCOMPARE(f.editor->focusedBlockID(), f.blockId(u'D', 1));
+
+        // A step of the open document shows in the editor, as ever, and needs no notice.
+        QVERIFY(f.history->undo());
+        QCOMPARE(reveal.count(), 1);
+        QVERIFY(f.history->redo());
+        QCOMPARE(reveal.count(), 2);
+        QCOMPARE(notices.count(), 0);
+        QVERIFY(f.history->redo());
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(
+            notices.takeFirst().at(0).toString(), QStringLiteral("Redid a change in \u201CGroceries\u201D"));
+    }
+
+    void stepsOutliveTheOpenDocument()
     {
         HistoryFixture f(richDocument());
+        QSignalSpy notices(f.history, &EditHistory::restoredElsewhere);
         f.type(1, QStringLiteral("Hello there"), 0);
-        // A checklist item ticked in another document, from the tasks panel.
+        // A new document opens and gets a checklist.
         const QUuid first = f.documentId;
         f.state->createDocument(Space::work);
         TovraDocument other = *f.state->openDocument();
@@ -460,15 +662,21 @@ private Q_SLOTS:
         sticky.todos = QList<TodoItem> {TodoItem::make(QStringLiteral("Elsewhere"))};
         other.blocks.append(sticky);
         f.state->updateDocument(other);
-        QVERIFY(f.history->canUndo());
-        // The open document is now the other one: its undo takes back its own change.
         QVERIFY(f.history->undo());
         QCOMPARE(f.state->openDocument()->blocks.size(), 2);
         QCOMPARE(f.state->documentById(first)->blocks[1].content, QStringLiteral("Hello there"));
+        // The typing before it, in the document no longer open, comes next.
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.state->documentById(first)->blocks[1].content, QStringLiteral("Hello"));
+        QCOMPARE(f.state->openDocumentID(), std::optional(other.id));
+        QCOMPARE(notices.count(), 1);
         QVERIFY(!f.history->canUndo());
-        // Removing a document removes its history.
+        // Removing a document removes its steps.
         f.state->permanentlyDeleteDocument(*f.state->documentById(first));
         QVERIFY(!f.history->historyOf(first));
+        QVERIFY(f.history->redo());
+        QCOMPARE(f.state->openDocument()->blocks.size(), 3);
+        QVERIFY(!f.history->canRedo());
     }
 };
 
