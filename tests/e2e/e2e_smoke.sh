@@ -3,7 +3,7 @@
 # up to the top edge and the empty state, Ctrl+N makes a work document with the
 # caret in its title, typing fills it, Ctrl+Q quits and the document is in data.json. Then it starts on an unreadable store:
 # the error alert is on screen at once, and the unreadable file is kept beside the
-# new store after the next save.
+# new store.
 source "$(dirname "$0")/lib.sh"
 
 AMBER=224,115,56          # FirePalette.amber
