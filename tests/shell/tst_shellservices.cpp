@@ -240,7 +240,7 @@ Item {
         QVERIFY(state.lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
 
         AppActions::copyAsMarkdown();
-        const QString expected = QStringLiteral("# Plans/2024\n\n\\# not a heading\n\n![Picture 1]()\n");
+        const QString expected = QStringLiteral("# Plans/2024\n\n\\# not a heading\n\nPicture 1\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/markdown")),
             expected.toUtf8());
