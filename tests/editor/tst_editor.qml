@@ -335,6 +335,8 @@ Item {
                 { tag: "picture", types: ["textLarge", "picture"], index: 1, banner: true, remove: true },
                 { tag: "image without picture", types: ["textLarge", "image"], index: 1, banner: false, remove: true },
                 { tag: "banner", types: ["banner", "textSmall"], index: 0, banner: true, remove: true },
+                { tag: "bytes that are no picture", types: ["textLarge", "notAPicture"], index: 1, banner: false, remove: true },
+                { tag: "banner of bytes that are no picture", types: ["notAPictureBanner", "textSmall"], index: 0, banner: false, remove: true },
             ]
         }
         function test_hoverButtons(data) {
@@ -351,6 +353,18 @@ Item {
             // Leaving the block hides them again.
             mouseMove(root, root.width - 2, root.height - 2)
             tryCompare(editor.controller, "hoveredBlockID", "")
+        }
+
+        // A full-width block whose bytes are no picture (an old store's) is no banner:
+        // it shows the placeholder below the usual top padding, so neither it nor the
+        // block after it slides under the window controls.
+        function test_nonPictureBannerKeepsItsPlace() {
+            open(["notAPictureBanner", "textSmall"], ["", "Body"])
+            const item = blockItem(0)
+            verify(!editor.controller.firstBlockIsBanner)
+            verify(item.height >= 100)
+            verify(item.mapToItem(editor, 0, 0).y >= 56)
+            verify(fieldOf(1).mapToItem(editor, 0, 0).y >= 56 + 100)
         }
 
         function test_textBlocksTakeTheLookOfTheirKind_data() {
