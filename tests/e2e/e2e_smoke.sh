@@ -84,6 +84,9 @@ printf '[{"id": not json' >"$E2E_STORE"
 e2e_start_app
 e2e_window_geometry
 e2e_shoot_until 10 "$E2E_TMP/alert-early.png" alert_shown || e2e_fail "no error alert at start-up"
+# Already set aside, where the alert says, before anything is saved.
+early=("$E2E_STORE".unreadable-*)
+[[ -e ${early[0]} && ! -e $E2E_STORE ]] || e2e_fail "the unreadable store was not set aside at start-up: $(ls "$(dirname "$E2E_STORE")")"
 sleep 1.6 # it stays after the launch overlay has gone
 shot=$E2E_TMP/alert.png
 e2e_screenshot "$shot"
