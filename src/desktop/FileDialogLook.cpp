@@ -22,7 +22,8 @@ double channel(double value)
 
 double luminance(const QColor& color)
 {
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+        + 0.0722 * channel(color.blueF());
 }
 
 // What a colour with transparency looks like drawn over the background.
@@ -84,7 +85,8 @@ QPalette readablePalette(const QPalette& palette)
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         const QColor full = palette.color(QPalette::Active, role);
         result.setColor(QPalette::Disabled, role,
-            readableOn(palette.color(QPalette::Disabled, role), full, {base, button, button.lighter(140), window}));
+            readableOn(
+                palette.color(QPalette::Disabled, role), full, {base, button, button.lighter(140), window}));
     }
     return result;
 }
