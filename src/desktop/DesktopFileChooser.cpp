@@ -1,5 +1,6 @@
 #include "DesktopFileChooser.h"
 #include "DesktopLogging.h"
+#include "FileDialogLook.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -12,6 +13,7 @@
 #include <QDBusReply>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -161,20 +163,26 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
             entry.conditions.append({0, pattern});
         filters.append(entry);
     }
+    const bool saving = m_mode == Mode::SaveFile;
     QVariantMap options {
         {QStringLiteral("handle_token"), token},
         {QStringLiteral("modal"), true},
-        {QStringLiteral("multiple"), false},
         {QStringLiteral("filters"), QVariant::fromValue(filters)},
     };
+    if (!saving)
+        options.insert(QStringLiteral("multiple"), false);
     if (!filters.isEmpty())
         options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filters.first()));
     if (m_currentFolder.isLocalFile())
         options.insert(
             QStringLiteral("current_folder"), QFile::encodeName(m_currentFolder.toLocalFile()) + '\0');
+    if (!m_acceptLabel.isEmpty())
+        options.insert(QStringLiteral("accept_label"), m_acceptLabel);
+    if (saving && !m_currentName.isEmpty())
+        options.insert(QStringLiteral("current_name"), m_currentName);
 
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        portalService, portalPath, fileChooserInterface, QStringLiteral("OpenFile"));
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, fileChooserInterface,
+        saving ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
     call << parentWindowId(parentWindow) << m_title << options;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(
@@ -201,18 +209,29 @@ void DesktopFileChooser::onPortalResponse(uint response, const QVariantMap& resu
         QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
     const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
     // 0 is success; 1 cancelled by the user; 2 anything else.
-    finish(response == 0 && !uris.isEmpty() ? QUrl(uris.first()) : QUrl());
+    QUrl file = response == 0 && !uris.isEmpty() ? QUrl(uris.first()) : QUrl();
+    if (m_mode == Mode::SaveFile && file.isLocalFile())
+        file = QUrl::fromLocalFile(withSuffix(file.toLocalFile(), m_defaultSuffix));
+    finish(file);
 }
 
 void DesktopFileChooser::openDialog(QWindow* parentWindow)
 {
     const QString folder = m_currentFolder.isLocalFile() ? m_currentFolder.toLocalFile() : QString();
+    const bool saving = m_mode == Mode::SaveFile;
     auto* dialog = new QFileDialog(nullptr, m_title, folder);
     m_dialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setNameFilters(m_nameFilters);
+    if (saving) {
+        dialog->setDefaultSuffix(m_defaultSuffix);
+        if (!m_currentName.isEmpty())
+            dialog->selectFile(m_currentName);
+    }
+    if (!m_acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, m_acceptLabel);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->winId();
     if (parentWindow && dialog->windowHandle())
@@ -223,6 +242,19 @@ void DesktopFileChooser::openDialog(QWindow* parentWindow)
     });
     setOpen(true, false);
     dialog->open();
+    FileDialogLook::apply(dialog, parentWindow);
+}
+
+QFileDialog* DesktopFileChooser::dialog() const
+{
+    return m_dialog.data();
+}
+
+QString DesktopFileChooser::withSuffix(const QString& path, const QString& suffix)
+{
+    if (suffix.isEmpty() || path.isEmpty() || path.endsWith(u'/') || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + u'.' + suffix;
 }
 
 void DesktopFileChooser::setOpen(bool open, bool usedPortal)

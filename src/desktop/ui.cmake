@@ -1,4 +1,5 @@
 # The desktop's file chooser (paths relative to src/).
 list(APPEND TOVRA_UI_SOURCES
     desktop/DesktopFileChooser.cpp desktop/DesktopFileChooser.h
+    desktop/FileDialogLook.cpp desktop/FileDialogLook.h
 )

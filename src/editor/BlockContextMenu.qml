@@ -9,14 +9,14 @@ import Tovra
 TovraMenu {
     id: menu
 
-    property bool imageWithData: false
+    property bool canToggleFullWidth: false
     property bool isFullWidth: false
     property bool canDelete: false
     // The misspelled word the menu was opened on, or "".
     property string misspelledWord: ""
     property var suggestions: []
     readonly property bool onMisspelling: misspelledWord !== ""
-    readonly property bool hasEntries: onMisspelling || imageWithData || canDelete
+    readonly property bool hasEntries: onMisspelling || canToggleFullWidth || canDelete
 
     signal toggleFullWidth()
     signal deleteBlock()
@@ -59,14 +59,14 @@ TovraMenu {
         onTriggered: menu.ignoreWord()
     }
     MenuSeparator {
-        visible: menu.onMisspelling && (menu.imageWithData || menu.canDelete)
+        visible: menu.onMisspelling && (menu.canToggleFullWidth || menu.canDelete)
         height: visible ? implicitHeight : 0
         contentItem: Rectangle { implicitHeight: 1; color: FirePalette.white(0.08) }
     }
 
     TovraMenuItem {
         objectName: "fullWidthEntry"
-        visible: menu.imageWithData
+        visible: menu.canToggleFullWidth
         height: visible ? implicitHeight : 0
         text: menu.isFullWidth ? "Default Width" : "Full Width"
         iconName: menu.isFullWidth ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"

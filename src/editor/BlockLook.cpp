@@ -31,7 +31,7 @@ QString BlockLook::viewKind(BlockType type)
 
 QString BlockLook::imageLayout(bool isFullWidth, bool hasImageData, bool decodes)
 {
-    if (isFullWidth && hasImageData)
-        return decodes ? QStringLiteral("banner") : QStringLiteral("none");
-    return hasImageData && decodes ? QStringLiteral("inline") : QStringLiteral("placeholder");
+    if (hasImageData && decodes)
+        return isFullWidth ? QStringLiteral("banner") : QStringLiteral("inline");
+    return QStringLiteral("placeholder");
 }

@@ -23,6 +23,7 @@ public:
     // Which view draws a block: "text", "divider", "image" or "sticky".
     [[nodiscard]] Q_INVOKABLE static QString viewKind(BlockType type);
     // How an image block is drawn: "banner" (full width with its title), "inline"
-    // (the picture at text width), "placeholder" (the import button) or "none".
+    // (the picture at text width) or "placeholder" (the import button, also for bytes
+    // that are no picture, so such a block never vanishes from the column).
     [[nodiscard]] Q_INVOKABLE static QString imageLayout(bool isFullWidth, bool hasImageData, bool decodes);
 };

@@ -21,8 +21,12 @@ FocusScope {
     property EditorController controller
     property ListView listView
 
-    readonly property bool imageWithData: blockType === BlockType.Image && hasImageData
-    readonly property bool fullWidthImage: imageWithData && isFullWidth
+    // An image whose bytes are a picture: only that switches to a banner and back, or
+    // is drawn as one. Asked again when the bytes change or the editor learns more.
+    readonly property bool showsPicture: blockType === BlockType.Image && hasImageData
+                                         && imageRevision >= 0 && controller.pictureRevision >= 0
+                                         && controller.canToggleFullWidth(blockId)
+    readonly property bool fullWidthImage: showsPicture && isFullWidth
     readonly property bool draggable: BlockLook.isDraggable(blockType)
     readonly property bool hoverShown: controller.hoveredBlockID === blockId
     readonly property bool deletable: controller.canDelete(blockType, index, controller.blockCount,
@@ -181,7 +185,7 @@ FocusScope {
         z: 2
 
         Loader {
-            active: wrapper.hoverShown && wrapper.imageWithData
+            active: wrapper.hoverShown && wrapper.showsPicture
             visible: active
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: BannerToggleButton {
@@ -217,7 +221,7 @@ FocusScope {
         // Built on Controls, so it loads on the first secondary click, not with the block.
         function load() {
             setSource("qrc:/Tovra/BlockContextMenu.qml", {
-                imageWithData: Qt.binding(() => wrapper.imageWithData),
+                canToggleFullWidth: Qt.binding(() => wrapper.showsPicture),
                 isFullWidth: Qt.binding(() => wrapper.isFullWidth),
                 canDelete: Qt.binding(() => wrapper.controller.canDelete(wrapper.blockType, wrapper.index,
                                                                          wrapper.controller.blockCount,

@@ -116,15 +116,21 @@ void EditorController::refresh()
         m_blocks.setBlocks(current.blocks);
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
-    const bool banner = BlockEdits::firstBlockIsBanner(current);
-    if (banner != m_firstBlockIsBanner) {
-        m_firstBlockIsBanner = banner;
-        Q_EMIT firstBlockIsBannerChanged();
-    }
+    updateFirstBlockIsBanner();
     QString title = current.title();
     if (title != m_title) {
         m_title = std::move(title);
         Q_EMIT titleChanged();
+    }
+}
+
+void EditorController::updateFirstBlockIsBanner()
+{
+    const TovraDocument& current = document();
+    const bool banner = BlockEdits::firstBlockIsBanner(current) && decodes(current.blocks.first().id);
+    if (banner != m_firstBlockIsBanner) {
+        m_firstBlockIsBanner = banner;
+        Q_EMIT firstBlockIsBannerChanged();
     }
 }
 
@@ -320,8 +326,17 @@ bool EditorController::canDelete(BlockType type, int index, int blockCount, Dele
     return gesture == DeleteGesture::ContextMenu || !(type == BlockType::TextLarge && index == 0);
 }
 
+bool EditorController::canToggleFullWidth(const QString& blockId) const
+{
+    const QUuid id = idFromText(blockId);
+    const int row = m_blocks.rowOf(id);
+    return row >= 0 && m_blocks.blocks()[row].type == BlockType::Image && decodes(id);
+}
+
 void EditorController::toggleFullWidth(const QString& blockId, ChangeAnimation animation)
 {
+    if (!canToggleFullWidth(blockId))
+        return;
     TovraDocument copy = baseCopy();
     const std::optional<bool> becameBanner = BlockEdits::toggleFullWidth(copy, idFromText(blockId));
     if (!becameBanner)
@@ -442,10 +457,41 @@ QImage EditorController::requestImage(const QString& blockId, QSize needed, bool
     return held;
 }
 
+QSize EditorController::headerSize(const QUuid& blockId, const ImageData& data) const
+{
+    const auto known = m_headerSizes.constFind(blockId);
+    if (known != m_headerSizes.cend() && known->first == data)
+        return known->second;
+    const QSize size = ImageCache::shownSize(data);
+    m_headerSizes.insert(blockId, {data, size});
+    return size;
+}
+
 QSize EditorController::pictureSize(const QString& blockId) const
 {
-    const ImageData* data = imageDataOf(idFromText(blockId));
-    return data ? ImageCache::shownSize(*data) : QSize();
+    const QUuid id = idFromText(blockId);
+    const ImageData* data = imageDataOf(id);
+    return data ? headerSize(id, *data) : QSize();
+}
+
+bool EditorController::decodes(const QUuid& blockId) const
+{
+    const ImageData* data = imageDataOf(blockId);
+    if (!data)
+        return false;
+    const auto failed = m_undecodable.constFind(blockId);
+    if (failed != m_undecodable.cend() && *failed == *data)
+        return false;
+    if (headerSize(blockId, *data).isValid())
+        return true;
+    // A format whose header does not tell the size is a picture once it was decoded.
+    const auto decoded = m_decoded.constFind(blockId);
+    return decoded != m_decoded.cend() && *decoded == *data;
+}
+
+bool EditorController::pictureDecodes(const QString& blockId) const
+{
+    return decodes(idFromText(blockId));
 }
 
 void EditorController::onPictureDecoded(
@@ -456,10 +502,18 @@ void EditorController::onPictureDecoded(
     const ImageData* current = imageDataOf(blockId);
     if (!current || !(*current == data))
         return;
-    if (image.isNull())
+    const bool decodedBefore = decodes(blockId);
+    if (image.isNull()) {
         m_undecodable.insert(blockId, data);
-    else
+    } else {
+        m_decoded.insert(blockId, data);
         m_imageCache.insert(blockId, data, image, full);
+    }
+    if (decodes(blockId) != decodedBefore) {
+        ++m_pictureRevision;
+        Q_EMIT pictureRevisionChanged();
+        updateFirstBlockIsBanner();
+    }
     Q_EMIT pictureDecoded(blockId);
 }
 

@@ -27,6 +27,9 @@ class EditorController : public QObject {
     Q_PROPERTY(int blockCount READ blockCount NOTIFY blockCountChanged)
     // The first block is an image with a picture shown full width: no top padding.
     Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
+    // Changes whenever the editor learns that a block's bytes are, or are not, a
+    // picture it can draw; bindings that ask pictureDecodes() read it to be asked again.
+    Q_PROPERTY(int pictureRevision READ pictureRevision NOTIFY pictureRevisionChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The block whose text field has the keyboard focus; fields report it here.
     Q_PROPERTY(
@@ -75,6 +78,7 @@ public:
     [[nodiscard]] BlockListModel* blocks() { return &m_blocks; }
     [[nodiscard]] int blockCount() const { return int(m_blocks.blocks().size()); }
     [[nodiscard]] bool firstBlockIsBanner() const { return m_firstBlockIsBanner; }
+    [[nodiscard]] int pictureRevision() const { return m_pictureRevision; }
     [[nodiscard]] QString title() const { return m_title; }
 
     [[nodiscard]] QString focusedBlockID() const { return m_focusedBlockID; }
@@ -120,6 +124,11 @@ public:
     // delete the only block; the hover button also spares the heading on top,
     // which the context menu does offer.
     Q_INVOKABLE static bool canDelete(BlockType type, int index, int blockCount, DeleteGesture gesture);
+    // Whether the block can switch between inline and banner: an image whose bytes
+    // are a picture. Bytes that are none (an old store's, say) never make a banner,
+    // which would draw nothing; the block stays an inline placeholder.
+    Q_INVOKABLE bool canToggleFullWidth(const QString& blockId) const;
+    // Does nothing for a block that cannot switch.
     Q_INVOKABLE void toggleFullWidth(
         const QString& blockId, ChangeAnimation animation = ChangeAnimation::Smooth);
 
@@ -147,6 +156,9 @@ public:
     // The size of the block's picture as shown, read from its header alone;
     // invalid when there is none or the header does not tell it.
     [[nodiscard]] QSize pictureSize(const QString& blockId) const;
+    // The block has bytes that are a picture, as far as the editor knows: its header
+    // tells its size (or it was decoded) and no decode of them failed.
+    [[nodiscard]] Q_INVOKABLE bool pictureDecodes(const QString& blockId) const;
     [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
     [[nodiscard]] const PictureDecoder& pictureDecoder() const { return m_pictureDecoder; }
 
@@ -155,6 +167,7 @@ Q_SIGNALS:
     void documentIDChanged();
     void blockCountChanged();
     void firstBlockIsBannerChanged();
+    void pictureRevisionChanged();
     void titleChanged();
     void focusedBlockIDChanged();
     // The caret should move into this block's field now, even if it is already
@@ -177,6 +190,9 @@ private:
     void focusLater(const QString& blockId, int delayMs);
     void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
     [[nodiscard]] const ImageData* imageDataOf(const QUuid& blockId) const;
+    [[nodiscard]] bool decodes(const QUuid& blockId) const;
+    [[nodiscard]] QSize headerSize(const QUuid& blockId, const ImageData& data) const;
+    void updateFirstBlockIsBanner();
     void onPictureDecoded(const QUuid& blockId, const ImageData& data, const QImage& image, bool full);
 
     // The row the editor itself just changed in place, so the refresh that follows
@@ -188,14 +204,19 @@ private:
     TovraDocument m_standIn;
     BlockListModel m_blocks;
     bool m_firstBlockIsBanner = false;
+    int m_pictureRevision = 0;
     QString m_title;
     QString m_focusedBlockID;
     QString m_hoveredBlockID;
     QString m_scrollTarget;
     ChangeAnimation m_changeAnimation = ChangeAnimation::None;
     ImageCache m_imageCache;
-    // Bytes of a block that were decoded and are no picture.
+    // Bytes of a block that were decoded and are no picture, and that are one.
     QHash<QUuid, ImageData> m_undecodable;
+    QHash<QUuid, ImageData> m_decoded;
+    // The size each block's picture header tells, for the bytes it was read from: read
+    // once, since the layout asks on every change of the document.
+    mutable QHash<QUuid, std::pair<ImageData, QSize>> m_headerSizes;
     PictureDecoder m_pictureDecoder;
     // Last, so they go first: they call back into the editor.
     BlockDrag m_blockDrag {*this};

@@ -2,8 +2,8 @@ import QtQuick
 import Tovra
 
 // An image block: the picture at text width, the "Add image" placeholder, or the
-// 280-point banner with its title; a banner whose bytes are no picture draws
-// nothing.
+// 280-point banner with its title. Bytes that are no picture show the placeholder,
+// full width or not, so the block stays there to reach, delete or import into.
 Item {
     id: view
 
@@ -13,7 +13,7 @@ Item {
 
     implicitHeight: layout === "banner" ? 280
                   : layout === "inline" ? picture.height + 16
-                  : layout === "placeholder" ? 108 : 0
+                  : 108
 
     function takeFocus(cursorPosition) {
         if (titleLoader.item)

@@ -4,12 +4,16 @@
 #include "EditorController.h"
 #include "EditorLogging.h"
 #include "IdText.h"
+#include "ImageCache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 PictureImport::PictureImport(EditorController& editor)
     : QObject(&editor)
@@ -70,8 +74,39 @@ void PictureImport::importBytes(const QByteArray& bytes)
 {
     if (m_blockID.isEmpty())
         return;
+    const quint64 import = ++m_lastImport;
+    ++m_checking;
+    if (m_checking == 1)
+        Q_EMIT checkingChanged();
+    // Decoded as the editor would show it, small: a file the editor could not draw
+    // (broken, no picture at all, or too large to decode) is refused here.
+    QPointer<PictureImport> self(this);
+    QThreadPool::globalInstance()->start([self, import, blockId = m_blockID, bytes] {
+        const bool decodes = !ImageCache::decode(bytes, QSize(ImageCache::sizeStep, 0)).isNull();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, import, blockId, bytes, decodes] {
+                if (self)
+                    self->finishCheck(import, blockId, bytes, decodes);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PictureImport::finishCheck(quint64 import, const QString& blockId, const QByteArray& bytes, bool decodes)
+{
+    --m_checking;
+    if (m_checking == 0)
+        Q_EMIT checkingChanged();
+    // A later choice replaces this one.
+    if (import != m_lastImport)
+        return;
+    if (!decodes) {
+        reportError(tr("That file could not be opened as a picture."));
+        return;
+    }
     TovraDocument copy = m_editor.baseCopy();
-    if (BlockEdits::setImageData(copy, idFromText(m_blockID), ImageData::fromBytes(bytes)))
+    if (BlockEdits::setImageData(copy, idFromText(blockId), ImageData::fromBytes(bytes)))
         m_editor.write(std::move(copy), EditorController::ChangeAnimation::None);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // Text blocks with nothing but spaces and line breaks in them hold nothing a
@@ -19,9 +21,13 @@ QString altText(const Block& block, int number)
 {
     if (!isBlank(block.content))
         return block.content;
-    if (block.fullWidth() && block.bannerTitle && !isBlank(*block.bannerTitle))
-        return *block.bannerTitle;
     return QStringLiteral("Picture %1").arg(number);
+}
+
+bool isTitledBanner(const Block& block)
+{
+    return block.type == BlockType::Image && block.fullWidth() && block.bannerTitle
+        && !isBlank(*block.bannerTitle);
 }
 
 } // namespace
@@ -30,6 +36,12 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
 {
     MarkdownExport result;
     QStringList parts;
+    // A banner's title is the document's title (as TovraDocument::title() has it): the
+    // first such title is the one first-level heading, and every other heading is a
+    // level below it.
+    const auto titleBanner = std::find_if(document.blocks.cbegin(), document.blocks.cend(), isTitledBanner);
+    const bool titledByBanner = titleBanner != document.blocks.cend();
+    const int headingLevel = titledByBanner ? 2 : 1;
     // Two lists in a row would read as one: the second takes the other bullet.
     QChar listBullet;
     for (const Block& block : document.blocks) {
@@ -38,7 +50,7 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
         switch (block.type) {
         case BlockType::TextLarge:
             if (!isEmptyText(block))
-                parts.append(MarkdownText::heading(block.content));
+                parts.append(MarkdownText::heading(block.content, headingLevel));
             break;
         case BlockType::TextSmall:
             if (!isEmptyText(block))
@@ -59,19 +71,23 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
             if (!block.imageData || block.imageData->isEmpty())
                 break;
             const int number = int(result.pictures.size()) + 1;
-            QString destination;
+            const bool titled = isTitledBanner(block);
             if (picturesFolder) {
                 const QByteArray head
                     = QByteArray::fromBase64(block.imageData->base64().left(pictureHeadSize / 3 * 4));
-                destination = *picturesFolder
+                const QString destination = *picturesFolder
                     + QStringLiteral("/picture-%1.%2").arg(number).arg(pictureExtension(head));
                 result.pictures.append({destination, *block.imageData});
+                parts.append(MarkdownText::image(altText(block, number), destination));
             } else {
+                // No file to link to: the picture's alt text stands in for it as text, and
+                // a banner's title, which follows, is enough.
                 result.pictures.append({{}, *block.imageData});
+                if (!titled)
+                    parts.append(MarkdownText::paragraph(altText(block, number)));
             }
-            parts.append(MarkdownText::image(altText(block, number), destination));
-            if (block.fullWidth() && block.bannerTitle && !isBlank(*block.bannerTitle))
-                parts.append(MarkdownText::heading(*block.bannerTitle));
+            if (titled)
+                parts.append(MarkdownText::heading(*block.bannerTitle, block.id == titleBanner->id ? 1 : 2));
             break;
         }
         case BlockType::Sticky: {

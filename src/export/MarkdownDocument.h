@@ -23,10 +23,12 @@ struct MarkdownExport {
 // a heading "# ", a body paragraph with its line breaks kept as hard line breaks, a
 // quote "> " on every line, a fenced code block, a divider "---", a checklist card a
 // task list, a picture an image on a paragraph of its own, a banner its picture and
-// then its title as the heading. Empty text blocks and pictureless image blocks are
-// left out. Pictures are numbered in order and named after their format, in the
-// folder `picturesFolder`; without a folder they are left out and only their alt text
-// stays, as an image without a destination.
+// then its title as a heading. A banner's title is the document's title, written
+// once: in a document titled by a banner it is the one first-level heading and the
+// headings are "## ". Empty text blocks and pictureless image blocks are left out.
+// Pictures are numbered in order and named after their format, in the folder
+// `picturesFolder`; without a folder they are left out and their alt text stays as
+// a paragraph of text (a titled banner's title stands for its picture).
 [[nodiscard]] MarkdownExport documentToMarkdown(
     const TovraDocument& document, const std::optional<QString>& picturesFolder);
 

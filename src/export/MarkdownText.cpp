@@ -188,16 +188,16 @@ QString lines(QStringView text, QStringView continuation, bool firstStartsLine)
     return out;
 }
 
-QString heading(QStringView text)
+QString heading(QStringView text, int level)
 {
     text = trimmedLineBreaks(text);
     if (text.contains(u'\n'))
-        return lines(text, {}) + QStringLiteral("\n===");
+        return lines(text, {}) + (level == 1 ? QStringLiteral("\n===") : QStringLiteral("\n---"));
     QString line = escapeLine(text, {false, true});
     // A closing run of "#" would be dropped from the heading.
     if (line.endsWith(u'#'))
         line.insert(line.size() - 1, u'\\');
-    return QStringLiteral("# ") + line;
+    return QString(level, u'#') + u' ' + line;
 }
 
 QString paragraph(QStringView text)

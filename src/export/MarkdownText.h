@@ -28,8 +28,9 @@ struct LinePlace {
 // begins a line of a paragraph.
 [[nodiscard]] QString lines(QStringView text, QStringView continuation, bool firstStartsLine = true);
 
-// A heading: "# text", or for a heading of several lines the text underlined with "===".
-[[nodiscard]] QString heading(QStringView text);
+// A heading: "# text", or for a heading of several lines the text underlined with "===";
+// at level 2 "## text", or underlined with "---".
+[[nodiscard]] QString heading(QStringView text, int level = 1);
 // A paragraph.
 [[nodiscard]] QString paragraph(QStringView text);
 // A block quote: "> " before every line.

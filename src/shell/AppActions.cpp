@@ -23,15 +23,54 @@ QString& lastMarkdownFolder()
     static QString folder;
     return folder;
 }
+
+// Every AppActions the QML engines made: each shows the notice of a finished export.
+QList<AppActions*>& instances()
+{
+    static QList<AppActions*> all;
+    return all;
+}
 }
 
 AppActions::AppActions(QObject* parent)
     : QObject(parent)
 {
+    instances().append(this);
     if (EditHistory* history = EditHistory::of(Services::appState())) {
         connect(history, &EditHistory::changed, this, &AppActions::undoStateChanged);
         connect(history, &EditHistory::restoredElsewhere, this, &AppActions::undoNotice);
     }
+}
+
+AppActions::~AppActions()
+{
+    instances().removeOne(this);
+}
+
+void AppActions::setExportNotice(const QString& notice)
+{
+    if (m_exportNotice == notice)
+        return;
+    m_exportNotice = notice;
+    Q_EMIT exportNoticeChanged();
+}
+
+void AppActions::clearExportNotice()
+{
+    setExportNotice({});
+}
+
+QString AppActions::exportNoticeFor(const QString& path)
+{
+    const QFileInfo file(path);
+    QString folder = QDir::cleanPath(file.absolutePath());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (folder == home)
+        folder = QStringLiteral("~");
+    else if (folder.startsWith(home + u'/') && home != QLatin1String("/"))
+        folder = QStringLiteral("~") + folder.mid(home.size());
+    return QStringLiteral("Exported \u201C%1\u201D to %2.")
+        .arg(file.fileName(), QDir::toNativeSeparators(folder));
 }
 
 void AppActions::newDocument()
@@ -114,13 +153,22 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
     QThreadPool::globalInstance()->start([document = *document, path] {
         const std::optional<QString> error = MarkdownFiles::writeDocument(document, path);
         QCoreApplication* application = QCoreApplication::instance();
-        if (!error || !application)
+        if (!application)
             return;
         QMetaObject::invokeMethod(
             application,
-            [message = QStringLiteral("Export failed: ") + *error] {
-                if (AppState* state = Services::appState())
-                    state->setLastError(message);
+            [error, path] {
+                if (error) {
+                    if (AppState* state = Services::appState())
+                        state->setLastError(QStringLiteral("Export failed: ") + *error);
+                    return;
+                }
+                const QString notice = exportNoticeFor(path);
+                for (AppActions* actions : std::as_const(instances())) {
+                    // The same notice again still shows again.
+                    actions->setExportNotice({});
+                    actions->setExportNotice(notice);
+                }
             },
             Qt::QueuedConnection);
     });

@@ -13,9 +13,13 @@ class AppActions : public QObject {
     // Whether "Undo" and "Redo" have something to do, in any document.
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoStateChanged)
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoStateChanged)
+    // What the last export wrote, and where ("Exported “Trip.md” to ~/Documents."),
+    // until the notice that shows it is done; empty otherwise.
+    Q_PROPERTY(QString exportNotice READ exportNotice NOTIFY exportNoticeChanged)
 
 public:
     explicit AppActions(QObject* parent = nullptr);
+    ~AppActions() override;
 
     // "New Document" (Ctrl+N): a new document in the current space, or the
     // document-limit alert when that space is full.
@@ -38,8 +42,14 @@ public:
     Q_INVOKABLE static QUrl markdownFolder();
     // Writes the open document's Markdown to the chosen file, its pictures beside it in
     // "<name>_files", each file replaced atomically, off the main thread. False when
-    // nothing can be written; a failure while writing shows in the error alert.
+    // nothing can be written; a failure while writing shows in the error alert, the
+    // end of a successful one in exportNotice.
     Q_INVOKABLE static bool exportAsMarkdown(const QUrl& file);
+    [[nodiscard]] QString exportNotice() const { return m_exportNotice; }
+    Q_INVOKABLE void clearExportNotice();
+    // The notice for a Markdown file written at path: its name and its folder, the
+    // home folder shown as "~".
+    [[nodiscard]] static QString exportNoticeFor(const QString& path);
     // "Copy as Markdown": the open document's Markdown on the clipboard, pictures left
     // out and their alt text kept.
     Q_INVOKABLE static void copyAsMarkdown();
@@ -49,4 +59,10 @@ Q_SIGNALS:
     // An undo (or redo) changed a document that is not open: a line for the window
     // to show briefly.
     void undoNotice(const QString& text, bool redone);
+    void exportNoticeChanged();
+
+private:
+    void setExportNotice(const QString& notice);
+
+    QString m_exportNotice;
 };

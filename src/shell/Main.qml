@@ -79,6 +79,16 @@ Window {
         view: "qrc:/Tovra/AppAlerts.qml"
     }
 
+    // Where the last export wrote, once there was one.
+    Loader {
+        objectName: "exportNotice"
+        active: AppActions.exportNotice !== "" || item !== null
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 64
+        source: "qrc:/Tovra/ExportNotice.qml"
+    }
+
     Shortcut {
         sequence: "Ctrl+N"
         context: Qt.ApplicationShortcut

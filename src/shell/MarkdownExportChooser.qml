@@ -1,22 +1,28 @@
 import QtQuick
-import QtQuick.Dialogs
 import Tovra
 
-// The save chooser of "Export as Markdown…". Loaded only when it is first needed, so
-// the dialogs module stays out of start-up.
-FileDialog {
-    title: "Export as Markdown"
-    fileMode: FileDialog.SaveFile
-    nameFilters: ["Markdown (*.md)", "All files (*)"]
-    defaultSuffix: "md"
-    acceptLabel: "Export"
-    onAccepted: AppActions.exportAsMarkdown(selectedFile)
+// The save chooser of "Export as Markdown…": the desktop's own, through the portal
+// where one runs, else the platform's file dialog, as for pictures (see
+// DesktopFileChooser). Loaded only when it is first needed.
+Item {
+    id: chooser
+
+    readonly property alias isOpen: files.isOpen
 
     // Opens in the last export's folder with the open document's title as the name.
     function openForOpenDocument() {
-        const folder = AppActions.markdownFolder()
-        currentFolder = folder
-        selectedFile = folder + "/" + encodeURIComponent(AppActions.markdownFileName())
-        open()
+        files.currentFolder = AppActions.markdownFolder()
+        files.currentName = AppActions.markdownFileName()
+        files.open(chooser.Window.window)
+    }
+
+    DesktopFileChooser {
+        id: files
+        mode: DesktopFileChooser.SaveFile
+        title: "Export as Markdown"
+        acceptLabel: "Export"
+        nameFilters: ["Markdown (*.md)", "All files (*)"]
+        defaultSuffix: "md"
+        onAccepted: (file) => AppActions.exportAsMarkdown(file)
     }
 }

@@ -39,6 +39,7 @@ list(APPEND TOVRA_QML_FILES
     shell/AppMenu.qml
     shell/AppMenuButton.qml
     shell/DeferredLoader.qml
+    shell/ExportNotice.qml
     shell/Icon.qml
     shell/IconChipButton.qml
     shell/KeyFocusFrame.qml

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace {
@@ -49,6 +50,7 @@ AppState::AppState(const QString& storePath, QObject* parent)
 
     const QString& path = m_storePath;
     StoreFile::LoadResult loaded = StoreFile::load(path);
+    bool keptInPlace = false;
     switch (loaded.status) {
     case StoreFile::LoadResult::Status::missing:
         break;
@@ -56,13 +58,25 @@ AppState::AppState(const QString& storePath, QObject* parent)
         m_documents = std::move(loaded.documents);
         break;
     case StoreFile::LoadResult::Status::unreadable:
-        m_lastError = loadFailedText;
+        // The list starts empty because the file could not be read, not because the
+        // user has nothing: the file goes aside at once, so the alert can say where it
+        // is and no save can ever replace it.
+        if (const std::optional<QString> kept = StoreFile::setAsideUnreadable(path)) {
+            m_lastError = QStringLiteral("%1 Nothing's lost: the file is kept as it was, here:\n%2")
+                              .arg(loadFailedText, *kept);
+        } else {
+            qCWarning(lcState, "Store: %s could not be set aside: %s", qPrintable(path),
+                qPrintable(qt_error_string(errno)));
+            keptInPlace = true;
+            m_lastError = QStringLiteral("%1 The file is left where it is and nothing is saved over it:\n%2")
+                              .arg(loadFailedText, path);
+        }
         break;
     }
-    // From here on only the writer's thread looks at the file.
-    m_writer = std::make_unique<StoreWriter>(loaded.identity,
-        loaded.status == StoreFile::LoadResult::Status::unreadable,
-        [this](const StoreWriter::Outcome& outcome) {
+    // From here on only the writer's thread looks at the file; a file that could not
+    // be set aside yet is tried again before every save.
+    m_writer = std::make_unique<StoreWriter>(
+        loaded.identity, keptInPlace, [this](const StoreWriter::Outcome& outcome) {
             if (m_destroying)
                 return;
             if (outcome.externalCopy)

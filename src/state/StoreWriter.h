@@ -35,8 +35,9 @@ public:
     using OutcomeHandler = std::function<void(const Outcome&)>;
 
     // `known` is the store file as it was read at start-up (nullopt when there was
-    // none); `unreadable` says that the file could not be read, so the first save sets
-    // it aside before writing. Outcomes reach `handler` on this object's thread.
+    // none); `unreadable` says that a file that could not be read is still in its
+    // place, so a save first sets it aside, and fails while it cannot. Outcomes reach
+    // `handler` on this object's thread.
     StoreWriter(std::optional<StoreFile::FileIdentity> known, bool unreadable, OutcomeHandler handler,
         QObject* parent = nullptr);
     // Completes the running and the waiting save first.

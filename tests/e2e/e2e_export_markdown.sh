@@ -66,7 +66,7 @@ cmp "$out/Trip-2024_files/picture-1.png" "$E2E_TMP/picture.png" || e2e_fail "the
 # What a Markdown reader makes of the first document.
 cmark-gfm -e tasklist "$out/Trip-2024.md" >"$E2E_TMP/trip.html"
 cat >"$E2E_TMP/trip.expected" <<'HTML'
-<p><img src="Trip-2024_files/picture-1.png" alt="Trip/2024" /></p>
+<p><img src="Trip-2024_files/picture-1.png" alt="Picture 1" /></p>
 <h1>Trip/2024</h1>
 <p># not a heading<br />
 second line</p>

@@ -1,9 +1,12 @@
 #!/bin/bash
-# Picture import through the desktop's chooser. With a portal on the session bus
-# (xdg-desktop-portal with its GTK backend, as on GNOME), the chooser is the
-# portal's own window in another process; without a bus, the app's fallback
-# dialog opens in the app's dark palette. In both, a typed path and Return import
-# the picture into the placeholder, it is drawn, and it is in data.json.
+# Picture import and Markdown export through the desktop's one chooser. With a
+# portal on the session bus (xdg-desktop-portal with its GTK backend, as on GNOME),
+# the chooser is the portal's own window in another process; without a bus, the
+# app's fallback dialog opens in the app's dark palette, readable, with no light
+# surface in it. In both, a typed path and Return import the picture into the
+# placeholder, it is drawn, and it is in data.json; Ctrl+E saves the document where
+# a typed path says and a notice names the folder. A file that is no picture is
+# refused with the import alert and nothing is stored.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -41,11 +44,60 @@ wait_for_picture() {
     e2e_fail "$1: the typed path imported no picture"
 }
 
+# Waits for a window named like the export chooser, opened by Ctrl+E; prints its id.
+open_export_chooser() {
+    local main=$1 i w
+    xdotool windowactivate "$main" 2>/dev/null || true
+    e2e_wait_until_active "$main"
+    e2e_key ctrl+e
+    for i in $(seq 100); do
+        w=$(xdotool search --onlyvisible --name '^Export as Markdown$' 2>/dev/null | head -n1 || true)
+        [[ -n $w ]] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# The export is written where the typed path said, pictures beside it.
+wait_for_export() {
+    local file=$1 i
+    for i in $(seq 150); do
+        [[ -s $file ]] && break
+        sleep 0.1
+    done
+    [[ -s $file ]] || e2e_fail "$2: the export was not written to $file"
+    grep -q '^# Pictures$' "$file" || e2e_fail "$2: the export does not hold the document: $(cat "$file")"
+}
+
+# The notice above the bottom bar: its amber check mark in the middle of the window.
+notice_shown() {
+    e2e_at_least "$(e2e_region_fraction "$1" $((E2E_WX + E2E_WW / 2 - 250)) $((E2E_WY + E2E_WH - 110)) 500 60 \
+        224,115,56 15%)" 0.003
+}
+
 # 1. No session bus: the fallback dialog, dark, takes a typed path.
 new_picture_home
+printf 'just some text\n' >"$E2E_HOME/broken.png"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus
 e2e_start_app
 e2e_wait_for_editor
+e2e_window_geometry
+
+# A file that is no picture: the import alert (its amber button), nothing stored.
+DIALOG=$(open_chooser "$E2E_WINDOW") || e2e_fail "no chooser opened"
+e2e_wait_until_active "$DIALOG"
+e2e_type "$E2E_HOME/broken.png"
+e2e_key Return
+import_alert_shown() {
+    e2e_at_least "$(e2e_region_fraction "$1" $((E2E_WX + E2E_WW / 2 - 160)) $((E2E_WY + E2E_WH / 2 - 100)) 320 200 \
+        224,115,56 15%)" 0.04
+}
+e2e_shoot_until 10 "$E2E_TMP/not-a-picture.png" import_alert_shown || e2e_fail "no alert for a file that is no picture"
+! grep -q '"imageData"' "$E2E_STORE" || e2e_fail "the bytes of a file that is no picture were stored"
+e2e_key Escape
+import_alert_gone() { ! import_alert_shown "$1"; }
+e2e_shoot_until 10 "$E2E_TMP/alert-gone.png" import_alert_gone || e2e_fail "Escape did not dismiss the import alert"
+
 DIALOG=$(open_chooser "$E2E_WINDOW") || e2e_fail "no chooser opened"
 [[ $(xdotool getwindowpid "$DIALOG") == "$E2E_APP_PID" ]] || e2e_fail "the fallback chooser is not the app's own"
 e2e_wait_until_active "$DIALOG"
@@ -66,6 +118,25 @@ picture_shown() {
 }
 e2e_window_geometry
 e2e_shoot_until 10 "$E2E_TMP/picture.png" picture_shown || e2e_fail "the imported picture is not drawn"
+
+# Ctrl+E: the same dialog, for saving; dark, with no light surface anywhere in it
+# (a light path bar or list once made its grey text unreadable).
+DIALOG=$(open_export_chooser "$E2E_WINDOW") || e2e_fail "Ctrl+E opened no chooser window"
+[[ $(xdotool getwindowpid "$DIALOG") == "$E2E_APP_PID" ]] || e2e_fail "the fallback export chooser is not the app's own"
+e2e_wait_until_active "$DIALOG"
+eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
+no_light_surface() {
+    chooser_dark "$1" && ! e2e_at_least "$(convert "$1" -crop "$((WIDTH - 40))x$((HEIGHT - 60))+$((X + 20))+$((Y + 40))" \
+        +repage -colorspace Gray -threshold 80% -format "%[fx:mean]" info:)" 0.01
+}
+e2e_shoot_until 10 "$E2E_TMP/export-chooser.png" no_light_surface || e2e_fail "the export chooser is not dark throughout"
+mkdir -p "$E2E_HOME/Exports"
+# The offered name is selected: a typed path replaces it; the suffix is added.
+e2e_type "$E2E_HOME/Exports/Trip"
+e2e_key Return
+wait_for_export "$E2E_HOME/Exports/Trip.md" "fallback dialog"
+[[ -n $(ls "$E2E_HOME/Exports/Trip_files/" 2>/dev/null) ]] || e2e_fail "the picture was not exported beside the file"
+e2e_shoot_until 10 "$E2E_TMP/notice.png" notice_shown || e2e_fail "no notice says where the export went"
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 unset DBUS_SESSION_BUS_ADDRESS
@@ -115,6 +186,22 @@ e2e_type "${E2E_HOME#/}/pic.png"
 sleep 0.5
 e2e_key Return
 wait_for_picture "portal chooser"
+
+# Ctrl+E: the portal's save chooser, in its own process; the offered name is
+# selected in its name field, and a typed path replaces it.
+DIALOG=$(open_export_chooser "$MAIN") || e2e_fail "Ctrl+E opened no chooser through the portal"
+[[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the export chooser is the app's own, not the portal's"
+e2e_wait_until_active "$DIALOG"
+sleep 1
+mkdir -p "$E2E_HOME/Exports"
+e2e_key ctrl+a
+e2e_type "$E2E_HOME/Exports/Portal.md"
+sleep 0.5
+e2e_key Return
+wait_for_export "$E2E_HOME/Exports/Portal.md" "portal chooser"
+E2E_WINDOW=$MAIN
+e2e_window_geometry
+e2e_shoot_until 10 "$E2E_TMP/portal-notice.png" notice_shown || e2e_fail "no notice after the portal's export"
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 e2e_wait_until_active "$MAIN"
 e2e_key ctrl+q
@@ -122,4 +209,4 @@ for i in $(seq 100); do
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.05
 done
-echo "PASS: the portal's chooser and the fallback dialog both import a typed path"
+echo "PASS: the portal's chooser and the fallback dialog both import and export a typed path"

@@ -3,7 +3,7 @@
 # up to the top edge and the empty state, Ctrl+N makes a work document with the
 # caret in its title, typing fills it, Ctrl+Q quits and the document is in data.json. Then it starts on an unreadable store:
 # the error alert is on screen at once, and the unreadable file is kept beside the
-# new store after the next save.
+# new store.
 source "$(dirname "$0")/lib.sh"
 
 AMBER=224,115,56          # FirePalette.amber
@@ -84,6 +84,9 @@ printf '[{"id": not json' >"$E2E_STORE"
 e2e_start_app
 e2e_window_geometry
 e2e_shoot_until 10 "$E2E_TMP/alert-early.png" alert_shown || e2e_fail "no error alert at start-up"
+# Already set aside, where the alert says, before anything is saved.
+early=("$E2E_STORE".unreadable-*)
+[[ -e ${early[0]} && ! -e $E2E_STORE ]] || e2e_fail "the unreadable store was not set aside at start-up: $(ls "$(dirname "$E2E_STORE")")"
 sleep 1.6 # it stays after the launch overlay has gone
 shot=$E2E_TMP/alert.png
 e2e_screenshot "$shot"

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "EditorController.h"
+#include "PictureImport.h"
 #include "TovraDocument.h"
 
 #include <QBuffer>
@@ -52,6 +53,22 @@ struct EditorFixture {
             result.append(b.content);
         return result;
     }
+    // Bytes in an image block as a store may hold them, whether they are a picture or
+    // not (an import refuses what is none).
+    void setImageBytes(int index, const QByteArray& bytes)
+    {
+        TovraDocument copy = document();
+        copy.blocks[index].imageData = ImageData::fromBytes(bytes);
+        state->updateDocument(copy);
+    }
+    // A file's bytes imported into the block at index, once the import has checked them.
+    void importPicture(int index, const QByteArray& bytes)
+    {
+        PictureImport* import = editor->pictureImport();
+        import->request(id(index));
+        import->importBytes(bytes);
+        QTRY_VERIFY(!import->checking());
+    }
 };
 
 inline Block makeBlock(BlockType type, const QString& content = {})
@@ -77,7 +94,16 @@ inline Block makeImage(bool withData, std::optional<bool> fullWidth = std::nullo
 {
     Block block = Block::make(BlockType::Image);
     if (withData)
-        block.imageData = ImageData::fromBytes(QByteArrayLiteral("not really a picture"));
+        block.imageData = ImageData::fromBytes(encodedPicture(4, 2));
+    block.isFullWidth = fullWidth;
+    return block;
+}
+
+// An image block whose bytes are no picture, as an old store may hold.
+inline Block makeNonPicture(std::optional<bool> fullWidth = std::nullopt)
+{
+    Block block = Block::make(BlockType::Image);
+    block.imageData = ImageData::fromBytes(QByteArrayLiteral("not really a picture"));
     block.isFullWidth = fullWidth;
     return block;
 }

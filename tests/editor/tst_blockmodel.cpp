@@ -133,8 +133,7 @@ private Q_SLOTS:
 
         // New picture bytes bump the revision a picture view watches.
         const int revision = model->data(first, BlockListModel::ImageRevisionRole).toInt();
-        f.editor->pictureImport()->request(f.id(0));
-        f.editor->pictureImport()->importBytes(QByteArrayLiteral("other bytes"));
+        f.setImageBytes(0, QByteArrayLiteral("other bytes"));
         QCOMPARE(model->data(first, BlockListModel::ImageRevisionRole).toInt(), revision + 1);
     }
 

@@ -233,6 +233,56 @@ private Q_SLOTS:
         QVERIFY(!f.editor->firstBlockIsBanner());
     }
 
+    // Bytes that are no picture (an old store's) never make a banner, which would
+    // draw nothing and leave the heading under the window controls: the block is not
+    // offered the switch, the switch does nothing, and it can still be deleted. Bytes
+    // whose header reads as a picture count as one until their decode fails.
+    void nonPictureNeverBecomesABanner_data()
+    {
+        QTest::addColumn<QList<Block>>("blocks");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<bool>("headerReads");
+        QTest::newRow("inline") << QList<Block> {makeBlock(BlockType::TextLarge, QStringLiteral("T")),
+            makeNonPicture()} << 1
+                                << false;
+        QTest::newRow("full width on top")
+            << QList<Block> {makeNonPicture(true), makeBlock(BlockType::TextSmall)} << 0 << false;
+        Block cutShort = makeImage(false, true);
+        cutShort.imageData = ImageData::fromBytes(encodedPicture(64, 64).chopped(20));
+        QTest::newRow("picture cut short, full width on top")
+            << QList<Block> {cutShort, makeBlock(BlockType::TextSmall)} << 0 << true;
+    }
+    void nonPictureNeverBecomesABanner()
+    {
+        QFETCH(QList<Block>, blocks);
+        QFETCH(int, image);
+        QFETCH(bool, headerReads);
+        EditorFixture f(blocks);
+        const QString id = f.id(image);
+        QCOMPARE(f.editor->canToggleFullWidth(id), headerReads);
+        if (headerReads) {
+            QSignalSpy revision(f.editor.get(), &EditorController::pictureRevisionChanged);
+            QVERIFY(f.editor->firstBlockIsBanner());
+            QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+            QTRY_COMPARE(revision.count(), 1);
+            QVERIFY(!f.editor->canToggleFullWidth(id));
+        }
+        QVERIFY(!f.editor->firstBlockIsBanner());
+
+        const TovraDocument before = f.document();
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+        f.editor->toggleFullWidth(id);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(f.document().blocks.size(), before.blocks.size());
+        QCOMPARE(f.block(image).isFullWidth, before.blocks[image].isFullWidth);
+        QVERIFY(!f.editor->firstBlockIsBanner());
+
+        QVERIFY(EditorController::canDelete(
+            BlockType::Image, image, f.editor->blockCount(), EditorController::DeleteGesture::HoverButton));
+        f.editor->deleteBlock(id);
+        QCOMPARE(f.document().blocks.size(), before.blocks.size() - 1);
+    }
+
     void hoverLeavesTheNextBlockAlone()
     {
         EditorFixture f(blocksOf(QStringLiteral("textLarge,textSmall")));

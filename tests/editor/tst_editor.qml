@@ -344,6 +344,8 @@ Item {
                 { tag: "picture", types: ["textLarge", "picture"], index: 1, banner: true, remove: true },
                 { tag: "image without picture", types: ["textLarge", "image"], index: 1, banner: false, remove: true },
                 { tag: "banner", types: ["banner", "textSmall"], index: 0, banner: true, remove: true },
+                { tag: "bytes that are no picture", types: ["textLarge", "notAPicture"], index: 1, banner: false, remove: true },
+                { tag: "banner of bytes that are no picture", types: ["notAPictureBanner", "textSmall"], index: 0, banner: false, remove: true },
             ]
         }
         function test_hoverButtons(data) {
@@ -415,6 +417,18 @@ Item {
             const addBox = add.mapToItem(card, 0, 0, add.width, add.height)
             verify(buttonBox.x + buttonBox.width + 8 <= addBox.x, `button to ${buttonBox.x + buttonBox.width}, add from ${addBox.x}`)
             fuzzyCompare(buttonBox.y + buttonBox.height / 2, addBox.y + addBox.height / 2, 0.5)
+        }
+
+        // A full-width block whose bytes are no picture (an old store's) is no banner:
+        // it shows the placeholder below the usual top padding, so neither it nor the
+        // block after it slides under the window controls.
+        function test_nonPictureBannerKeepsItsPlace() {
+            open(["notAPictureBanner", "textSmall"], ["", "Body"])
+            const item = blockItem(0)
+            verify(!editor.controller.firstBlockIsBanner)
+            verify(item.height >= 100)
+            verify(item.mapToItem(editor, 0, 0).y >= 56)
+            verify(fieldOf(1).mapToItem(editor, 0, 0).y >= 56 + 100)
         }
 
         function test_textBlocksTakeTheLookOfTheirKind_data() {

@@ -25,8 +25,9 @@ public:
 
     // A new open work document holding blocks of these types and texts; its id.
     // "picture" is an image block holding a small picture, "brightPicture" a white
-    // one, "banner" the first shown full width; a "sticky" has one item, whose text
-    // is the content given.
+    // one, "banner" the first shown full width, "notAPicture" and
+    // "notAPictureBanner" the same with bytes that are no picture; a "sticky" has
+    // one item, whose text is the content given.
     Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -38,13 +39,17 @@ public:
         for (qsizetype i = 0; i < types.size(); ++i) {
             const QString& type = types[i];
             const bool picture = type == u"picture" || type == u"banner" || type == u"brightPicture";
-            Block block = Block::make(
-                picture ? BlockType::Image : blockTypeFromString(type).value_or(BlockType::TextSmall));
+            const bool notPicture = type.startsWith(u"notAPicture");
+            Block block = Block::make(picture || notPicture
+                    ? BlockType::Image
+                    : blockTypeFromString(type).value_or(BlockType::TextSmall));
             block.content = block.type == BlockType::Sticky ? QString() : contents.value(i);
             if (picture)
                 block.imageData
                     = ImageData::fromBytes(type == u"brightPicture" ? brightPictureBytes() : pictureBytes());
-            if (type == u"banner")
+            if (notPicture)
+                block.imageData = ImageData::fromBytes(QByteArrayLiteral("just some text"));
+            if (type.endsWith(u"anner"))
                 block.isFullWidth = true;
             if (block.type == BlockType::Sticky)
                 block.todos = QList<TodoItem> {TodoItem::make(contents.value(i))};

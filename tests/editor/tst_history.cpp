@@ -56,9 +56,8 @@ QList<Block> richDocument()
     sticky.todos = QList<TodoItem> {first, second};
     return {makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
         makeBlock(BlockType::TextSmall, QStringLiteral("Hello")), makeBlock(BlockType::Divider),
-        pictureBlock(QByteArrayLiteral("a picture")), sticky,
-        makeBlock(BlockType::TextSmall, QStringLiteral("End")), makeBlock(BlockType::TextSmall),
-        makeImage(false)};
+        pictureBlock(encodedPicture(4, 2)), sticky, makeBlock(BlockType::TextSmall, QStringLiteral("End")),
+        makeBlock(BlockType::TextSmall), makeImage(false)};
 }
 
 QString todoId(const EditorFixture& f, int block, int item)
@@ -184,10 +183,7 @@ private Q_SLOTS:
             QCOMPARE(f.block(2).id, idFromText(sticky));
         });
         row("banner", [](EditorFixture& f) { f.editor->toggleFullWidth(f.id(3)); });
-        row("picture import", [](EditorFixture& f) {
-            f.editor->pictureImport()->request(f.id(7));
-            f.editor->pictureImport()->importBytes(QByteArrayLiteral("another picture"));
-        });
+        row("picture import", [](EditorFixture& f) { f.importPicture(7, encodedPicture(3, 3)); });
         row("banner title",
             [](EditorFixture& f) { f.editor->setBannerTitle(f.id(3), QStringLiteral("Summer")); });
         row("add item", [](EditorFixture& f) { f.editor->addTodo(f.id(4)); });

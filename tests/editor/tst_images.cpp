@@ -74,7 +74,7 @@ private Q_SLOTS:
         QTest::newRow("picture") << false << true << true << "inline";
         QTest::newRow("bytes that are no picture") << false << true << false << "placeholder";
         QTest::newRow("banner") << true << true << true << "banner";
-        QTest::newRow("banner of bytes that are no picture") << true << true << false << "none";
+        QTest::newRow("banner of bytes that are no picture") << true << true << false << "placeholder";
         QTest::newRow("full width without data") << true << false << false << "placeholder";
     }
 
@@ -155,13 +155,12 @@ private Q_SLOTS:
     {
         Block image = Block::make(BlockType::Image);
         image.imageData = ImageData::fromBytes(png(600, 300));
-        EditorFixture f({makeBlock(BlockType::TextLarge), image, makeImage(true)});
+        EditorFixture f({makeBlock(BlockType::TextLarge), image, makeNonPicture()});
         const QString id = f.id(1);
         QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
         QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
         // Replaced before the result is taken: it comes through the event loop.
-        f.editor->pictureImport()->request(id);
-        f.editor->pictureImport()->importBytes(png(8, 8));
+        f.setImageBytes(1, png(8, 8));
         QTRY_VERIFY(!f.editor->pictureDecoder().isDecoding(f.block(1).id));
         QCOMPARE(decoded.count(), 0);
         QVERIFY(!f.editor->imageCache().contains(f.block(1).id));
@@ -222,8 +221,7 @@ private Q_SLOTS:
         QCOMPARE(picture.aspectRatio(), 4.0);
 
         // Bytes that are no picture: no picture once the decode has said so.
-        f.editor->pictureImport()->request(f.id(1));
-        f.editor->pictureImport()->importBytes(QByteArrayLiteral("\xff\xd8\xff not a JPEG"));
+        f.setImageBytes(1, QByteArrayLiteral("\xff\xd8\xff not a JPEG"));
         picture.setRevision(1);
         QTRY_VERIFY(!picture.hasPicture());
         QCOMPARE(picture.aspectRatio(), 0.0);
@@ -231,15 +229,14 @@ private Q_SLOTS:
 
     void bytesThatAreNoPictureAreTriedAgain()
     {
-        EditorFixture f({makeBlock(BlockType::TextLarge), makeImage(true)});
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeNonPicture()});
         const QString id = f.id(1);
         QVERIFY(f.editor->cachedImage(id).isNull());
         QVERIFY(f.editor->cachedImage(id).isNull());
         QCOMPARE(f.editor->imageCache().decodeCount(), 2);
 
         // A new import into the same block shows the picture.
-        f.editor->pictureImport()->request(id);
-        f.editor->pictureImport()->importBytes(png(8, 8));
+        f.importPicture(1, png(8, 8));
         QCOMPARE(f.editor->cachedImage(id).size(), QSize(8, 8));
     }
 

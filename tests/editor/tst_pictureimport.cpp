@@ -35,8 +35,57 @@ private Q_SLOTS:
         QCOMPARE(import->blockID(), id);
         import->fileChosen(QUrl::fromLocalFile(path));
         QVERIFY(!import->chooserOpen());
+        QVERIFY(import->checking());
+        QTRY_VERIFY(f.block(1).imageData);
+        QVERIFY(!import->checking());
         QCOMPARE(f.block(1).imageData->bytes(), bytes);
         QCOMPARE(import->blockID(), id); // kept after the import
+        QVERIFY(!import->hasError());
+    }
+
+    // A file that does not decode as a picture is refused with the import alert and
+    // nothing is stored; the block stays a placeholder, never offered as a banner.
+    void fileThatIsNoPictureIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text named .png") << QByteArray("just some text\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("picture cut short") << png(64, 64).chopped(20);
+    }
+    void fileThatIsNoPictureIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeImage(false)});
+        PictureImport* import = f.editor->pictureImport();
+        const QString path = f.dir.filePath(QStringLiteral("broken.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QSignalSpy changed(f.state.get(), &AppState::documentChanged);
+
+        import->request(f.id(1));
+        import->fileChosen(QUrl::fromLocalFile(path));
+        QTRY_VERIFY(!import->checking());
+        QVERIFY(import->hasError());
+        QCOMPARE(import->error(), QStringLiteral("That file could not be opened as a picture."));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!f.block(1).imageData);
+        QVERIFY(!f.editor->canToggleFullWidth(f.id(1)));
+    }
+
+    // Chosen twice before the first check ended: the later choice is the one kept,
+    // and the earlier one's outcome is not shown.
+    void laterChoiceWins()
+    {
+        EditorFixture f({makeBlock(BlockType::TextLarge), makeImage(false)});
+        PictureImport* import = f.editor->pictureImport();
+        import->request(f.id(1));
+        import->importBytes(png(300, 200));
+        import->importBytes(QByteArray("no picture"));
+        import->importBytes(png(3, 2));
+        QTRY_VERIFY(!import->checking());
+        QCOMPARE(f.block(1).imageData->bytes(), png(3, 2));
         QVERIFY(!import->hasError());
     }
 
@@ -64,12 +113,14 @@ private Q_SLOTS:
 
         // No target yet.
         import->importBytes(png(2, 2));
+        QVERIFY(!import->checking());
         QCOMPARE(changed.count(), 0);
-        // The target went while the chooser was open.
+        // The target went while the chooser was open, or while its file was checked.
         import->request(id);
         f.editor->deleteBlock(id);
         changed.clear();
         import->importBytes(png(2, 2));
+        QTRY_VERIFY(!import->checking());
         QCOMPARE(changed.count(), 0);
         QVERIFY(!f.block(0).imageData);
     }

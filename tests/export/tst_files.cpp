@@ -146,20 +146,19 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QByteArray png = pngBytes() + QByteArray(100000, '\7');
-        const TovraDocument doc = document({textBlock(BlockType::TextLarge, "Trip"), pictureBlock(png),
-            pictureBlock(jpegBytes(), true, "Banner")});
+        const TovraDocument doc = document({pictureBlock(jpegBytes(), true, "Banner"),
+            textBlock(BlockType::TextLarge, "Trip"), pictureBlock(png)});
         const QString markdownPath = dir.filePath("My trip.md");
         MarkdownFiles::Written written;
         QCOMPARE(MarkdownFiles::writeDocument(doc, markdownPath, &written), std::nullopt);
         QCOMPARE(written.files,
-            QStringList({markdownPath, dir.filePath("My trip_files/picture-1.png"),
-                dir.filePath("My trip_files/picture-2.jpg")}));
+            QStringList({markdownPath, dir.filePath("My trip_files/picture-1.jpg"),
+                dir.filePath("My trip_files/picture-2.png")}));
         QCOMPARE(readAll(markdownPath),
-            "# Trip\n\n![Picture "
-            "1](My%20trip_files/picture-1.png)\n\n![Banner](My%20trip_files/picture-2.jpg)\n\n"
-            "# Banner\n");
-        QCOMPARE(readAll(written.files[1]), png);
-        QCOMPARE(readAll(written.files[2]), jpegBytes());
+            "![Picture 1](My%20trip_files/picture-1.jpg)\n\n# Banner\n\n## Trip\n\n![Picture "
+            "2](My%20trip_files/picture-2.png)\n");
+        QCOMPARE(readAll(written.files[1]), jpegBytes());
+        QCOMPARE(readAll(written.files[2]), png);
         // No temporary file is left behind, and the files are readable like any other.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"My trip.md", "My trip_files"}));

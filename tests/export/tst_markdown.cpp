@@ -68,9 +68,18 @@ private Q_SLOTS:
         QTest::newRow("banner: picture, then its title as the heading")
             << document(
                    {pictureBlock(pngBytes(), true, "Summer [2024]"), textBlock(BlockType::TextSmall, "body")})
-            << "![Summer \\[2024\\]](My%20Trip_files/picture-1.png)\n\n# Summer \\[2024\\]\n\nbody\n"
-            << QStringList {"image [Summer [2024]] My Trip_files/picture-1.png", "heading 1: Summer [2024]",
+            << "![Picture 1](My%20Trip_files/picture-1.png)\n\n# Summer \\[2024\\]\n\nbody\n"
+            << QStringList {"image [Picture 1] My Trip_files/picture-1.png", "heading 1: Summer [2024]",
                    "paragraph: body"};
+        // The banner's title is the document's: the one first-level heading.
+        QTest::newRow("banner over headings: they are a level below its title")
+            << document({pictureBlock(pngBytes(), true, "Sunset banner"),
+                   textBlock(BlockType::TextLarge, "Trip"), textBlock(BlockType::TextSmall, "body"),
+                   textBlock(BlockType::TextLarge, "Two\nlines")})
+            << "![Picture 1](My%20Trip_files/picture-1.png)\n\n# Sunset banner\n\n## "
+               "Trip\n\nbody\n\nTwo\\\nlines\n---\n"
+            << QStringList {"image [Picture 1] My Trip_files/picture-1.png", "heading 1: Sunset banner",
+                   "heading 2: Trip", "paragraph: body", "heading 2: Two\nlines"};
         QTest::newRow("banner without a title, and a picture with a title but not full width")
             << document({pictureBlock(pngBytes(), true, "  "), pictureBlock(pngBytes(), false, "Hidden")})
             << "![Picture 1](My%20Trip_files/picture-1.png)\n\n![Picture 2](My%20Trip_files/picture-2.png)\n"
@@ -176,12 +185,14 @@ private Q_SLOTS:
         // What each kind of block reads as; a reader cannot hold a line break at the
         // end of a paragraph, so those are dropped.
         const QString trimmed = MarkdownText::trimmedLineBreaks(text).toString();
+        Block banner = pictureBlock(pngBytes(), true, text);
+        banner.content = text; // the alt text
         const TovraDocument doc = document({
             textBlock(BlockType::TextSmall, text),
             textBlock(BlockType::Quote, text),
             textBlock(BlockType::TextLarge, text),
             checklistBlock({{text, true}}),
-            pictureBlock(pngBytes(), true, text),
+            banner,
         });
         const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("pictures"));
         if (text.contains(u'\r')) {
@@ -193,7 +204,8 @@ private Q_SLOTS:
         alt.replace(u'\n', u' ');
         if (alt.trimmed().isEmpty())
             alt = QStringLiteral("Picture 1");
-        QStringList expected {"paragraph: " + trimmed, "quote paragraph: " + trimmed, "heading 1: " + trimmed,
+        // The banner's title is the document's, so the heading is a level below it.
+        QStringList expected {"paragraph: " + trimmed, "quote paragraph: " + trimmed, "heading 2: " + trimmed,
             "list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
             "heading 1: " + trimmed};
         if (MarkdownText::trimmedLineBreaks(text).trimmed().isEmpty()) // blank text blocks are left out
@@ -263,15 +275,17 @@ private Q_SLOTS:
         QCOMPARE(exported.pictures[1].data.bytes(), jpeg);
     }
 
-    // The clipboard's Markdown leaves the pictures out and keeps their alt text.
+    // The clipboard's Markdown has no files to link to: a picture is its alt text, as
+    // text, never an image without a destination; a banner is its title alone.
     void clipboardTextLeavesPicturesOut()
     {
-        const TovraDocument doc = document({textBlock(BlockType::TextLarge, "Title"),
-            pictureBlock(pngBytes()), pictureBlock(jpegBytes(), true, "Banner")});
+        const TovraDocument doc = document(
+            {pictureBlock(jpegBytes(), true, "Sunset banner"), textBlock(BlockType::TextLarge, "Trip"),
+                pictureBlock(pngBytes()), pictureBlock(pngBytes(), true)});
         const QString markdown = documentMarkdownText(doc);
-        QCOMPARE(markdown, "# Title\n\n![Picture 1]()\n\n![Banner]()\n\n# Banner\n");
-        compareReading(
-            markdown, {"heading 1: Title", "image [Picture 1] ", "image [Banner] ", "heading 1: Banner"});
+        QCOMPARE(markdown, "# Sunset banner\n\n## Trip\n\nPicture 2\n\nPicture 3\n");
+        compareReading(markdown,
+            {"heading 1: Sunset banner", "heading 2: Trip", "paragraph: Picture 2", "paragraph: Picture 3"});
         QVERIFY(documentToMarkdown(doc, std::nullopt).pictures.isEmpty());
     }
 };

@@ -10,12 +10,14 @@
 #include "VoiceLines.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QRawFont>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
@@ -200,13 +202,36 @@ Item {
         Services::setInstances(nullptr, nullptr);
     }
 
-    // Export and copy act on the open document; a failed export shows in the error alert.
+    // Export and copy act on the open document; a finished export says where it wrote,
+    // a failed one shows in the error alert.
+    void exportNoticeNamesFileAndFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("notice");
+        const QString home = QDir::homePath();
+        QTest::newRow("in a folder of home")
+            << home + "/Documents/Trip.md" << QStringLiteral("Exported \u201CTrip.md\u201D to ~/Documents.");
+        QTest::newRow("in home") << home + "/Trip.md" << QStringLiteral("Exported \u201CTrip.md\u201D to ~.");
+        QTest::newRow("elsewhere") << "/mnt/usb/notes/Trip.md"
+                                   << QStringLiteral("Exported \u201CTrip.md\u201D to /mnt/usb/notes.");
+        QTest::newRow("a name only starting like home")
+            << home + "x/Trip.md" << QStringLiteral("Exported \u201CTrip.md\u201D to %1x.").arg(home);
+    }
+    void exportNoticeNamesFileAndFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, notice);
+        QCOMPARE(AppActions::exportNoticeFor(path), notice);
+    }
+
     void markdownActionsUseTheOpenDocument()
     {
         QTemporaryDir dir;
         AppState state(dir.filePath(QStringLiteral("data.json")));
         PomodoroTimer timer;
         Services::setInstances(&state, &timer);
+        AppActions actions;
+        QSignalSpy notice(&actions, &AppActions::exportNoticeChanged);
         QVERIFY(!AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.md")))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.md"))));
 
@@ -231,6 +256,10 @@ Item {
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Plans-2024_files/picture-1.gif"))));
         QCOMPARE(AppActions::markdownFolder(), QUrl::fromLocalFile(dir.path()));
         QVERIFY(!state.hasLastError());
+        QCOMPARE(actions.exportNotice(), AppActions::exportNoticeFor(path));
+        QVERIFY(actions.exportNotice().contains(QStringLiteral("Plans-2024.md")));
+        actions.clearExportNotice();
+        notice.clear();
 
         QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/x.md")))));
         QVERIFY(!state.hasLastError());
@@ -238,9 +267,11 @@ Item {
         QVERIFY2(state.lastErrorText().startsWith(QStringLiteral("Export failed: ")),
             qPrintable(state.lastErrorText()));
         QVERIFY(state.lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
+        QVERIFY(actions.exportNotice().isEmpty());
+        QCOMPARE(notice.count(), 0);
 
         AppActions::copyAsMarkdown();
-        const QString expected = QStringLiteral("# Plans/2024\n\n\\# not a heading\n\n![Picture 1]()\n");
+        const QString expected = QStringLiteral("# Plans/2024\n\n\\# not a heading\n\nPicture 1\n");
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/markdown")),
             expected.toUtf8());

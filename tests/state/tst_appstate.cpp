@@ -76,17 +76,27 @@ void AppStateTest::creation()
     QCOMPARE(state->documents().size(), expectedCount);
     QCOMPARE(state->openDocumentID(), expectedOpen);
     QCOMPARE(state->hasOpenDocument(), expectedOpen.has_value());
-    QCOMPARE(state->lastErrorText(), expectedError);
+    QVERIFY2(state->lastErrorText().startsWith(expectedError), qPrintable(state->lastErrorText()));
     QCOMPARE(state->hasLastError(), !expectedError.isEmpty());
     QCOMPARE(state->currentSpace(), Space::work);
     QVERIFY(!state->showDocLimitNudge());
     QVERIFY(!state->showTasksPanel());
     QVERIFY(!state->showAbout());
     QVERIFY(!state->hasPendingSave());
-    // Loading never writes, whatever it found.
-    QCOMPARE(store.exists(), fileExists);
-    if (fileExists)
-        QCOMPARE(store.bytes(), bytes);
+    // Loading never writes, whatever it found: a file it could not read is only
+    // moved aside, byte for byte, and the message names where.
+    if (expectedError.isEmpty()) {
+        QCOMPARE(store.exists(), fileExists);
+        if (fileExists)
+            QCOMPARE(store.bytes(), bytes);
+    } else {
+        const QStringList entries = store.entries();
+        QCOMPARE(entries.size(), 1);
+        const QString kept = store.folder() + QLatin1Char('/') + entries.first();
+        QVERIFY2(
+            state->lastErrorText().endsWith(QLatin1Char('\n') + kept), qPrintable(state->lastErrorText()));
+        QCOMPARE(readBytes(kept), bytes);
+    }
 }
 
 void AppStateTest::createDocumentOpensIt()

@@ -71,7 +71,6 @@ private Q_SLOTS:
     void failedSave();
     void unreadableStoreSetAside();
     void unreadableStoreThatCannotBeSetAside();
-    void unreadableStoreGoneBeforeSave();
     void flushPendingSave_data();
     void flushPendingSave();
     void noSaveAfterStateIsGone();
@@ -207,23 +206,30 @@ void SavingTest::unreadableStoreSetAside()
     Store store;
     store.writeRaw(original);
     const auto state = store.open();
-    QCOMPARE(state->lastErrorText(), loadFailed);
     QVERIFY(state->documents().isEmpty());
+
+    // Set aside as the state is made: the alert can name the file.
+    const QStringList keptOnly = store.entries();
+    QCOMPARE(keptOnly.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^data\\.json\\.unreadable-\\d{8}-\\d{6}$"))
+                 .match(keptOnly.first())
+                 .hasMatch(),
+        qPrintable(keptOnly.first()));
+    const QString kept = store.folder() + QLatin1Char('/') + keptOnly.first();
+    QCOMPARE(readBytes(kept), original);
+    const QString message = state->lastErrorText();
+    QVERIFY2(message.startsWith(loadFailed + QLatin1Char(' ')) && message.endsWith(QLatin1Char('\n') + kept),
+        qPrintable(message));
 
     state->createDocument(Space::work);
     state->flushPendingSave();
 
     const QStringList entries = store.entries();
-    QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries[0], QStringLiteral("data.json"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^data\\.json\\.unreadable-\\d{8}-\\d{6}$"))
-                 .match(entries[1])
-                 .hasMatch(),
-        qPrintable(entries[1]));
-    QCOMPARE(readBytes(store.folder() + QLatin1Char('/') + entries[1]), original);
+    QCOMPARE(entries, QStringList({QStringLiteral("data.json"), keptOnly.first()}));
+    QCOMPARE(readBytes(kept), original);
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
     QCOMPARE(state->documents().size(), 1);
-    QCOMPARE(state->lastErrorText(), loadFailed);
+    QCOMPARE(state->lastErrorText(), message);
 
     // Only the file that could not be read is set aside, and only once.
     TovraDocument copy = state->documents().first();
@@ -244,7 +250,9 @@ void SavingTest::unreadableStoreThatCannotBeSetAside()
     const QString path = store.folder() + QLatin1Char('/') + name;
     QVERIFY(writeBytes(path, original));
     const auto state = store.open(path);
-    QCOMPARE(state->lastErrorText(), loadFailed);
+    QVERIFY2(state->lastErrorText().startsWith(loadFailed + QLatin1Char(' '))
+            && state->lastErrorText().endsWith(QLatin1Char('\n') + path),
+        qPrintable(state->lastErrorText()));
     QSignalSpy saved(state.get(), &AppState::saved);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -262,22 +270,15 @@ void SavingTest::unreadableStoreThatCannotBeSetAside()
         state->clearLastError();
     }
     QCOMPARE(state->documents().size(), 2);
-}
 
-void SavingTest::unreadableStoreGoneBeforeSave()
-{
-    // The user moved the broken file away themselves: there is nothing left to keep.
-    Store store;
-    store.writeRaw(unreadableStore());
-    const auto state = store.open();
-    QVERIFY(QFile::remove(store.path()));
-
+    // The user moved the broken file away themselves: there is nothing left to keep,
+    // and the next save writes.
+    QVERIFY(QFile::rename(path, store.folder() + QStringLiteral("/moved.json")));
     state->createDocument(Space::work);
     state->flushPendingSave();
-
-    QCOMPARE(state->lastErrorText(), loadFailed);
-    QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
-    QCOMPARE(ids(*store.documents()), ids(state->documents()));
+    QCOMPARE(saved.last().first().toBool(), true);
+    QVERIFY(!state->hasLastError());
+    QCOMPARE(ids(*decodeDocuments(readBytes(path))), ids(state->documents()));
 }
 
 void SavingTest::flushPendingSave_data()
