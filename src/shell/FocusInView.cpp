@@ -3,7 +3,8 @@
 #include <QQuickWindow>
 #include <algorithm>
 
-qreal FocusInView::contentYShowing(qreal contentY, qreal viewHeight, qreal contentHeight, qreal top, qreal bottom)
+qreal FocusInView::contentYShowing(
+    qreal contentY, qreal viewHeight, qreal contentHeight, qreal top, qreal bottom)
 {
     qreal y = contentY;
     if (bottom - top > viewHeight || top < contentY)
@@ -20,7 +21,8 @@ void FocusInView::setFlickable(QQuickItem* flickable)
     disconnect(m_windowConnection);
     m_flickable = flickable;
     if (m_flickable)
-        m_windowConnection = connect(m_flickable, &QQuickItem::windowChanged, this, &FocusInView::followWindow);
+        m_windowConnection
+            = connect(m_flickable, &QQuickItem::windowChanged, this, &FocusInView::followWindow);
     followWindow();
     Q_EMIT flickableChanged();
 }
