@@ -11,6 +11,7 @@ int runTrayFlameTests(int argc, char** argv);
 int runSparksModelTests(int argc, char** argv);
 int runTrayItemTests(int argc, char** argv);
 int runPanelPlacementTests(int argc, char** argv);
+int runTimerLabelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
             {"SparksModelTest", runSparksModelTests},
             {"TrayItemTest", runTrayItemTests},
             {"PanelPlacementTest", runPanelPlacementTests},
+            {"TimerLabelTest", runTimerLabelTests},
         });
 }
