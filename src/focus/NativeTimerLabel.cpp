@@ -76,8 +76,10 @@ void NativeTimerLabel::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         attach(data.window);
-    else if (change == ItemVisibleHasChanged && m_label)
+    else if (change == ItemVisibleHasChanged && m_label) {
         m_label->setVisible(isVisible() && window());
+        place();
+    }
 }
 
 void NativeTimerLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -153,8 +155,10 @@ void NativeTimerLabel::place()
     if (m_label->geometry() != rect)
         m_label->setGeometry(rect);
     // As wide as the label may grow: when the time appears beside the flame, its
-    // backdrop is there already, with no frame of the scene drawn for it.
+    // backdrop is there already, with no frame of the scene drawn for it. Nothing
+    // is read while the label is hidden (the launch's first frame, say).
     if (m_readback)
-        m_readback->setRect(
-            QRect(rect.topLeft(), QSize(std::max(rect.width(), m_label->widestWidth()), rect.height())));
+        m_readback->setRect(isVisible()
+                ? QRect(rect.topLeft(), QSize(std::max(rect.width(), m_label->widestWidth()), rect.height()))
+                : QRect());
 }

@@ -26,8 +26,9 @@ QImage readPixels(QQuickWindow* window, const QRect& rect)
     // The frame's size in pixels, as the swap chain takes it from the window.
     const qreal ratio = window->effectiveDevicePixelRatio();
     const QSize frame = window->size() * ratio;
-    const QRect pixels = QRect(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)), rect.size() * ratio)
-                             .intersected(QRect(QPoint(0, 0), frame));
+    const QRect pixels
+        = QRect(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)), rect.size() * ratio)
+              .intersected(QRect(QPoint(0, 0), frame));
     if (pixels.isEmpty())
         return {};
     QImage image(pixels.size(), QImage::Format_RGBX8888);
@@ -36,8 +37,8 @@ QImage readPixels(QQuickWindow* window, const QRect& rect)
     gl->glBindFramebuffer(GL_FRAMEBUFFER, context->defaultFramebufferObject());
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     // OpenGL counts rows from the bottom.
-    gl->glReadPixels(pixels.x(), frame.height() - pixels.y() - pixels.height(), pixels.width(), pixels.height(),
-        GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    gl->glReadPixels(pixels.x(), frame.height() - pixels.y() - pixels.height(), pixels.width(),
+        pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     window->endExternalCommands();
     // Upside down, and in the format the label's window paints in: converted here,
     // off the GUI thread, rather than at every step of the flame.

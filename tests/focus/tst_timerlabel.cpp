@@ -89,7 +89,8 @@ void TimerLabelTest::drawsOverTheBackdrop()
     if (corner == picture) {
         QCOMPARE(shadedCorner, picture);
     } else {
-        QVERIFY2(qAbs(shadedCorner.red() - plain.red() / 2) <= 1 && qAbs(shadedCorner.blue() - plain.blue() / 2) <= 1,
+        QVERIFY2(qAbs(shadedCorner.red() - plain.red() / 2) <= 1
+                && qAbs(shadedCorner.blue() - plain.blue() / 2) <= 1,
             qPrintable(shadedCorner.name()));
     }
     QVERIFY2(brightest(shaded) < ink * 0.6, qPrintable(QString::number(brightest(shaded))));
