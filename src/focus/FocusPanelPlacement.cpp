@@ -5,51 +5,123 @@
 namespace FocusPanelPlacement {
 
 namespace {
-// The start of a span of `length` kept inside [roomStart, roomEnd) with a margin;
-// a span longer than the room keeps its start visible.
-int keptInside(int wanted, int length, int roomStart, int roomEnd)
+
+// The free area less its margin, as edges (right and bottom exclusive).
+struct Room {
+    int left, top, right, bottom;
+    explicit Room(const QRect& available)
+        : left(available.x() + screenMargin)
+        , top(available.y() + screenMargin)
+        , right(available.x() + available.width() - screenMargin)
+        , bottom(available.y() + available.height() - screenMargin)
+    {
+    }
+};
+
+enum class Side { Below, Above, Right, Left, BelowOrAbove };
+
+// Where a bar holding the anchor lies, seen from the free area.
+Side sideOf(const QRect& anchor, const QRect& available)
 {
-    const int lowest = roomStart + screenMargin;
-    const int highest = roomEnd - screenMargin - length;
-    return std::max(lowest, std::min(wanted, highest));
+    const int anchorRight = anchor.x() + anchor.width();
+    const int anchorBottom = anchor.y() + anchor.height();
+    if (anchorBottom <= available.y())
+        return Side::Below;
+    if (anchor.y() >= available.y() + available.height())
+        return Side::Above;
+    if (anchorRight <= available.x())
+        return Side::Right;
+    if (anchor.x() >= available.x() + available.width())
+        return Side::Left;
+    return Side::BelowOrAbove;
 }
 
-// The top edge of a panel opening below the anchor.
-int topBelow(const QRect& anchor, const QRect& available)
+// The start of a span of `length` wanted at `wanted`, kept inside [low, high); a
+// span longer than that keeps its start visible.
+int keptInside(int wanted, int length, int low, int high)
 {
-    return std::max(anchor.y() + anchor.height() + gap, available.y() + screenMargin);
+    return std::max(low, std::min(wanted, high - length));
 }
 
-int roomBelow(const QRect& anchor, const QRect& available)
+int topBelow(const QRect& anchor, const Room& room)
 {
-    return available.y() + available.height() - screenMargin - topBelow(anchor, available);
+    return std::max(anchor.y() + anchor.height() + gap, room.top);
 }
 
-int roomAbove(const QRect& anchor, const QRect& available)
+int bottomAbove(const QRect& anchor, const Room& room)
 {
-    return anchor.y() - gap - (available.y() + screenMargin);
+    return std::min(anchor.y() - gap, room.bottom);
+}
+
+int roomBelow(const QRect& anchor, const Room& room)
+{
+    return room.bottom - topBelow(anchor, room);
+}
+
+int roomAbove(const QRect& anchor, const Room& room)
+{
+    return bottomAbove(anchor, room) - room.top;
+}
+
+// Below or above an anchor inside the free area: below when the panel fits there
+// or there is at least as much room below.
+bool opensBelow(const QRect& anchor, int height, const Room& room)
+{
+    const int below = roomBelow(anchor, room);
+    return height <= below || below >= roomAbove(anchor, room);
 }
 }
 
 int heightLimit(const QRect& anchor, const QRect& available)
 {
-    return std::max(1, std::max(roomBelow(anchor, available), roomAbove(anchor, available)));
+    const Room room(available);
+    int limit = 0;
+    switch (sideOf(anchor, available)) {
+    case Side::Below:
+        limit = roomBelow(anchor, room);
+        break;
+    case Side::Above:
+        limit = roomAbove(anchor, room);
+        break;
+    case Side::Right:
+    case Side::Left:
+        limit = room.bottom - room.top;
+        break;
+    case Side::BelowOrAbove:
+        limit = std::max(roomBelow(anchor, room), roomAbove(anchor, room));
+        break;
+    }
+    return std::max(1, limit);
 }
 
 QPoint topLeft(const QRect& anchor, const QSize& panel, const QRect& available)
 {
-    const int roomRight = available.x() + available.width();
-    const int x = anchor.x() + (anchor.width() - panel.width()) / 2;
-    const int below = roomBelow(anchor, available);
-    const int above = roomAbove(anchor, available);
-    const bool opensBelow = panel.height() <= below || below >= above;
-    if (opensBelow) {
-        // Below the screen's top edge (a tray sits outside the free area), and
-        // never pushed up over the anchor: a taller panel is cut instead.
-        return {keptInside(x, panel.width(), available.x(), roomRight), topBelow(anchor, available)};
+    const Room room(available);
+    Side side = sideOf(anchor, available);
+    if (side == Side::BelowOrAbove)
+        side = opensBelow(anchor, panel.height(), room) ? Side::Below : Side::Above;
+
+    switch (side) {
+    case Side::Right:
+    case Side::Left: {
+        const int y = keptInside(
+            anchor.y() + (anchor.height() - panel.height()) / 2, panel.height(), room.top, room.bottom);
+        const int x = side == Side::Right ? std::max(anchor.x() + anchor.width() + gap, room.left)
+                                          : std::min(anchor.x() - gap, room.right) - panel.width();
+        return {std::max(room.left, x), y};
     }
-    const int y = std::max(available.y() + screenMargin, anchor.y() - gap - panel.height());
-    return {keptInside(x, panel.width(), available.x(), roomRight), y};
+    case Side::Below:
+    case Side::Above:
+    case Side::BelowOrAbove:
+        break;
+    }
+    const int x
+        = keptInside(anchor.x() + (anchor.width() - panel.width()) / 2, panel.width(), room.left, room.right);
+    // A panel taller than its room is cut to it (heightLimit), never pushed over
+    // the anchor.
+    const int y = side == Side::Below ? topBelow(anchor, room)
+                                      : std::max(room.top, bottomAbove(anchor, room) - panel.height());
+    return {x, y};
 }
 
 }

@@ -4,18 +4,23 @@
 #include <QRect>
 #include <QSize>
 
-// Where the focus panel opens: centred under its anchor (the tray icon or the
-// window's timer label), or above it when there is more room above, and always
-// wholly inside the screen's free area without covering the anchor. A panel
-// taller than that room is cut to heightLimit() and scrolls.
+// Where the focus panel opens, in screen coordinates: beside its anchor (the tray
+// icon, the pointer where a tray does not tell where its icon is, or the window's
+// timer label) and always wholly inside the screen's free area, so never over a
+// panel bar or a dock, nor over the anchor itself.
+//
+// An anchor outside the free area sits in a bar along one of its edges: the panel
+// opens from that edge into the free area (below a top bar, above a bottom bar,
+// right of a dock on the left, left of one on the right). An anchor inside it opens
+// the panel below, or above when there is more room above. A panel taller than the
+// room on its side is cut to heightLimit() and scrolls.
 namespace FocusPanelPlacement {
 
 inline constexpr int gap = 6;
 inline constexpr int screenMargin = 4;
 
 [[nodiscard]] QPoint topLeft(const QRect& anchor, const QSize& panel, const QRect& available);
-// The tallest the panel may be beside this anchor: the larger of the rooms below
-// and above it.
+// The tallest the panel may be beside this anchor.
 [[nodiscard]] int heightLimit(const QRect& anchor, const QRect& available);
 
 }

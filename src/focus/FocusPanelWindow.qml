@@ -46,16 +46,9 @@ Window {
     onVisibleChanged: if (visible) view.panelShown()
 
     // In a panel cut to a short screen, Tab brings the focused control into view.
-    onActiveFocusItemChanged: {
-        const item = activeFocusItem
-        if (!item || !scroller.interactive)
-            return
-        const top = item.mapToItem(scroller.contentItem, 0, 0).y - 8
-        const bottom = top + item.height + 16
-        if (top < scroller.contentY)
-            scroller.contentY = Math.max(0, top)
-        else if (bottom > scroller.contentY + scroller.height)
-            scroller.contentY = Math.min(scroller.contentHeight - scroller.height, bottom - scroller.height)
+    FocusInView {
+        flickable: scroller
+        margin: 8
     }
 
     Shortcut {

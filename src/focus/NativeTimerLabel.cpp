@@ -1,10 +1,12 @@
 #include "NativeTimerLabel.h"
 
 #include "PomodoroTimer.h"
+#include "SceneReadback.h"
 #include "TimerLabelWindow.h"
 #include "TrayItem.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 
 NativeTimerLabel::NativeTimerLabel(QQuickItem* parent)
     : QQuickItem(parent)
@@ -16,6 +18,7 @@ NativeTimerLabel::NativeTimerLabel(QQuickItem* parent)
 
 NativeTimerLabel::~NativeTimerLabel()
 {
+    delete m_readback.data();
     delete m_label.data();
 }
 
@@ -73,8 +76,10 @@ void NativeTimerLabel::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         attach(data.window);
-    else if (change == ItemVisibleHasChanged && m_label)
+    else if (change == ItemVisibleHasChanged && m_label) {
         m_label->setVisible(isVisible() && window());
+        place();
+    }
 }
 
 void NativeTimerLabel::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -85,11 +90,14 @@ void NativeTimerLabel::geometryChange(const QRectF& newGeometry, const QRectF& o
 
 void NativeTimerLabel::attach(QQuickWindow* window)
 {
+    delete m_readback.data();
     delete m_label.data();
     if (!window)
         return;
     auto* label = new TimerLabelWindow(window);
     m_label = label;
+    m_readback = new SceneReadback(window, label);
+    connect(m_readback, &SceneReadback::pixelsRead, label, &TimerLabelWindow::setBackdrop);
     label->setBackground(m_background);
     label->setShade(m_shade);
     connect(label, &TimerLabelWindow::clicked, this, &NativeTimerLabel::activate);
@@ -146,4 +154,11 @@ void NativeTimerLabel::place()
     const QRect rect(topLeft.toPoint(), QSize(qRound(width()), qRound(height())));
     if (m_label->geometry() != rect)
         m_label->setGeometry(rect);
+    // As wide as the label may grow: when the time appears beside the flame, its
+    // backdrop is there already, with no frame of the scene drawn for it. Nothing
+    // is read while the label is hidden (the launch's first frame, say).
+    if (m_readback)
+        m_readback->setRect(isVisible()
+                ? QRect(rect.topLeft(), QSize(std::max(rect.width(), m_label->widestWidth()), rect.height()))
+                : QRect());
 }

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 
 class PomodoroTimer;
+class SceneReadback;
 class TimerLabelWindow;
 class TrayItem;
 
@@ -12,14 +13,17 @@ class TrayItem;
 // a native child window (TimerLabelWindow) kept over this item, so that the
 // flame's breathing and the ticking time never redraw the Qt Quick window: with
 // the focus timer running and nothing else happening, the app then costs next to
-// nothing. It shows TrayItem's flameOpacity and the timer's time while it runs,
-// and a click opens or closes the focus panel below it.
+// nothing. Its background is what the scene draws below it, read back after each
+// frame of the window (SceneReadback), so it looks transparent like the rest of
+// the top bar. It shows TrayItem's flameOpacity and the timer's time while it
+// runs, and a click opens or closes the focus panel below it.
 class NativeTimerLabel : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("PomodoroTimer.h")
     Q_MOC_INCLUDE("TrayItem.h")
-    // What lies behind the label (the editor's surface, or the launch overlay).
+    // What lies behind the label (the editor's surface, or the launch overlay),
+    // painted until the scene's own pixels are read back.
     Q_PROPERTY(QColor background READ background WRITE setBackground NOTIFY backgroundChanged)
     Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
     // Black laid over the label at this opacity, as a modal alert darkens the
@@ -67,6 +71,7 @@ private:
     QColor m_background;
     double m_shade = 0;
     QPointer<TimerLabelWindow> m_label;
+    QPointer<SceneReadback> m_readback;
     QPointer<TrayItem> m_trayItem;
     QPointer<PomodoroTimer> m_timer;
     QList<QMetaObject::Connection> m_sourceConnections;

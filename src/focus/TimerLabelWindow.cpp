@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 constexpr int padding = 6;
@@ -54,6 +55,22 @@ int TimerLabelWindow::naturalWidth() const
     return width;
 }
 
+int TimerLabelWindow::widestWidth() const
+{
+    const QFontMetrics metrics(timeFont());
+    int digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    // Up to 99:59.
+    return 2 * padding + flameWidth() + spacing + 4 * digit + metrics.horizontalAdvance(QLatin1Char(':'));
+}
+
+bool TimerLabelWindow::hasBackdrop() const
+{
+    const QSizeF covered = m_backdrop.deviceIndependentSize();
+    return !m_backdrop.isNull() && covered.width() >= width() && covered.height() >= height();
+}
+
 void TimerLabelWindow::setFlameOpacity(double opacity)
 {
     if (qFuzzyCompare(m_flameOpacity, opacity))
@@ -90,6 +107,14 @@ void TimerLabelWindow::setBackground(const QColor& colour)
     repaintIfShown();
 }
 
+void TimerLabelWindow::setBackdrop(const QImage& pixels)
+{
+    if (m_backdrop == pixels)
+        return;
+    m_backdrop = pixels;
+    repaintIfShown();
+}
+
 void TimerLabelWindow::setShade(double shade)
 {
     if (qFuzzyCompare(m_shade + 1, shade + 1))
@@ -112,13 +137,27 @@ void TimerLabelWindow::repaintIfShown()
 void TimerLabelWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    paint(painter);
+}
+
+void TimerLabelWindow::paint(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    // Black over the label at m_shade: its own colours darkened by as much.
+    const auto shaded = [this](const QColor& colour) {
+        const float kept = float(1 - m_shade);
+        return QColor::fromRgbF(
+            colour.redF() * kept, colour.greenF() * kept, colour.blueF() * kept, colour.alphaF());
+    };
     const QRectF box(0, 0, width(), height());
-    painter.fillRect(box, m_background);
+    if (hasBackdrop())
+        painter.drawImage(QPointF(0, 0), m_backdrop);
+    else
+        painter.fillRect(box, shaded(m_background));
     if (m_hovered || m_highlighted) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgbF(1, 1, 1, 0.08f));
+        painter.setBrush(shaded(QColor::fromRgbF(1, 1, 1, 0.08f)));
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     }
 
@@ -133,7 +172,7 @@ void TimerLabelWindow::paintEvent(QPaintEvent*)
 
     // Each text centred on the label's height, as one line of its font.
     const auto top = [this](const QFont& font) { return (height() - QFontMetricsF(font).height()) / 2; };
-    painter.setPen(ink);
+    painter.setPen(shaded(ink));
     painter.setFont(flameFont());
     painter.setOpacity(m_flameOpacity);
     painter.drawStaticText(
@@ -143,8 +182,6 @@ void TimerLabelWindow::paintEvent(QPaintEvent*)
         painter.setFont(timeFont());
         painter.drawStaticText(QPointF(left + flameWidth + spacing, top(timeFont())), m_timeText);
     }
-    if (m_shade > 0)
-        painter.fillRect(box, QColor::fromRgbF(0, 0, 0, float(m_shade)));
 }
 
 bool TimerLabelWindow::event(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRasterWindow>
 #include <QStaticText>
 #include <QString>
@@ -9,6 +10,10 @@
 // focus timer runs) in a small native child window of the main window. The
 // label changes ten times a second while the flame breathes; drawn here, each
 // change repaints some hundred pixels instead of the whole Qt Quick window.
+//
+// It is drawn like the rest of the top bar, over whatever the scene shows below
+// it: its background is the backdrop, the scene's own pixels under the label
+// (SceneReadback), and only until the first one arrives a plain colour.
 class TimerLabelWindow : public QRasterWindow {
     Q_OBJECT
 
@@ -18,12 +23,23 @@ public:
     void setFlameOpacity(double opacity);
     void setTime(const QString& time);
     void setHighlighted(bool highlighted);
+    // The plain colour behind the label while there is no backdrop.
     void setBackground(const QColor& colour);
+    // What the scene drew under the label's place, from its top-left corner at the
+    // window's pixel ratio; at least as large as the label, or else not used.
+    void setBackdrop(const QImage& pixels);
+    // The scene is darkened around a modal alert; the backdrop shows that already,
+    // and the label's own marks are darkened by as much.
     void setShade(double shade);
 
     // The label's natural width for its current text, in points.
     [[nodiscard]] int naturalWidth() const;
+    // Its natural width while the timer shows its widest time.
+    [[nodiscard]] int widestWidth() const;
+    [[nodiscard]] bool hasBackdrop() const;
     [[nodiscard]] bool isHovered() const { return m_hovered; }
+    // Draws the label at the window's size (what paintEvent shows).
+    void paint(QPainter& painter) const;
 
 Q_SIGNALS:
     void clicked();
@@ -55,5 +71,6 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     QColor m_background;
+    QImage m_backdrop;
     double m_shade = 0;
 };

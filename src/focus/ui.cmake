@@ -6,6 +6,7 @@ list(APPEND TOVRA_UI_SOURCES
     focus/FocusLogging.cpp focus/FocusLogging.h
     focus/FocusPanelPlacement.cpp focus/FocusPanelPlacement.h
     focus/NativeTimerLabel.cpp focus/NativeTimerLabel.h
+    focus/SceneReadback.cpp focus/SceneReadback.h
     focus/SparkCapture.cpp focus/SparkCapture.h
     focus/SparksModel.cpp focus/SparksModel.h
     focus/TimerLabelWindow.cpp focus/TimerLabelWindow.h

@@ -7,6 +7,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/AppLook.cpp shell/AppLook.h
     shell/DarkPalette.cpp shell/DarkPalette.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
+    shell/FocusInView.cpp shell/FocusInView.h
     shell/FontWarmUp.cpp shell/FontWarmUp.h
     shell/GraphicsWarmUp.cpp shell/GraphicsWarmUp.h
     shell/Icons.cpp shell/Icons.h

@@ -3,7 +3,9 @@ import Tovra
 
 // The panel beside the editor: the open document's chip, the clock, the tasks,
 // the daily goal, the streak and the next events, top to bottom at their natural
-// heights. It does not scroll as a whole; a window too short cuts the last cards.
+// heights. In a window too short for all of them the cards scroll (wheel, drag,
+// and the keyboard focus brought into view), under a background that stays; no
+// scroll bar is drawn, as in the editor beside it.
 Item {
     id: panel
     objectName: "tasksPanel"
@@ -29,36 +31,53 @@ Item {
         color: FirePalette.white(0.08)
     }
 
-    Column {
-        x: 24
-        y: 40
-        width: panel.width - 48
-        spacing: 14
+    Flickable {
+        id: scroller
+        objectName: "tasksPanelScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: cards.y + cards.height + 14
+        // Cards that fit take no drag and no wheel: the panel is then as it was.
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
 
-        OpenDocumentChip {
-            visible: controller.hasOpenDocument
-            text: controller.chipText
-            width: parent.width
+        Column {
+            id: cards
+            x: 24
+            y: 40
+            width: panel.width - 48
+            spacing: 14
+
+            OpenDocumentChip {
+                visible: controller.hasOpenDocument
+                text: controller.chipText
+                width: parent.width
+            }
+            TimeCard {
+                width: parent.width
+                controller: controller
+            }
+            TasksCard {
+                width: parent.width
+                controller: controller
+            }
+            DailyGoalCard {
+                width: parent.width
+                controller: controller
+            }
+            StreakCard {
+                width: parent.width
+                controller: controller
+            }
+            CalendarCard {
+                width: parent.width
+                controller: controller
+            }
         }
-        TimeCard {
-            width: parent.width
-            controller: controller
-        }
-        TasksCard {
-            width: parent.width
-            controller: controller
-        }
-        DailyGoalCard {
-            width: parent.width
-            controller: controller
-        }
-        StreakCard {
-            width: parent.width
-            controller: controller
-        }
-        CalendarCard {
-            width: parent.width
-            controller: controller
-        }
+    }
+
+    FocusInView {
+        flickable: scroller
+        margin: 14
     }
 }

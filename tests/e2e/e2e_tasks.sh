@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tasks panel with real clicks and keys: the bottom bar's toggle slides it in,
 # a task typed into its field lands in the open document's checklist card, and a
-# tick there marks an item done; data.json holds both. The window stays put.
+# tick there marks an item done; data.json holds both. In a window too short for
+# its cards, the wheel scrolls them. The window stays put.
 source "$(dirname "$0")/lib.sh"
 
 PANEL=15,13,12            # the deep background darkened by black at 0.35
@@ -77,6 +78,22 @@ e2e_wait_for 10 tasks_stored 2>/dev/null || tasks_stored ||
 
 e2e_window_geometry
 [[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "the window moved to $E2E_WX,$E2E_WY"
+
+# At the smallest window the last cards start below its bottom edge; the wheel over
+# the clock card brings them up.
+xdotool windowsize "$E2E_WINDOW" 800 500
+panel_at_small_size() {
+    e2e_window_geometry
+    ((E2E_WW == 800 && E2E_WH == 500)) && panel_reaches "$1" 232
+}
+e2e_shoot_until 10 "$E2E_TMP/small.png" panel_at_small_size || e2e_fail "the window did not take its smallest size"
+wx=$E2E_WX wy=$E2E_WY
+PANEL_REGION="232x$((E2E_WH - 60))+$((wx + E2E_WW - 236))+$((wy + 30))"
+xdotool mousemove $((wx + E2E_WW - 120)) $((wy + 130)) click 5 click 5 click 5
+e2e_shoot_until 10 "$E2E_TMP/scrolled.png" e2e_region_changed "$E2E_TMP/small.png" "$PANEL_REGION" 2000 ||
+    e2e_fail "the wheel did not scroll the tasks panel's cards"
+e2e_window_geometry
+[[ $E2E_WX == "$wx" && $E2E_WY == "$wy" ]] || e2e_fail "scrolling the panel moved the window to $E2E_WX,$E2E_WY"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10

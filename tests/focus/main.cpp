@@ -10,6 +10,8 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 int runTrayFlameTests(int argc, char** argv);
 int runSparksModelTests(int argc, char** argv);
 int runTrayItemTests(int argc, char** argv);
+int runPanelPlacementTests(int argc, char** argv);
+int runTimerLabelTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
             {"TrayFlameTest", runTrayFlameTests},
             {"SparksModelTest", runSparksModelTests},
             {"TrayItemTest", runTrayItemTests},
+            {"PanelPlacementTest", runPanelPlacementTests},
+            {"TimerLabelTest", runTimerLabelTests},
         });
 }

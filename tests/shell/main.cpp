@@ -1,7 +1,7 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
 // the single-instance lock, the undo keys, the window's fit on the screen, its
-// repeated exposes, what its QML imports and what joins it after its first frame.
-// Nothing touches the real home.
+// repeated exposes, what its QML imports and what joins it after its first frame,
+// and a scrolling view following the focus. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -16,6 +16,7 @@ int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
+int runFocusInViewTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -34,5 +35,6 @@ int main(int argc, char** argv)
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
+            {"FocusInViewTest", runFocusInViewTests},
         });
 }

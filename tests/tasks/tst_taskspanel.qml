@@ -28,7 +28,8 @@ Item {
         }
 
         // Each showing starts afresh, as the editor builds the panel.
-        function show() {
+        function show(height) {
+            loader.height = height || 900
             loader.active = false
             loader.active = true
             waitForRendering(loader.item)
@@ -113,6 +114,51 @@ Item {
             verify(list.contentHeight > 160 * 10)
             list.positionViewAtEnd()
             tryVerify(() => list.contentY > 0)
+        }
+
+        // Cards that fit stay put; in a short window the wheel and a drag scroll
+        // them, and the keyboard focus brings the field it reaches into view.
+        function test_short_panel_scrolls() {
+            tasksTest.setTasks(["one", "two", "three", "four", "five", "six"])
+            show()
+            const scroller = find("tasksPanelScroller")
+            verify(!scroller.interactive, "the cards fit 900")
+            mouseWheel(scroller, 120, 500, 0, -120)
+            compare(scroller.contentY, 0)
+
+            show(360)
+            const shortScroller = find("tasksPanelScroller")
+            verify(shortScroller.interactive)
+            const calendar = find("nothingScheduled")
+            const calendarBottom = () => calendar.mapToItem(loader.item, 0, calendar.height).y
+            verify(calendarBottom() > 360, "the last card starts out of view")
+
+            // Over the clock, above the task list.
+            const clockY = find("clockTime").mapToItem(shortScroller, 0, 0).y
+            mouseWheel(shortScroller, 120, clockY, 0, -720)
+            tryVerify(() => calendarBottom() <= 360, 5000, "the wheel scrolls the cards to their end")
+            tryCompare(shortScroller, "moving", false)
+            compare(shortScroller.contentY, shortScroller.contentHeight - 360)
+
+            // A drag down from there scrolls back; nothing is stored meanwhile.
+            const before = tasksTest.storedTasks()
+            const x = 120, y = 200
+            mousePress(shortScroller, x, y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(shortScroller, x, y + 15 * step)
+            verify(shortScroller.contentY < shortScroller.contentHeight - 360 - 50, "the drag scrolls")
+            compare(tasksTest.storedTasks(), before)
+            mouseRelease(shortScroller, x, y + 150)
+            compare(tasksTest.storedTasks(), before)
+            tryCompare(shortScroller, "moving", false)
+
+            // Scrolled to the end, the field taking the focus comes back into view.
+            shortScroller.contentY = shortScroller.contentHeight - 360
+            const field = find("quickAddField")
+            verify(field.mapToItem(shortScroller, 0, 0).y < 0)
+            field.forceActiveFocus()
+            const top = field.mapToItem(shortScroller, 0, 0).y
+            verify(top >= 14 && top + field.height <= 360 - 14, "the field is in view: " + top)
         }
     }
 }
