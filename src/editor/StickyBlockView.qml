@@ -10,6 +10,19 @@ Item {
 
     implicitHeight: frame.height + 8
 
+    // The caret into one of the items, made now if need be.
+    function takeTodoFocus(todoId, cursorPosition) {
+        const row = items.rowOfId(todoId)
+        if (row < 0)
+            return
+        rows.forceLayout()
+        if (!rows.itemAtIndex(row))
+            rows.positionViewAtIndex(row, ListView.Contain)
+        const item = rows.itemAtIndex(row)
+        if (item)
+            item.takeFocus(cursorPosition)
+    }
+
     TodoListModel {
         id: items
         todos: card.block.todos

@@ -10,6 +10,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/FontWarmUp.cpp shell/FontWarmUp.h
     shell/GraphicsWarmUp.cpp shell/GraphicsWarmUp.h
     shell/Icons.cpp shell/Icons.h
+    shell/KeyboardRegions.cpp shell/KeyboardRegions.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SpringCurve.cpp shell/SpringCurve.h

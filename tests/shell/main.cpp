@@ -1,6 +1,7 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the undo keys, the window's fit on the screen, its repeated exposes, what its QML
-// imports and what joins it after its first frame. Nothing touches the real home.
+// the undo keys, the keyboard's regions, the window's fit on the screen, its
+// repeated exposes, what its QML imports and what joins it after its first frame.
+// Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -10,6 +11,7 @@
 int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
+int runKeyboardRegionsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
             {"SpringCurveTest", runSpringCurveTests},
             {"ShellServicesTest", runShellServicesTests},
             {"UndoShortcutsTest", runUndoShortcutsTests},
+            {"KeyboardRegionsTest", runKeyboardRegionsTests},
             {"WindowFitTest", runWindowFitTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},
