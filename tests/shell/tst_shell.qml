@@ -299,6 +299,21 @@ Item {
             tryVerify(() => !button.menu.visible, 1000)
         }
 
+        // Dismissed, the menu gives the keys back to the field that had them.
+        function test_escapeGivesTheKeysBack() {
+            const field = createTemporaryObject(textFieldComponent, root, { x: 300, y: 300 })
+            field.forceActiveFocus()
+            const button = createTemporaryObject(menuButtonComponent, root)
+            button.openFromKeyboard()
+            tryVerify(() => button.menu.opened, 1000)
+            verify(!field.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !button.menu.visible, 1000)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+        }
+
         // Once the launch has settled, it loads in the background, shut.
         function test_loadsWhenTheLaunchSettles() {
             const button = createTemporaryObject(menuButtonComponent, root)
