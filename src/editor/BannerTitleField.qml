@@ -23,6 +23,7 @@ Item {
         const p = edit.mapFromItem(null, sceneX, sceneY)
         return spellingMarks.markUnder(edit, p.x, p.y)
     }
+    function markAtCaret() { return spellingMarks.markAt(edit.cursorPosition) }
     // A chosen suggestion goes where typing goes: the banner title's handler.
     function replaceText(start, length, replacement) {
         const text = edit.text.slice(0, start) + replacement + edit.text.slice(start + length)
@@ -86,11 +87,13 @@ Item {
         Component.onCompleted: text = titleField.title
         // Only the user's changes: showing the stored title writes nothing.
         onTextChanged: if (text !== titleField.title) titleField.controller.setBannerTitle(titleField.blockId, text)
-        onActiveFocusChanged: {
-            if (activeFocus)
-                titleField.controller.focusedBlockID = titleField.blockId
-            else if (titleField.controller.focusedBlockID === titleField.blockId)
-                titleField.controller.focusedBlockID = ""
+        onActiveFocusChanged: titleField.controller.caret.focusChanged(titleField.blockId, "", activeFocus,
+                                                                       cursorPosition)
+        // A title holds no tab: Tab moves on.
+        Keys.onPressed: (event) => {
+            const tab = KeyPress.tabStep(event)
+            if (tab !== 0)
+                event.accepted = titleField.controller.caret.tab(titleField.blockId, "", tab > 0)
         }
     }
 }

@@ -5,7 +5,8 @@ import Tovra
 
 // The secondary-click menu of a block: on a misspelled word its suggestions,
 // "Add to Dictionary" and "Ignore" first; the width switch for a picture, and
-// deletion where the editor's rule for this menu allows it.
+// deletion where the editor's rule for this menu allows it. An entry not shown is
+// also disabled, so the arrow keys pass it by.
 TovraMenu {
     id: menu
 
@@ -17,6 +18,18 @@ TovraMenu {
     property var suggestions: []
     readonly property bool onMisspelling: misspelledWord !== ""
     readonly property bool hasEntries: onMisspelling || canToggleFullWidth || canDelete
+
+    // Opened from the keyboard, the first entry shown is highlighted, so the arrow
+    // keys and Return go on from there.
+    function highlightFirstEntry() {
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.highlighted !== undefined && entry.visible && entry.enabled) {
+                currentIndex = i
+                return
+            }
+        }
+    }
 
     signal toggleFullWidth()
     signal deleteBlock()
@@ -46,6 +59,7 @@ TovraMenu {
     TovraMenuItem {
         objectName: "addToDictionaryEntry"
         visible: menu.onMisspelling
+        enabled: menu.onMisspelling
         height: visible ? implicitHeight : 0
         text: "Add to Dictionary"
         iconName: "plus"
@@ -54,6 +68,7 @@ TovraMenu {
     TovraMenuItem {
         objectName: "ignoreWordEntry"
         visible: menu.onMisspelling
+        enabled: menu.onMisspelling
         height: visible ? implicitHeight : 0
         text: "Ignore"
         onTriggered: menu.ignoreWord()
@@ -67,6 +82,7 @@ TovraMenu {
     TovraMenuItem {
         objectName: "fullWidthEntry"
         visible: menu.canToggleFullWidth
+        enabled: menu.canToggleFullWidth
         height: visible ? implicitHeight : 0
         text: menu.isFullWidth ? "Default Width" : "Full Width"
         iconName: menu.isFullWidth ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
@@ -75,6 +91,7 @@ TovraMenu {
     TovraMenuItem {
         objectName: "deleteBlockEntry"
         visible: menu.canDelete
+        enabled: menu.canDelete
         height: visible ? implicitHeight : 0
         text: "Delete Block"
         iconName: "trash"

@@ -70,13 +70,16 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
             case BlockType::Divider: {
                 const Block body = Block::make(BlockType::TextSmall);
                 document.blocks.insert(i + 1, body);
-                return {true, Focus {body.id, 0}};
+                return {true, Focus {body.id, 0}, {}};
             }
-            case BlockType::Sticky:
-                block.todos = QList<TodoItem> {newTodo()};
-                return {true, std::nullopt};
+            case BlockType::Sticky: {
+                const TodoItem item = newTodo();
+                block.todos = QList<TodoItem> {item};
+                // What is typed next is the item's text.
+                return {true, std::nullopt, item.id};
+            }
             default:
-                return {true, Focus {blockId, 0}};
+                return {true, Focus {blockId, 0}, {}};
             }
         }
     }
@@ -92,11 +95,11 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
         const int cursor = cursorPosition < 0
             ? -1
             : int(std::clamp<qsizetype>(cursorPosition - (lineBreak + 1), 0, after.size()));
-        return {true, Focus {body.id, cursor}};
+        return {true, Focus {body.id, cursor}, {}};
     }
 
     block.content = text;
-    return {true, std::nullopt};
+    return {true, std::nullopt, {}};
 }
 
 Block appendNewBlock(TovraDocument& document, BlockType type)
@@ -163,7 +166,7 @@ Outcome removeEmptyTextBlock(TovraDocument& document, const QUuid& blockId)
         return {};
     const QUuid previousId = previous.id;
     document.blocks.removeAt(i);
-    return {true, Focus {previousId, -1}};
+    return {true, Focus {previousId, -1}, {}};
 }
 
 std::optional<QUuid> neighbourTextBlock(const TovraDocument& document, const QUuid& blockId, int step)

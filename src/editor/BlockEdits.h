@@ -20,6 +20,8 @@ struct Focus {
 struct Outcome {
     bool write = false; // hand the copy to updateDocument
     std::optional<Focus> focus;
+    // The checklist item of the edited block that takes the caret instead.
+    std::optional<QUuid> focusTodo;
 };
 
 // The text field of blockId reported text; drawnType and drawnContent are the

@@ -195,6 +195,11 @@ ListView {
             if (item)
                 item.takeFocus(cursorPosition)
         }
+        function onTodoFocusRequested(blockId, todoId, cursorPosition) {
+            const item = list.itemFor(blockId)
+            if (item)
+                item.takeTodoFocus(todoId, cursorPosition)
+        }
         function onFocusedBlockIDChanged() {
             const row = list.controller.blocks.rowOfId(list.controller.focusedBlockID)
             if (row < 0 || row === list.currentIndex)

@@ -57,6 +57,19 @@ Item {
         }
         return ({})
     }
+    // The marked word at the caret, as markAt gives it, or empty.
+    function markAtCaret() {
+        for (let i = 0; i < pieceRepeater.count; ++i) {
+            const item = pieceRepeater.itemAt(i)
+            if (!item.activeFocus)
+                continue
+            const mark = item.marks.markAt(item.cursorPosition)
+            if (mark.start !== undefined)
+                mark.start += textPieces.start(i)
+            return mark
+        }
+        return ({})
+    }
     // Replaces a stretch of the block's text the way typing would: through the
     // editor's text change handler, so it is stored and undone like any edit.
     function replaceText(start, length, replacement) {
@@ -172,16 +185,19 @@ Item {
                 }
                 opacity: nearView ? 1 : 0
 
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        field.controller.focusedBlockID = field.blockId
-                    else if (field.controller.focusedBlockID === field.blockId)
-                        field.controller.focusedBlockID = ""
-                }
+                onActiveFocusChanged: field.controller.caret.focusChanged(field.blockId, "", activeFocus,
+                                                                          textPieces.start(index) + cursorPosition)
                 onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
                 onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
 
                 Keys.onPressed: (event) => {
+                    // Tab types a tab where the block holds one; otherwise the editor
+                    // moves the caret on (or out of the document).
+                    const tab = KeyPress.tabStep(event)
+                    if (tab !== 0) {
+                        event.accepted = field.controller.caret.tab(field.blockId, "", tab > 0)
+                        return
+                    }
                     if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                         if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && handOver("\n"))
                             event.accepted = true

@@ -55,6 +55,10 @@ FocusScope {
         if (body.item && body.item.takeFocus)
             body.item.takeFocus(cursorPosition)
     }
+    function takeTodoFocus(todoId, cursorPosition) {
+        if (body.item && body.item.takeTodoFocus)
+            body.item.takeTodoFocus(todoId, cursorPosition)
+    }
     function takeFocusAt(sceneX, atLastLine) {
         if (body.item && body.item.takeFocusAt)
             body.item.takeFocusAt(sceneX, atLastLine)
@@ -211,6 +215,13 @@ FocusScope {
         onTapped: (eventPoint) => menuLoader.popup(eventPoint.position, eventPoint.scenePosition)
         onLongPressed: menuLoader.popup(point.position, point.scenePosition)
     }
+    // The Menu key and Shift+F10 in any field of the block open its menu at the caret.
+    Keys.onPressed: (event) => {
+        if (KeyPress.opensContextMenu(event)) {
+            menuLoader.popupAtCaret()
+            event.accepted = true
+        }
+    }
     // The block's context menu once it was first opened (tests reach it here).
     readonly property var contextMenu: menuLoader.item
     Loader {
@@ -233,22 +244,42 @@ FocusScope {
             active = true
         }
         function popup(position, scenePosition) {
-            mark = body.item && body.item.markAt ? body.item.markAt(scenePosition.x, scenePosition.y) : ({})
+            show(position, body.item && body.item.markAt ? body.item.markAt(scenePosition.x, scenePosition.y) : ({}))
+        }
+        // Below the caret, with the suggestions for the marked word it is in.
+        function popupAtCaret() {
+            const focused = wrapper.Window.activeFocusItem
+            const caret = focused && focused.cursorRectangle !== undefined ? focused.cursorRectangle : Qt.rect(0, 0, 0, 0)
+            const at = focused ? focused.mapToItem(wrapper, caret.x, caret.y + caret.height) : Qt.point(0, 0)
+            if (show(at, body.item && body.item.markAtCaret ? body.item.markAtCaret() : ({})))
+                item.highlightFirstEntry()
+        }
+        function show(position, wordMark) {
+            mark = wordMark
             if (!active)
                 load()
-            if (item.hasEntries)
-                item.popup(wrapper, position.x, position.y)
+            if (!item.hasEntries)
+                return false
+            item.popup(wrapper, position.x, position.y)
+            return true
         }
     }
     Connections {
         target: menuLoader.item
         function onToggleFullWidth() { wrapper.controller.toggleFullWidth(wrapper.blockId, EditorController.None) }
-        function onDeleteBlock() { wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth) }
+        // The caret goes beside a block that goes, before the block's own view does.
+        function onDeleteBlock() {
+            wrapper.controller.deleteBlock(wrapper.blockId, EditorController.Smooth)
+            wrapper.controller.caret.giveBack()
+        }
         function onReplaceWord(replacement) {
             body.item.replaceText(menuLoader.mark.start, menuLoader.mark.length, replacement)
         }
         function onAddToDictionary() { SpellCheck.addToDictionary(menuLoader.item.misspelledWord) }
         function onIgnoreWord() { SpellCheck.ignore(menuLoader.item.misspelledWord) }
+        // Whatever closed the menu (an entry, Escape, a click elsewhere), the keys
+        // typed next go where the caret was.
+        function onAboutToHide() { wrapper.controller.caret.giveBack() }
     }
 
     // Dividers, pictures and checklist cards take drops: of another such block

@@ -206,6 +206,8 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
     write(std::move(copy), ChangeAnimation::None);
     if (outcome.focus)
         focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+    else if (outcome.focusTodo)
+        focusTodo(blockId, idText(*outcome.focusTodo), 0);
 }
 
 bool EditorController::textChangeRestructures(const QString& blockId, const QString& text) const
@@ -282,6 +284,11 @@ void EditorController::focusBlock(const QString& blockId, int cursorPosition)
     Q_EMIT focusRequested(blockId, cursorPosition);
 }
 
+void EditorController::focusTodo(const QString& blockId, const QString& todoId, int cursorPosition)
+{
+    Q_EMIT todoFocusRequested(blockId, todoId, cursorPosition);
+}
+
 void EditorController::focusOnAppearance()
 {
     if (const std::optional<QUuid> id = BlockEdits::firstEmptyTextBlock(document()))
@@ -315,8 +322,14 @@ void EditorController::addBlock(BlockType type)
 void EditorController::deleteBlock(const QString& blockId, ChangeAnimation animation)
 {
     TovraDocument copy = baseCopy();
-    if (BlockEdits::deleteBlock(copy, idFromText(blockId)))
-        write(std::move(copy), animation);
+    const TovraDocument before = copy;
+    const QUuid id = idFromText(blockId);
+    if (!BlockEdits::deleteBlock(copy, id))
+        return;
+    const std::optional<CaretPlaces::CaretAt> caretMoves = m_caret.blockRemoved(before, id);
+    write(std::move(copy), animation);
+    if (caretMoves)
+        m_caret.place(*caretMoves);
 }
 
 bool EditorController::canDelete(BlockType type, int index, int blockCount, DeleteGesture gesture)

@@ -4,6 +4,7 @@
 #include "BlockDrag.h"
 #include "BlockListModel.h"
 #include "EditHistory.h"
+#include "EditorCaret.h"
 #include "ImageCache.h"
 #include "PictureDecoder.h"
 #include "PictureImport.h"
@@ -41,6 +42,7 @@ class EditorController : public QObject {
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
     Q_PROPERTY(BlockDrag* blockDrag READ blockDrag CONSTANT)
     Q_PROPERTY(PictureImport* pictureImport READ pictureImport CONSTANT)
+    Q_PROPERTY(EditorCaret* caret READ caret CONSTANT)
 
 public:
     // The animation of an operation, by the spring it uses.
@@ -88,6 +90,7 @@ public:
     [[nodiscard]] ChangeAnimation changeAnimation() const { return m_changeAnimation; }
     [[nodiscard]] BlockDrag* blockDrag() { return &m_blockDrag; }
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
+    [[nodiscard]] EditorCaret* caret() { return &m_caret; }
 
     // What every edit, the parts' included, is made of: a copy of the document,
     // changed, written with the animation of its rows and a hint for the history.
@@ -114,6 +117,8 @@ public:
     Q_INVOKABLE QString neighbourTextBlock(const QString& blockId, int step) const;
     // Moves the caret into a block's field (-1: end of its text).
     Q_INVOKABLE void focusBlock(const QString& blockId, int cursorPosition = -1);
+    // Moves the caret into an item of a checklist card (-1: end of its text).
+    void focusTodo(const QString& blockId, const QString& todoId, int cursorPosition = -1);
     // Where the caret goes when the editor appears: the first empty text block.
     Q_INVOKABLE void focusOnAppearance();
 
@@ -173,6 +178,8 @@ Q_SIGNALS:
     // The caret should move into this block's field now, even if it is already
     // the focused block (its field may have been rebuilt).
     void focusRequested(const QString& blockId, int cursorPosition);
+    // The caret should move into that item of a checklist card now.
+    void todoFocusRequested(const QString& blockId, const QString& todoId, int cursorPosition);
     // After an undo or redo: bring this block into view, with the caret in it at
     // cursorPosition (-1: the end) when placeCaret.
     void revealRequested(const QString& blockId, int cursorPosition, bool placeCaret);
@@ -221,4 +228,5 @@ private:
     // Last, so they go first: they call back into the editor.
     BlockDrag m_blockDrag {*this};
     PictureImport m_pictureImport {*this};
+    EditorCaret m_caret {*this};
 };

@@ -9,6 +9,11 @@ Item {
     required property string documentID
     readonly property alias controller: controller
     readonly property alias blockList: blockList
+    // The keyboard's regions in the editor: the document, the bottom bar and the
+    // tasks panel.
+    readonly property alias writingArea: writingArea
+    readonly property alias bottomBar: bottomBar
+    readonly property alias tasksPanel: tasksPanelSlot
     // The alert of a failed picture import, once one was raised.
     readonly property var imageImportAlert: importAlert.item ? importAlert.item.alert : null
 

@@ -21,6 +21,7 @@ Item {
     }
 
     function markAt(sceneX, sceneY) { return titleLoader.item ? titleLoader.item.markAt(sceneX, sceneY) : ({}) }
+    function markAtCaret() { return titleLoader.item ? titleLoader.item.markAtCaret() : ({}) }
     function replaceText(start, length, replacement) {
         if (titleLoader.item)
             titleLoader.item.replaceText(start, length, replacement)

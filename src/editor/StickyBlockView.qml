@@ -14,6 +14,18 @@ Item {
     // rather than over or against it.
     readonly property real hoverButtonsInset: 14 + addButton.width + 12
     readonly property real hoverButtonsCenterY: frame.y + addButton.y + addButton.height / 2
+    // The caret into one of the items, made now if need be.
+    function takeTodoFocus(todoId, cursorPosition) {
+        const row = items.rowOfId(todoId)
+        if (row < 0)
+            return
+        rows.forceLayout()
+        if (!rows.itemAtIndex(row))
+            rows.positionViewAtIndex(row, ListView.Contain)
+        const item = rows.itemAtIndex(row)
+        if (item)
+            item.takeFocus(cursorPosition)
+    }
 
     TodoListModel {
         id: items

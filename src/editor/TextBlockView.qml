@@ -20,6 +20,7 @@ Item {
     function takeFocus(cursorPosition) { field.takeFocus(cursorPosition) }
     function takeFocusAt(sceneX, atLastLine) { field.takeFocusAt(sceneX, atLastLine) }
     function markAt(sceneX, sceneY) { return field.markAt(sceneX, sceneY) }
+    function markAtCaret() { return field.markAtCaret() }
     function replaceText(start, length, replacement) { field.replaceText(start, length, replacement) }
 
     TextBlockStyle {

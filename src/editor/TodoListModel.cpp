@@ -22,6 +22,16 @@ void TodoListModel::setItems(const QList<TodoItem>& items)
         Q_EMIT todosChanged();
 }
 
+int TodoListModel::rowOfId(const QString& todoId) const
+{
+    const QUuid id = idFromText(todoId);
+    for (qsizetype row = 0; row < m_items.size(); ++row) {
+        if (m_items[row].id == id)
+            return int(row);
+    }
+    return -1;
+}
+
 int TodoListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());

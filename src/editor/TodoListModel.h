@@ -24,6 +24,8 @@ public:
 
     void setItems(const QList<TodoItem>& items);
     [[nodiscard]] const QList<TodoItem>& items() const { return m_items; }
+    // The row of an item by its id text, or -1.
+    [[nodiscard]] Q_INVOKABLE int rowOfId(const QString& todoId) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

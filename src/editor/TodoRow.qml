@@ -13,6 +13,12 @@ Item {
 
     implicitHeight: Math.max(24, field.implicitHeight) + 8
 
+    // The caret goes into the item's text (-1: at its end).
+    function takeFocus(cursorPosition) {
+        field.forceActiveFocus()
+        field.cursorPosition = cursorPosition < 0 ? field.length : Math.min(cursorPosition, field.length)
+    }
+
     // 0 open, 1 done: colour and strike-through follow it.
     property real doneProgress: done ? 1 : 0
     Behavior on doneProgress { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
@@ -63,6 +69,13 @@ Item {
         onTextChanged: row.controller.setTodoText(row.blockId, row.todoId, text)
         // Return only ends editing.
         onAccepted: focus = false
+        onActiveFocusChanged: row.controller.caret.focusChanged(row.blockId, row.todoId, activeFocus, cursorPosition)
+        // Tab and Shift+Tab go on to the next and previous place of the document.
+        Keys.onPressed: (event) => {
+            const tab = KeyPress.tabStep(event)
+            if (tab !== 0)
+                event.accepted = row.controller.caret.tab(row.blockId, row.todoId, tab > 0)
+        }
 
         Rectangle {
             visible: row.doneProgress > 0

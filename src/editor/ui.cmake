@@ -12,6 +12,8 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
+    editor/CaretPlaces.cpp editor/CaretPlaces.h
+    editor/EditorCaret.cpp editor/EditorCaret.h
     editor/EditorController.cpp editor/EditorController.h
     editor/EditorLogging.cpp editor/EditorLogging.h
     editor/HistoryHint.h

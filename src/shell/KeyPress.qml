@@ -2,6 +2,7 @@ pragma Singleton
 // Space, Return and Enter press the control it is attached to, the keyboard's
 // equivalent of a click:
 //     Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
+// and the other keys every view reads alike.
 import QtQuick
 
 QtObject {
@@ -15,5 +16,18 @@ QtObject {
             return
         event.accepted = true
         action()
+    }
+    // 1 for Tab, -1 for Shift+Tab (X11 reports it as Backtab), 0 for any other key.
+    function tabStep(event) {
+        if ((event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                || (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) !== 0)
+            return 0
+        return event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier) ? 1 : -1
+    }
+    // The Menu key or Shift+F10: the focused thing's context menu.
+    function opensContextMenu(event) {
+        const held = event.modifiers & ~Qt.KeypadModifier
+        return (event.key === Qt.Key_Menu && held === Qt.NoModifier)
+            || (event.key === Qt.Key_F10 && held === Qt.ShiftModifier)
     }
 }

@@ -116,6 +116,17 @@ Window {
         }
     }
 
+    // F6, Shift+F6 and Tab at a region's edge move the keyboard between the top bar,
+    // the document, the bottom bar and the tasks panel.
+    KeyboardRegions {
+        readonly property Item editorView: launchView.mainView.editor
+        window: window
+        topBar: topLeftCluster
+        document: launchView.mainView.documentRegion
+        bottomBar: editorView ? editorView.bottomBar : null
+        tasksPanel: editorView ? editorView.tasksPanel : null
+        editor: editorView ? editorView.controller : null
+    }
     // Undo and redo of the newest change, whichever field has the focus.
     UndoShortcuts {
         window: window

@@ -11,6 +11,11 @@ Item {
     readonly property string shownDocumentID: AppState.openDocumentID
     readonly property alias editorLoader: editorLoader
     readonly property alias emptyStateLoader: emptyStateLoader
+    // The editor of the open document, or null.
+    readonly property Item editor: editorLoader.item
+    // What the keyboard's document region is: the editor's writing area, or the
+    // empty state.
+    readonly property Item documentRegion: editor ? editor.writingArea : emptyStateLoader.item
 
     // No background of its own: the window's clear colour is the surface.
     Item {

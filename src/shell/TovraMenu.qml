@@ -18,6 +18,18 @@ Menu {
 
     delegate: TovraMenuItem {}
 
+    // Closed, a menu leaves the keyboard on no item at all (Qt gives it to the
+    // window's root): unless what the menu did put it somewhere, it goes back to
+    // what had it before, so the next key is not lost.
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = parent ? parent.Window.activeFocusItem : null
+    onClosed: {
+        const window = parent ? parent.Window : null
+        if (focusBefore && window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+            focusBefore.forceActiveFocus()
+        focusBefore = null
+    }
+
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120; easing.type: Easing.OutCubic }
     }

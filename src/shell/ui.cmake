@@ -12,6 +12,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/GraphicsWarmUp.cpp shell/GraphicsWarmUp.h
     shell/Icons.cpp shell/Icons.h
     shell/InstanceFolder.cpp shell/InstanceFolder.h
+    shell/KeyboardRegions.cpp shell/KeyboardRegions.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SpringCurve.cpp shell/SpringCurve.h

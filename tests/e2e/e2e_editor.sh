@@ -2,7 +2,8 @@
 # The editor with real keystrokes: a new document gets a heading, Return makes a
 # body block, and each typed shortcut of an empty body block (heading, quote, code,
 # divider, checklist) converts it, with the caret following so that the next keys
-# land in the right block. Ctrl+Q quits; data.json holds every block as typed.
+# land in the right block (a checklist's first item). Ctrl+Q quits; data.json holds
+# every block as typed.
 source "$(dirname "$0")/lib.sh"
 
 QUOTE_BAR=108,63,38       # FirePalette.amber at 0.4 over the surface
@@ -22,7 +23,8 @@ e2e_type '```'
 e2e_type "let x = 1"
 e2e_key Return
 e2e_key minus minus minus
-e2e_type "[] "
+# The keys right after the checklist shortcut are its first item's text.
+e2e_type "[] milk"
 
 # data.json holds every block as typed: after the save that follows the typing, and
 # again after the quit.
@@ -45,7 +47,7 @@ want = [
 ]
 assert got == want, got
 todos = blocks[6].get("todos")
-assert todos is not None and len(todos) == 1 and todos[0]["text"] == "" and todos[0]["done"] is False, todos
+assert todos is not None and len(todos) == 1 and todos[0]["text"] == "milk" and todos[0]["done"] is False, todos
 PY
 }
 e2e_wait_for 10 typed_blocks_stored 2>/dev/null || typed_blocks_stored || e2e_fail "data.json does not hold the typed blocks"

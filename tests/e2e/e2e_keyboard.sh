@@ -4,7 +4,8 @@
 # timer (its time shows in the window's label); a note typed after the round
 # trip lands in the field and is captured. In the main window F10 opens the app
 # menu, whose entries are reached with the arrow keys: "About Tovra" shows the
-# about alert, Escape dismisses it, and "Quit" ends the app.
+# about alert, Escape dismisses it, and "Quit" ends the app. Started again, the
+# editor is written and left and entered again with Tab, F6 and the Menu key.
 source "$(dirname "$0")/lib.sh"
 
 e2e_launch_on_empty_home
@@ -70,4 +71,34 @@ e2e_key F10
 e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu the second time ($changed pixels changed)"
 e2e_key Down Down Down Return
 e2e_wait_app_exit 10
-echo "PASS: the focus panel and the app menu work from the keyboard"
+
+# The editor from the keyboard alone: Tab in a heading moves on to the body,
+# Shift+Tab leaves the text for the top bar and Tab comes back to the caret, F6
+# and Shift+F6 go to the bottom bar and back, and the Menu key opens the block's
+# menu at the caret; after Escape the next key lands there.
+e2e_start_app
+e2e_wait_for_editor
+e2e_new_document
+e2e_type "Plan"
+e2e_key Tab
+e2e_type "first"
+e2e_key shift+Tab
+e2e_key Tab
+e2e_type " step"
+e2e_key F6
+e2e_key shift+F6
+e2e_type "!"
+typed_stored() { e2e_store_has '"content":"first step!"'; }
+e2e_wait_for 10 typed_stored || e2e_fail "the keys did not come back to the caret: $(grep -o '"content":"[^"]*"' "$E2E_STORE")"
+e2e_screenshot "$E2E_TMP/typed.png"
+BELOW_CARET="300x150+$((E2E_WX + 24))+$((E2E_WY + 100))"
+e2e_key Menu
+e2e_shoot_until 10 "$E2E_TMP/block-menu.png" e2e_region_changed "$E2E_TMP/typed.png" "$BELOW_CARET" 1500 ||
+    e2e_fail "the Menu key opened no menu"
+e2e_key Escape
+e2e_type "?"
+after_menu_stored() { e2e_store_has '"content":"Plan"' && e2e_store_has '"content":"first step!?"'; }
+e2e_wait_for 10 after_menu_stored || e2e_fail "the key after the menu is lost: $(grep -o '"content":"[^"]*"' "$E2E_STORE")"
+e2e_key ctrl+q
+e2e_wait_app_exit 10
+echo "PASS: the focus panel, the app menu and the editor work from the keyboard"

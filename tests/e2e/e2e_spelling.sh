@@ -3,8 +3,9 @@
 # underline once the caret leaves it; a right-click on it offers suggestions at
 # the top of the block's menu, and choosing the first one replaces the word in
 # the block and in data.json. The window stays put and the store does not change
-# before the click is released. "Check Spelling" in the app menu takes every mark
-# away and is remembered.
+# before the click is released. The Menu key opens the same menu at the caret;
+# after "Add to Dictionary" the next key lands at the caret. "Check Spelling" in
+# the app menu takes every mark away and is remembered.
 source "$(dirname "$0")/lib.sh"
 
 EMBER=178,64,36    # FirePalette.ember
@@ -55,6 +56,24 @@ e2e_wait_for 10 e2e_store_has '"content":"Hello world again"' || e2e_fail "the c
 e2e_shoot_until 10 "$E2E_TMP/corrected.png" unmarked 400 ||
     e2e_fail "the mark stayed after the correction ($(ember_in "$E2E_TMP/corrected.png" 400))"
 
+# From the keyboard: the Menu key opens the block's menu on the marked word the
+# caret is in. For a word without suggestions its first entry is "Add to
+# Dictionary": Return takes it, the mark goes, and the next key lands at the caret.
+e2e_key End
+e2e_type " Xkqzvwpt"
+e2e_key Home End    # the caret leaves the word, which gets its mark, and comes back
+e2e_shoot_until 10 "$E2E_TMP/unknown.png" marked 400 ||
+    e2e_fail "no underline under the unknown word ($(ember_in "$E2E_TMP/unknown.png" 400))"
+e2e_key Menu
+e2e_shoot_until 10 "$E2E_TMP/keymenu.png" e2e_region_changed "$E2E_TMP/unknown.png" "300x120+$((E2E_WX + 24))+$((E2E_WY + 125))" 1500 ||
+    e2e_fail "the Menu key opened no menu"
+e2e_key Return
+e2e_shoot_until 10 "$E2E_TMP/added.png" unmarked 400 ||
+    e2e_fail "the mark stayed after Add to Dictionary ($(ember_in "$E2E_TMP/added.png" 400))"
+e2e_type "!"
+e2e_wait_for 10 e2e_store_has '"content":"Hello world again Xkqzvwpt!"' ||
+    e2e_fail "the key typed after Add to Dictionary is lost: $(grep -o '"content":"[^"]*"' "$E2E_STORE")"
+
 # "Check Spelling" in the app menu switches checking off: every mark goes at once,
 # and it stays off after a restart.
 xdotool mousemove $((E2E_WX + 450)) $((E2E_WY + 232)) click 1
@@ -85,6 +104,6 @@ import json, sys
 documents = json.load(open(sys.argv[1]))
 blocks = documents[0]["blocks"]
 contents = [b.get("content", "") for b in blocks]
-assert "Hello world again anothr" in contents, contents
+assert "Hello world again Xkqzvwpt! anothr" in contents, contents
 PY
 echo "e2e_spelling: ok"

@@ -14,6 +14,7 @@ int runBlockModelTests(int argc, char** argv);
 int runHistoryTests(int argc, char** argv);
 int runTextPiecesTests(int argc, char** argv);
 int runCaretBlinkTests(int argc, char** argv);
+int runCaretTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
             {"HistoryTest", runHistoryTests},
             {"TextPiecesTest", runTextPiecesTests},
             {"CaretBlinkTest", runCaretBlinkTests},
+            {"CaretTest", runCaretTests},
         });
 }

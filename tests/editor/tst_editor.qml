@@ -3,7 +3,8 @@ import QtTest
 import Tovra
 
 // The editor as a user meets it: where the caret lands after a shortcut, a
-// split, an added block and Backspace, and which hover buttons a block shows.
+// split, an added block, Backspace, Tab and the block's menu, and which hover
+// buttons a block shows.
 Item {
     id: root
     width: 900
@@ -500,6 +501,74 @@ Item {
             verify(entry && entry.visible)
             entry.triggered()
             compare(EditorTest.types().length, data.types.length - 1)
+        }
+
+        // The keys typed right after the shortcut are the new item's text.
+        function test_checklistShortcutTypesIntoItsItem_data() {
+            return [
+                { tag: "brackets", keys: "[] " },
+                { tag: "brackets with a space", keys: "[ ] " },
+            ]
+        }
+        function test_checklistShortcutTypesIntoItsItem(data) {
+            open(["textLarge", "textSmall"], ["Title", ""])
+            tryVerify(() => fieldOf(1).activeFocus)
+            keySequenceText(data.keys + "milk")
+            compare(EditorTest.types(), ["textLarge", "sticky"])
+            compare(EditorTest.todos(1), ["milk"])
+            verify(findNamed(blockItem(1), "todoField").activeFocus)
+        }
+
+        // A heading holds no tab: Tab goes on to the next block. Body and code
+        // blocks take it as text.
+        function test_tabInAHeadingMovesOn_data() {
+            return [
+                { tag: "heading", type: "textLarge", contents: ["Title", "xBody"], focused: 1 },
+                { tag: "body", type: "textSmall", contents: ["Title\tx", "Body"], focused: 0 },
+                { tag: "code", type: "code", contents: ["Title\tx", "Body"], focused: 0 },
+            ]
+        }
+        function test_tabInAHeadingMovesOn(data) {
+            open([data.type, "textSmall"], ["Title", "Body"])
+            const field = fieldOf(0)
+            field.forceActiveFocus()
+            field.cursorPosition = field.length
+            keyClick(Qt.Key_Tab)
+            keySequenceText("x")
+            compare(EditorTest.contents(), data.contents)
+            verify(fieldOf(data.focused).activeFocus)
+            compare(editor.controller.focusedBlockID, EditorTest.blockId(data.focused))
+        }
+
+        // Whatever closes the block's menu, the next key lands where the caret
+        // was, or, after deleting its block, at the end of the block before.
+        function test_closingTheMenuGivesTheCaretBack_data() {
+            return [
+                { tag: "escape", menuOn: 1, close: "escape", contents: ["Title", "Boxdy"] },
+                { tag: "click elsewhere", menuOn: 0, close: "click", contents: ["Title", "Boxdy"] },
+                { tag: "delete another block", menuOn: 0, close: "deleteBlockEntry", contents: ["Boxdy"] },
+                { tag: "delete its block", menuOn: 1, close: "deleteBlockEntry", contents: ["Titlex"] },
+            ]
+        }
+        function test_closingTheMenuGivesTheCaretBack(data) {
+            open(["textLarge", "textSmall"], ["Title", "Body"])
+            const body = fieldOf(1)
+            body.forceActiveFocus()
+            body.cursorPosition = 2
+            const wrapper = blockItem(data.menuOn)
+            mouseClick(wrapper, wrapper.width - 30, 10, Qt.RightButton)
+            tryVerify(() => wrapper.contextMenu !== null && wrapper.contextMenu.opened)
+            const menu = wrapper.contextMenu
+            verify(!body.activeFocus)
+            if (data.close === "escape")
+                keyClick(Qt.Key_Escape)
+            else if (data.close === "click")
+                mouseClick(root, root.width - 10, root.height - 10)
+            else
+                findNamed(menu.contentItem, data.close).triggered()
+            tryVerify(() => !menu.visible)
+            keySequenceText("x")
+            compare(EditorTest.contents(), data.contents)
         }
 
         function test_checklistCardShowsAndEditsItsItems() {

@@ -4,7 +4,8 @@ import Tovra
 
 // Spelling in the editor: a misspelled word gets its underline once the caret has
 // left it, code blocks are left alone, and choosing the first suggestion in the
-// block's menu stores the corrected text and takes the underline away.
+// block's menu stores the corrected text and takes the underline away. The menu
+// also opens from the keyboard, and the keys typed after it land at the caret.
 Item {
     id: root
     width: 900
@@ -79,11 +80,16 @@ Item {
             tryCompare(underlines, "count", 0)
         }
 
+        // The next key still lands where the caret was. ("Add to Dictionary" closes
+        // the menu the same way; it is tried end to end, where the word list it
+        // writes is the test's own.)
         function test_ignoreTakesTheWordsMarksAwayEverywhere() {
             open(["textLarge", "textSmall", "quote"], ["Title", "Zorblax rules", "So says Zorblax"])
             tryCompare(underlinesOf(1), "count", 1)
             tryCompare(underlinesOf(2), "count", 1)
             const edit = findNamed(blockItem(1), "blockTextEdit")
+            edit.forceActiveFocus()
+            edit.cursorPosition = edit.length
             const rect = edit.positionToRectangle(2)
             const wrapper = blockItem(1)
             const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
@@ -96,6 +102,42 @@ Item {
             tryCompare(underlinesOf(1), "count", 0)
             tryCompare(underlinesOf(2), "count", 0)
             compare(EditorTest.contents()[1], "Zorblax rules")
+            tryVerify(() => !menu.visible)
+            keyClick(Qt.Key_S)
+            compare(EditorTest.contents()[1], "Zorblax ruless")
+        }
+
+        // The Menu key and Shift+F10 open the block's menu at the caret, with the
+        // suggestions for the marked word the caret is in, the first one
+        // highlighted; Return takes it.
+        function test_menuKeyOpensTheMenuAtTheCaret_data() {
+            return [
+                { tag: "menu key", key: Qt.Key_Menu, modifiers: Qt.NoModifier },
+                { tag: "shift+f10", key: Qt.Key_F10, modifiers: Qt.ShiftModifier },
+            ]
+        }
+        function test_menuKeyOpensTheMenuAtTheCaret(data) {
+            open(["textLarge", "textSmall"], ["Title", "Hello wrold again"])
+            tryCompare(underlinesOf(1), "count", 1)
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            edit.forceActiveFocus()
+            edit.cursorPosition = 8
+            keyClick(data.key, data.modifiers)
+            const wrapper = blockItem(1)
+            const menu = wrapper.contextMenu
+            tryVerify(() => menu && menu.opened)
+            compare(menu.misspelledWord, "wrold")
+            compare(menu.currentIndex, 0)
+            compare(menu.itemAt(0).text, "world")
+            // Just below the caret.
+            const caret = edit.mapToItem(wrapper, edit.cursorRectangle.x, edit.cursorRectangle.y + edit.cursorRectangle.height)
+            fuzzyCompare(menu.x, caret.x, 1)
+            fuzzyCompare(menu.y, caret.y, 1)
+            keyClick(Qt.Key_Return)
+            compare(EditorTest.contents()[1], "Hello world again")
+            tryVerify(() => !menu.visible)
+            keyClick(Qt.Key_S)
+            compare(EditorTest.contents()[1], "Hello worlds again")
         }
 
         function test_bannerTitleIsCheckedAndCorrected() {

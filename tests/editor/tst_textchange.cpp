@@ -101,14 +101,18 @@ private Q_SLOTS:
         }
     }
 
-    void checklistShortcutStartsWithOneEmptyItem()
+    void checklistShortcutStartsWithOneEmptyItemHoldingTheCaret()
     {
         EditorFixture f({makeBlock(BlockType::TextLarge), makeBlock(BlockType::TextSmall)});
+        QSignalSpy todoFocus(f.editor.get(), &EditorController::todoFocusRequested);
         f.editor->handleTextChange(f.id(1), QStringLiteral("[ ] "));
         QVERIFY(f.block(1).todos);
         QCOMPARE(f.block(1).todos->size(), 1);
         QCOMPARE(f.block(1).todos->first().text, QString());
         QVERIFY(!f.block(1).todos->first().done);
+        // What is typed next goes into the item.
+        QCOMPARE(todoFocus.count(), 1);
+        QCOMPARE(todoFocus.first(), (QVariantList {f.id(1), idText(f.block(1).todos->first().id), 0}));
     }
 
     void dividerShortcutAddsAPlainBody()

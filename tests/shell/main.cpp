@@ -1,7 +1,8 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the single-instance lock, the undo keys, the window's fit on the screen, its
-// repeated exposes, what its QML imports and what joins it after its first frame,
-// and a scrolling view following the focus. Nothing touches the real home.
+// the single-instance lock, the undo keys, the keyboard's regions, the window's fit
+// on the screen, its repeated exposes, what its QML imports and what joins it after
+// its first frame, and a scrolling view following the focus. Nothing touches the
+// real home.
 
 #include "TestClasses.h"
 
@@ -12,6 +13,7 @@ int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
 int runSingleInstanceTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
+int runKeyboardRegionsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
             {"ShellServicesTest", runShellServicesTests},
             {"SingleInstanceTest", runSingleInstanceTests},
             {"UndoShortcutsTest", runUndoShortcutsTests},
+            {"KeyboardRegionsTest", runKeyboardRegionsTests},
             {"WindowFitTest", runWindowFitTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},

@@ -24,6 +24,35 @@ Item {
     Component { id: launchComponent; LaunchView { anchors.fill: parent } }
     Component { id: mainViewComponent; MainView { anchors.fill: parent } }
     Component { id: flameComponent; AnimatedFlame { size: 16 } }
+    // The main window's keyboard regions: the top bar over the main view.
+    Component {
+        id: regionsComponent
+        Item {
+            anchors.fill: parent
+            property alias topBar: topBar
+            property alias mainView: mainView
+            MainView {
+                id: mainView
+                anchors.fill: parent
+            }
+            Row {
+                id: topBar
+                x: 14
+                y: 12
+                spacing: 12
+                WindowControls {}
+                AppMenuButton { objectName: "appMenuButton" }
+            }
+            KeyboardRegions {
+                window: mainView.Window.window
+                topBar: topBar
+                document: mainView.documentRegion
+                bottomBar: mainView.editor ? mainView.editor.bottomBar : null
+                tasksPanel: mainView.editor ? mainView.editor.tasksPanel : null
+                editor: mainView.editor ? mainView.editor.controller : null
+            }
+        }
+    }
     Component { id: menuComponent; TovraMenu { TovraMenuItem { text: "Copy" } } }
     Component { id: textFieldComponent; TextField {} }
     Component {
@@ -270,6 +299,21 @@ Item {
             tryVerify(() => !button.menu.visible, 1000)
         }
 
+        // Dismissed, the menu gives the keys back to the field that had them.
+        function test_escapeGivesTheKeysBack() {
+            const field = createTemporaryObject(textFieldComponent, root, { x: 300, y: 300 })
+            field.forceActiveFocus()
+            const button = createTemporaryObject(menuButtonComponent, root)
+            button.openFromKeyboard()
+            tryVerify(() => button.menu.opened, 1000)
+            verify(!field.activeFocus)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !button.menu.visible, 1000)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+        }
+
         // Once the launch has settled, it loads in the background, shut.
         function test_loadsWhenTheLaunchSettles() {
             const button = createTemporaryObject(menuButtonComponent, root)
@@ -337,6 +381,70 @@ Item {
             tryVerify(() => !launch.overlayPresent, 3000)
             wait(300)
             verify(!launch.overlayPresent)
+        }
+    }
+
+    TestCase {
+        name: "KeyboardRegions"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+
+        function focused() { return root.Window.activeFocusItem }
+        function inside(item, ancestor) {
+            for (let at = item; at; at = at.parent) {
+                if (at === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        // F6 and Tab at a region's edge go round the top bar, the document, the
+        // bottom bar and the tasks panel; the document takes the caret back where
+        // it was.
+        function test_keysMoveBetweenTheRegions() {
+            const scene = createTemporaryObject(regionsComponent, root)
+            // With no document open, the document region is the empty state.
+            keyClick(Qt.Key_F6)
+            compare(focused().objectName, "startWriting")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => scene.mainView.editor !== null)
+            const editor = scene.mainView.editor
+            const blockBar = findChild(editor, "blockBar_textLarge")
+            tryVerify(() => editor.controller.focusedBlockID !== "")
+            keyClick("T")
+            keyClick(Qt.Key_Tab)       // a heading goes on to the body
+            keyClick("a")
+            keyClick("b")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            compare(focused().objectName, "appMenuButton")
+            keyClick(Qt.Key_Tab)       // back into the document, where the caret was
+            keyClick("c")
+            compare(editor.controller.title, "T")
+            keyClick(Qt.Key_F6)
+            verify(blockBar.activeFocus)
+            keyClick(Qt.Key_F6)
+            verify(inside(focused(), scene.topBar))
+            keyClick(Qt.Key_F6, Qt.ShiftModifier)
+            verify(blockBar.activeFocus)
+            keyClick(Qt.Key_F6, Qt.ShiftModifier)
+            keyClick("d")
+
+            AppState.showTasksPanel = true
+            tryVerify(() => findChild(editor.tasksPanel, "quickAddField") !== null)
+            keyClick(Qt.Key_F6)
+            verify(blockBar.activeFocus)
+            keyClick(Qt.Key_F6)
+            compare(focused().objectName, "quickAddField")
+            keyClick(Qt.Key_F6)
+            verify(inside(focused(), scene.topBar))
+            // Shift+Tab from the top bar's first control: the tasks panel's last one.
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(inside(focused(), editor.tasksPanel))
+            keyClick(Qt.Key_Tab)
+            verify(inside(focused(), scene.topBar))
+
+            compare(ShellTest.openDocumentContents(), ["T", "abcd"])
         }
     }
 

@@ -31,6 +31,16 @@ public:
         m_state->clearKeptExternalCopies();
     }
     [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }
+    // The texts of the open document's blocks.
+    [[nodiscard]] Q_INVOKABLE QStringList openDocumentContents() const
+    {
+        QStringList result;
+        if (const TovraDocument* document = m_state->openDocument()) {
+            for (const Block& block : document->blocks)
+                result.append(block.content);
+        }
+        return result;
+    }
 
 private:
     AppState* m_state;
