@@ -1,6 +1,7 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
 // the undo keys, the window's fit on the screen, its repeated exposes, what its QML
-// imports and what joins it after its first frame. Nothing touches the real home.
+// imports, what joins it after its first frame and when the flame moves. Nothing
+// touches the real home.
 
 #include "TestClasses.h"
 
@@ -14,6 +15,7 @@ int runWindowFitTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
+int runFlameMotionTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -31,5 +33,6 @@ int main(int argc, char** argv)
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
+            {"FlameMotionTest", runFlameMotionTests},
         });
 }
