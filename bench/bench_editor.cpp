@@ -216,7 +216,7 @@ void BM_UnchangedText(benchmark::State& bench)
     Fixture& f = fixture();
     const Block& block = f.state->openDocument()->blocks[blockCount / 2];
     const QString blockId = idText(block.id);
-    const QString text = block.content;
+    const QString text = block.content.toString();
     for (auto _ : bench)
         f.editor->handleTextChange(blockId, text, int(text.size()));
 }
@@ -325,11 +325,11 @@ int measureFrames(int argc, char** argv, bool baseline)
     const qsizetype lengthBefore = targetBlock.content.size();
     const int caret = int(lengthBefore / 2);
     if (baseline && bigText != BigText::none) {
-        root->setProperty("text", targetBlock.content);
+        root->setProperty("text", targetBlock.content.toString());
     } else if (baseline) {
         QStringList shown;
         for (int i = blockCount / 2 + 1; i < blockCount / 2 + 40; ++i)
-            shown.append(f.state->openDocument()->blocks[i].content);
+            shown.append(f.state->openDocument()->blocks[i].content.toString());
         root->setProperty("text", QStringLiteral("\n") + shown.join(u'\n'));
     }
     // When the long text is in the scene: the first frame to start after that shows it.

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         documents = {StoreFixtures::longTextDocument()};
     if (textOut) {
         QFile text(QString::fromLocal8Bit(argv[4]));
-        const QByteArray bytes = documents.first().blocks.last().content.toUtf8();
+        const QByteArray bytes = documents.first().blocks.last().content.toString().toUtf8();
         if (!text.open(QIODevice::WriteOnly) || text.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "tovra_write_store: cannot write %s\n", argv[4]);
             return 1;

@@ -49,7 +49,7 @@ struct EditorFixture {
     {
         QStringList result;
         for (const Block& b : document().blocks)
-            result.append(b.content);
+            result.append(b.content.toString());
         return result;
     }
 };

@@ -17,7 +17,7 @@ QString describe(const QList<Block>& blocks)
     QStringList lines;
     for (const Block& block : blocks) {
         QString line = QStringLiteral("%1 %2 \"%3\"")
-                           .arg(idText(block.id), blockTypeString(block.type), block.content);
+                           .arg(idText(block.id), blockTypeString(block.type), block.content.toString());
         if (block.imageData)
             line += QStringLiteral(" picture:%1").arg(qHash(block.imageData->base64()));
         if (block.isFullWidth)
