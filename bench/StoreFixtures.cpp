@@ -147,4 +147,34 @@ TovraDocument longDocument(int blockCount)
     return workDocument(random, 0, blockCount, 0);
 }
 
+QString madeUpText(qsizetype size, int wordsPerParagraph)
+{
+    static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",
+        "while", "amber", "light", "falls", "across", "quiet", "pages", "of", "writing"};
+    QString text;
+    text.reserve(size + 16);
+    quint32 seed = 1;
+    int inParagraph = 0;
+    while (text.size() < size) {
+        seed = seed * 1103515245u + 12345u;
+        text.append(QLatin1String(words[(seed >> 16) % (sizeof(words) / sizeof(*words))]));
+        if (wordsPerParagraph > 0 && ++inParagraph == wordsPerParagraph) {
+            text.append(u'\n');
+            inParagraph = 0;
+        } else {
+            text.append(u' ');
+        }
+    }
+    text.truncate(size);
+    return text;
+}
+
+TovraDocument longTextDocument()
+{
+    TovraDocument document = TovraDocument::make(Space::work, baseTime);
+    document.blocks[0].content = QStringLiteral("A long text");
+    document.blocks[1].content = madeUpText(2'000'000, 72);
+    return document;
+}
+
 } // namespace StoreFixtures

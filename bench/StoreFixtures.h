@@ -18,4 +18,11 @@ namespace StoreFixtures {
 // checklists, without pictures.
 [[nodiscard]] TovraDocument longDocument(int blockCount);
 
+// Words of a made-up text of `size` characters, a line feed after every
+// `wordsPerParagraph` words (0: one line), the same on every run.
+[[nodiscard]] QString madeUpText(qsizetype size, int wordsPerParagraph);
+
+// A heading and one body block holding 2,000,000 characters in 5,000 paragraphs.
+[[nodiscard]] TovraDocument longTextDocument();
+
 } // namespace StoreFixtures

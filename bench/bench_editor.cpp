@@ -87,29 +87,6 @@ std::unique_ptr<Fixture> theFixture;
 enum class BigText { none, paragraphs, line };
 BigText bigText = BigText::none;
 
-// Words of a made-up text, the same on every run.
-QString madeUpText(qsizetype size, int wordsPerParagraph)
-{
-    static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",
-        "while", "amber", "light", "falls", "across", "quiet", "pages", "of", "writing"};
-    QString text;
-    text.reserve(size + 16);
-    quint32 seed = 1;
-    int inParagraph = 0;
-    while (text.size() < size) {
-        seed = seed * 1103515245u + 12345u;
-        text.append(QLatin1String(words[(seed >> 16) % (sizeof(words) / sizeof(*words))]));
-        if (wordsPerParagraph > 0 && ++inParagraph == wordsPerParagraph) {
-            text.append(u'\n');
-            inParagraph = 0;
-        } else {
-            text.append(u' ');
-        }
-    }
-    text.truncate(size);
-    return text;
-}
-
 // The document typed into, and the block of it that receives the keys.
 TovraDocument benchDocument(int& target)
 {
@@ -123,10 +100,9 @@ TovraDocument benchDocument(int& target)
         target = blockCount / 2;
         return document;
     }
-    TovraDocument document = TovraDocument::make(Space::work, timestampNow());
-    document.blocks[0].content = QStringLiteral("A long text");
-    document.blocks[1].content
-        = bigText == BigText::paragraphs ? madeUpText(2'000'000, 72) : madeUpText(5'000'000, 0);
+    TovraDocument document = StoreFixtures::longTextDocument();
+    if (bigText == BigText::line)
+        document.blocks[1].content = StoreFixtures::madeUpText(5'000'000, 0);
     target = 1;
     return document;
 }
@@ -240,7 +216,7 @@ void BM_UnchangedText(benchmark::State& bench)
     Fixture& f = fixture();
     const Block& block = f.state->openDocument()->blocks[blockCount / 2];
     const QString blockId = idText(block.id);
-    const QString text = block.content;
+    const QString text = block.content.toString();
     for (auto _ : bench)
         f.editor->handleTextChange(blockId, text, int(text.size()));
 }
@@ -349,11 +325,11 @@ int measureFrames(int argc, char** argv, bool baseline)
     const qsizetype lengthBefore = targetBlock.content.size();
     const int caret = int(lengthBefore / 2);
     if (baseline && bigText != BigText::none) {
-        root->setProperty("text", targetBlock.content);
+        root->setProperty("text", targetBlock.content.toString());
     } else if (baseline) {
         QStringList shown;
         for (int i = blockCount / 2 + 1; i < blockCount / 2 + 40; ++i)
-            shown.append(f.state->openDocument()->blocks[i].content);
+            shown.append(f.state->openDocument()->blocks[i].content.toString());
         root->setProperty("text", QStringLiteral("\n") + shown.join(u'\n'));
     }
     // When the long text is in the scene: the first frame to start after that shows it.

@@ -15,7 +15,10 @@
 #   timer  the focus timer running with a tray host (trayer): the window shown, the
 #          caret no longer blinking; then the window closed to the tray.
 #   flow   the flow countdown running in the editor's bottom bar.
-# Default: caret still timer.
+#   panel  the tasks panel open beside the editor once its animations have had their
+#          time, the caret no longer blinking: the window active, then inactive
+#          behind another window.
+# Default: caret still timer panel.
 #
 # Each scenario gets its own Xvfb (1400x1000) with openbox, a fresh HOME and the
 # store written by tovra_bench_idle_store. After SETTLE seconds (default 3) it takes
@@ -44,7 +47,7 @@ while getopts b:a:c:n:t:w:kh o; do
 done
 shift $((OPTIND - 1))
 SCENARIOS=("$@")
-((${#SCENARIOS[@]})) || SCENARIOS=(caret still timer)
+((${#SCENARIOS[@]})) || SCENARIOS=(caret still timer panel)
 
 APP=${APP:-$BUILD/tovra}
 STORE_TOOL=$BUILD/bench/idle/tovra_bench_idle_store
@@ -336,6 +339,33 @@ scenario_flow() {
     : >"$TMP/flow"
     for i in $(seq "$SAMPLES"); do sample "$APP_PID" "$SAMPLE_SECONDS" >>"$TMP/flow"; done
     report "flow countdown: app" "$TMP/flow"
+    stop_all
+}
+
+scenario_panel() {
+    start_x
+    start_app
+    local X Y WIDTH HEIGHT SCREEN WINDOW i
+    eval "$(xdotool getwindowgeometry --shell "$APP_WINDOW")"
+    # The toggle sits left of the flow button at the bottom bar's right end.
+    xdotool mousemove $((X + WIDTH - 78)) $((Y + HEIGHT - 29)) sleep 0.5 click 1
+    sleep 0.5
+    click_into "$APP_WINDOW" "${APP_CLICK[@]}"
+    # The caret stops blinking 10 s after the click.
+    sleep $((10 + SETTLE))
+    import -window root "$TMP/panel-active.png"
+    : >"$TMP/panel-active"
+    for i in $(seq "$SAMPLES"); do sample "$APP_PID" "$SAMPLE_SECONDS" >>"$TMP/panel-active"; done
+    report "tasks panel, active: app" "$TMP/panel-active"
+    # Another window takes the focus; the app's stays in view beside it.
+    start_bare BARE
+    xdotool windowmove "$BARE_WINDOW" 0 0 windowsize "$BARE_WINDOW" 300 300 2>/dev/null || true
+    xdotool windowactivate --sync "$BARE_WINDOW" 2>/dev/null || true
+    sleep "$SETTLE"
+    import -window root "$TMP/panel-inactive.png"
+    : >"$TMP/panel-inactive"
+    for i in $(seq "$SAMPLES"); do sample "$APP_PID" "$SAMPLE_SECONDS" >>"$TMP/panel-inactive"; done
+    report "tasks panel, inactive: app" "$TMP/panel-inactive"
     stop_all
 }
 

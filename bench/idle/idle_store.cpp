@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
         QStringList texts;
         for (const Block& block : document.blocks.mid(0, 5))
             if (!block.content.isEmpty())
-                texts << block.content;
+                texts << block.content.toString();
         QFile file(args[2]);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
             || file.write(texts.join(QStringLiteral("\n\n")).toUtf8()) < 0) {

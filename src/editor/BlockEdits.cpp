@@ -44,23 +44,29 @@ std::optional<BlockType> shortcutFor(const QString& text)
     return std::nullopt;
 }
 
-bool restructures(BlockType drawnType, const QString& drawnContent, const QString& text)
+bool restructures(BlockType drawnType, const BlockText& drawnContent, const BlockText& text)
 {
-    if (drawnType == BlockType::TextSmall && shortcutFor(text))
+    constexpr qsizetype longestShortcut = 4;
+    if (drawnType == BlockType::TextSmall && text.size() <= longestShortcut && shortcutFor(text.toString()))
         return true;
-    return text.contains(lineFeed) && !drawnContent.contains(lineFeed);
+    return text.hasLineFeed() && !drawnContent.hasLineFeed();
 }
 
 Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType drawnType,
-    const QString& drawnContent, const QString& text, int cursorPosition)
+    const BlockText& drawnContent, const BlockText& typed, int cursorPosition)
 {
     const int i = document.indexOfBlock(blockId);
     if (i < 0)
         return {};
     // Read before writing: an unchanged text must not even copy the block list.
-    if (std::as_const(document.blocks)[i].content == text)
+    if (std::as_const(document.blocks)[i].content == typed)
         return {};
     Block& block = document.blocks[i];
+    if (!restructures(drawnType, drawnContent, typed)) {
+        block.content = typed;
+        return {true, std::nullopt, {}};
+    }
+    const QString text = typed.toString();
 
     if (drawnType == BlockType::TextSmall) {
         if (const std::optional<BlockType> type = shortcutFor(text)) {
@@ -85,7 +91,7 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
     }
 
     const qsizetype lineBreak = text.indexOf(lineFeed);
-    if (lineBreak >= 0 && !drawnContent.contains(lineFeed)) {
+    if (lineBreak >= 0 && !drawnContent.hasLineFeed()) {
         const QString after = text.mid(lineBreak + 1);
         block.content = text.left(lineBreak);
         Block body = Block::make(BlockType::TextSmall);
@@ -98,7 +104,7 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
         return {true, Focus {body.id, cursor}, {}};
     }
 
-    block.content = text;
+    block.content = typed;
     return {true, std::nullopt, {}};
 }
 
@@ -136,7 +142,7 @@ std::optional<bool> toggleFullWidth(TovraDocument& document, const QUuid& blockI
     }
 
     const Block& first = document.blocks.first();
-    if (first.type == BlockType::TextLarge && trimmedSpacesTabs(first.content).isEmpty()) {
+    if (first.type == BlockType::TextLarge && trimmedSpacesTabs(first.content.toString()).isEmpty()) {
         const QUuid headingId = first.id;
         document.blocks.removeIf([&headingId](const Block& block) { return block.id == headingId; });
     }

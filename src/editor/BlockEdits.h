@@ -29,10 +29,12 @@ struct Outcome {
 // Shortcuts in an empty body block, a split at the first typed line break, or a
 // plain store; an unchanged text writes nothing.
 [[nodiscard]] Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType drawnType,
-    const QString& drawnContent, const QString& text, int cursorPosition = -1);
+    const BlockText& drawnContent, const BlockText& text, int cursorPosition = -1);
 
 // Whether the text would convert the block or split it, rather than just be stored.
-[[nodiscard]] bool restructures(BlockType drawnType, const QString& drawnContent, const QString& text);
+// Reads no long text: a shortcut is a few characters, and whether a text holds a line
+// feed is known piece by piece.
+[[nodiscard]] bool restructures(BlockType drawnType, const BlockText& drawnContent, const BlockText& text);
 
 // The block a typed prefix turns a body block into, if the text is one.
 [[nodiscard]] std::optional<BlockType> shortcutFor(const QString& text);

@@ -8,6 +8,12 @@ bool sameText(const QString& a, const QString& b)
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
+// A block's text: the pieces a long one shares with its last version are not read.
+bool sameText(const BlockText& a, const BlockText& b)
+{
+    return a == b;
+}
+
 bool sameOptionalText(const std::optional<QString>& a, const std::optional<QString>& b)
 {
     if (a.has_value() != b.has_value())
@@ -119,7 +125,7 @@ QVariant BlockListModel::data(const QModelIndex& index, int role) const
     case BlockTypeRole:
         return QVariant::fromValue(block.type);
     case ContentRole:
-        return block.content;
+        return block.content.toString();
     case HasImageDataRole:
         return block.imageData.has_value();
     case IsFullWidthRole:

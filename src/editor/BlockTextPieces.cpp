@@ -4,14 +4,13 @@
 #include "EditorController.h"
 
 namespace {
-// Copies of one text share their buffer: that is seen without comparing megabytes.
-bool sameText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 // Longest text a shortcut of an empty body block can be ("``` ", "[ ] ").
 constexpr qsizetype longestShortcut = 4;
+
+bool samePiece(const QString& a, const QString& b)
+{
+    return (a.isSharedWith(b) && a.size() == b.size()) || a == b;
+}
 }
 
 BlockTextPieces::BlockTextPieces(QObject* parent)
@@ -100,39 +99,89 @@ void BlockTextPieces::takeStoredText()
         setContent(m_controller->storedText(m_blockId));
 }
 
-void BlockTextPieces::setContent(const QString& content)
+void BlockTextPieces::setContent(const BlockText& content)
 {
-    if (sameText(content, m_content)) {
-        m_content = content; // one buffer with the stored text again
+    if (content.isSharedWith(m_content))
+        return;
+    if (content == m_content) {
+        // The same text: held as the stored one is, where that matches the pieces
+        // shown, so the next comparison is free.
+        if (heldAsShown(content))
+            m_content = content;
         return;
     }
-    m_content = content;
-    repiece();
+    if (content.isPieced() || content.size() <= pieceLength) {
+        show(content);
+    } else {
+        const QString whole = content.toString();
+        show(cut(whole, split(whole)));
+    }
     Q_EMIT contentChanged();
 }
 
-void BlockTextPieces::repiece()
+QList<BlockTextPieces::Piece> BlockTextPieces::placesOf(const BlockText& content)
 {
-    const QList<Piece> pieces = split(m_content);
-    const int before = int(m_pieces.size());
-    const int after = int(pieces.size());
-    if (after < before) {
-        beginRemoveRows({}, after, before - 1);
-        m_pieces.resize(after);
+    if (!content.isPieced())
+        return {Piece {0, content.size()}};
+    QList<Piece> places;
+    places.reserve(content.pieces().size());
+    qsizetype start = 0;
+    for (const BlockText::Piece& piece : content.pieces()) {
+        places.append(Piece {start, piece.text.size()});
+        start += piece.text.size() + (piece.separator ? 1 : 0);
+    }
+    return places;
+}
+
+BlockText BlockTextPieces::cut(const QString& text, const QList<Piece>& pieces)
+{
+    QList<BlockText::Piece> cut;
+    cut.reserve(pieces.size());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const qsizetype end = piece.start + piece.length;
+        const bool separated = i + 1 < pieces.size() && pieces[i + 1].start > end;
+        cut.append(
+            BlockText::Piece {text.mid(piece.start, piece.length), separated ? text[end].unicode() : u'\0'});
+    }
+    return BlockText::fromPieces(std::move(cut));
+}
+
+void BlockTextPieces::show(const BlockText& content)
+{
+    const BlockText before = std::exchange(m_content, content);
+    const QList<Piece> places = placesOf(content);
+    const auto textOf = [](const BlockText& text, qsizetype i) -> QString {
+        return text.isPieced() ? text.pieces()[i].text : text.toString();
+    };
+    // The pieces at the start and at the end that stay as they were keep their fields.
+    const qsizetype oldCount = m_pieces.size();
+    const qsizetype newCount = places.size();
+    qsizetype head = 0;
+    while (head < oldCount && head < newCount && samePiece(textOf(before, head), textOf(content, head)))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldCount - head && tail < newCount - head
+        && samePiece(textOf(before, oldCount - 1 - tail), textOf(content, newCount - 1 - tail)))
+        ++tail;
+    const int changedBefore = int(oldCount - head - tail);
+    const int changedAfter = int(newCount - head - tail);
+    if (changedAfter < changedBefore) {
+        beginRemoveRows({}, int(head) + changedAfter, int(head) + changedBefore - 1);
+        m_pieces = places;
         endRemoveRows();
-    }
-    const int common = std::min(before, after);
-    for (int i = 0; i < common; ++i)
-        m_pieces[i] = pieces[i];
-    // Each field compares its text with the new one and keeps its caret when equal.
-    if (common > 0)
-        Q_EMIT dataChanged(index(0), index(common - 1), {TextRole});
-    if (after > before) {
-        beginInsertRows({}, before, after - 1);
-        m_pieces = pieces;
+    } else if (changedAfter > changedBefore) {
+        beginInsertRows({}, int(head) + changedBefore, int(head) + changedAfter - 1);
+        m_pieces = places;
         endInsertRows();
+    } else {
+        m_pieces = places;
     }
-    if (after != before)
+    // Each field compares its text with the new one and keeps its caret when equal.
+    const int changed = std::min(changedBefore, changedAfter);
+    if (changed > 0)
+        Q_EMIT dataChanged(index(int(head)), index(int(head) + changed - 1), {TextRole});
+    if (oldCount != newCount)
         Q_EMIT countChanged();
 }
 
@@ -161,19 +210,16 @@ QString BlockTextPieces::pieceText(int index) const
 {
     if (index < 0 || index >= m_pieces.size())
         return {};
-    const Piece& piece = m_pieces[index];
-    if (piece.start == 0 && piece.length == m_content.size())
-        return m_content;
-    return m_content.mid(piece.start, piece.length);
+    return m_content.isPieced() ? m_content.pieces()[index].text : m_content.toString();
 }
 
-void BlockTextPieces::store(QString text, int cursor)
+void BlockTextPieces::store(int cursor)
 {
-    m_content = std::move(text);
     if (m_controller) {
         m_controller->handleTextChange(m_blockId, m_content, cursor);
-        const QString stored = m_controller->storedText(m_blockId);
-        if (sameText(stored, m_content))
+        const BlockText stored = m_controller->storedText(m_blockId);
+        // Held as the editor holds it from now on, when that is this text.
+        if (!stored.isSharedWith(m_content) && stored == m_content && heldAsShown(stored))
             m_content = stored;
     }
     Q_EMIT contentChanged();
@@ -183,22 +229,28 @@ void BlockTextPieces::pieceEdited(int index, const QString& text, int cursor)
 {
     if (index < 0 || index >= m_pieces.size())
         return;
-    const Piece piece = m_pieces[index];
-    const qsizetype delta = text.size() - piece.length;
-    QString updated;
-    if (m_pieces.size() == 1) {
-        updated = text;
-    } else {
-        updated.reserve(m_content.size() + delta);
-        updated.append(QStringView(m_content).left(piece.start));
-        updated.append(text);
-        updated.append(QStringView(m_content).mid(piece.start + piece.length));
-    }
+    const qsizetype delta = text.size() - m_pieces[index].length;
     // The fields already show the edit: only the places of the pieces move.
+    m_content = m_content.withPiece(index, text);
     m_pieces[index].length += delta;
     for (qsizetype i = index + 1; i < m_pieces.size(); ++i)
         m_pieces[i].start += delta;
-    store(std::move(updated), int(piece.start) + cursor);
+    store(int(m_pieces[index].start) + cursor);
+}
+
+void BlockTextPieces::recut(int first, int count, const QString& text)
+{
+    const BlockText pieces = cut(text, split(text));
+    if (!m_content.isPieced())
+        show(pieces);
+    else
+        show(m_content.withPieces(
+            first, count, pieces.isPieced() ? pieces.pieces() : QList {BlockText::Piece {text}}));
+}
+
+bool BlockTextPieces::heldAsShown(const BlockText& content) const
+{
+    return content.isPieced() ? placesOf(content) == m_pieces : m_pieces.size() == 1;
 }
 
 int BlockTextPieces::handOver(int index, int start, int end, const QString& inserted)
@@ -212,21 +264,23 @@ int BlockTextPieces::handOver(int index, int start, int end, const QString& inse
     const bool large = inserted.size() > pieceLength;
     if (length > longestShortcut && !inserted.contains(u'\n') && !large)
         return NotHandled; // neither a shortcut nor a split: the field types it itself
-    const qsizetype from = piece.start + start;
-    QString text;
-    text.reserve(length);
-    text.append(QStringView(m_content).left(from));
-    text.append(inserted);
-    text.append(QStringView(m_content).mid(piece.start + end));
-    const int cursor = int(from + inserted.size());
+    const QString old = pieceText(index);
+    QString edited;
+    edited.reserve(old.size() - (end - start) + inserted.size());
+    edited.append(QStringView(old).left(start));
+    edited.append(inserted);
+    edited.append(QStringView(old).mid(end));
+    const int cursor = int(piece.start + start + inserted.size());
+    const BlockText text = m_content.withPiece(index, edited);
     if (m_controller->textChangeRestructures(m_blockId, text)) {
         m_controller->handleTextChange(m_blockId, text, cursor);
         return Restructured;
     }
     if (!large)
         return NotHandled;
-    store(std::move(text), cursor);
-    repiece();
+    // A long paste: the piece it went into is cut anew.
+    recut(index, 1, edited);
+    store(cursor);
     return Stored;
 }
 
@@ -234,15 +288,27 @@ int BlockTextPieces::join(int index, bool before)
 {
     if (index < 0 || index >= m_pieces.size())
         return -1;
-    const Piece& piece = m_pieces[index];
-    const qsizetype at = before ? piece.start - 1 : piece.start + piece.length;
-    if (at < 0 || at >= m_content.size())
+    const int first = before ? index - 1 : index;
+    if (first < 0 || first + 1 >= m_pieces.size())
         return -1;
-    QString text = m_content;
-    text.remove(at, 1);
-    store(std::move(text), int(at));
-    repiece();
-    return int(at);
+    const BlockText::Piece a = m_content.pieces()[first];
+    const BlockText::Piece b = m_content.pieces()[first + 1];
+    QString left = a.text;
+    QString right = b.text;
+    // The separator between them goes; where there is none, the character before
+    // (Backspace) or after (Delete) the boundary, a surrogate pair whole.
+    if (!a.separator && before && !left.isEmpty()) {
+        const bool pair
+            = left.size() >= 2 && left.back().isLowSurrogate() && left[left.size() - 2].isHighSurrogate();
+        left.chop(pair ? 2 : 1);
+    } else if (!a.separator && !before && !right.isEmpty()) {
+        const bool pair = right.size() >= 2 && right[0].isHighSurrogate() && right[1].isLowSurrogate();
+        right.remove(0, pair ? 2 : 1);
+    }
+    const int at = int(m_pieces[first].start + left.size());
+    recut(first, 2, left + right);
+    store(at);
+    return at;
 }
 
 int BlockTextPieces::rowCount(const QModelIndex& parent) const

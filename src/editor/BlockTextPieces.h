@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BlockText.h"
+
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QQmlEngine>
@@ -13,7 +15,9 @@ class EditorController;
 // piece being typed in. Pieces end at a line feed, or inside a very long
 // paragraph at a space; that one character (the separator) belongs to no piece
 // and is shown as the boundary between two fields. The stored text stays exactly
-// the block's text: a piece's edit is put back into it at the piece's place.
+// the block's text, held as the same pieces (BlockText): a piece's edit replaces
+// that piece alone, and the others stay shared with the text before the key, so a
+// key costs the piece it lands in, never the whole text.
 //
 // A text of up to one piece's length is one piece, so ordinary blocks have one
 // field as before.
@@ -57,8 +61,10 @@ public:
     void setController(EditorController* controller);
     [[nodiscard]] QString blockId() const { return m_blockId; }
     void setBlockId(const QString& blockId);
-    [[nodiscard]] QString content() const { return m_content; }
-    void setContent(const QString& content);
+    [[nodiscard]] QString content() const { return m_content.toString(); }
+    // The text as the pieces hold it.
+    [[nodiscard]] const BlockText& text() const { return m_content; }
+    void setContent(const BlockText& content);
     [[nodiscard]] int count() const { return int(m_pieces.size()); }
     [[nodiscard]] int length() const { return int(m_content.size()); }
 
@@ -69,6 +75,8 @@ public:
     // piece before it); -1 (the end) gives the last piece.
     [[nodiscard]] Q_INVOKABLE int pieceAt(int position) const;
     [[nodiscard]] QString pieceText(int index) const;
+    // The text in pieces at those places of it (split's result).
+    [[nodiscard]] static BlockText cut(const QString& text, const QList<Piece>& pieces);
 
     // The field of a piece changed its text to text; cursor is the caret in it.
     void pieceEdited(int index, const QString& text, int cursor);
@@ -94,12 +102,21 @@ Q_SIGNALS:
 private:
     void follow();
     void takeStoredText();
-    void store(QString text, int cursor);
-    void repiece();
+    // Hands the text the pieces hold to the editor.
+    void store(int cursor);
+    // Shows `content` in the pieces it is held as: the rows that changed change.
+    void show(const BlockText& content);
+    // Pieces [first, first + count) and the separator after them become `text`,
+    // cut anew.
+    void recut(int first, int count, const QString& text);
+    [[nodiscard]] static QList<Piece> placesOf(const BlockText& content);
+    // Whether the text is held in the pieces shown (or whole, shown as one).
+    [[nodiscard]] bool heldAsShown(const BlockText& content) const;
 
     QPointer<EditorController> m_controller;
     QMetaObject::Connection m_blocksChanged;
     QString m_blockId;
-    QString m_content;
+    // Whole while it is one piece; else held in exactly the pieces shown.
+    BlockText m_content;
     QList<Piece> m_pieces {Piece {}};
 };

@@ -14,19 +14,21 @@ qint64 textBytes(const QString& text)
     return qint64(text.size()) * qint64(sizeof(QChar));
 }
 
+// A long text in pieces shares most of them with its neighbours; counted whole,
+// as if it shared none.
+qint64 textBytes(const BlockText& text)
+{
+    return qint64(text.size()) * qint64(sizeof(QChar));
+}
+
 // Where the caret goes when `restored` replaces `current` in a block: after the
 // part that differs, so undoing typed text leaves it where the typing began and
 // undoing a deletion leaves it after the text that came back.
-int caretAfterDifference(const QString& restored, const QString& current)
+int caretAfterDifference(const BlockText& restored, const BlockText& current)
 {
     const qsizetype shorter = std::min(restored.size(), current.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && restored[prefix] == current[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix
-        && restored[restored.size() - 1 - suffix] == current[current.size() - 1 - suffix])
-        ++suffix;
+    const qsizetype prefix = BlockText::commonPrefix(restored, current);
+    const qsizetype suffix = BlockText::commonSuffix(restored, current, shorter - prefix);
     return int(restored.size() - suffix);
 }
 
@@ -40,7 +42,7 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
     shared.reserve(neighbour.blocks.size() * 2);
     for (const Block& block : neighbour.blocks) {
         if (!block.content.isEmpty())
-            shared.insert(block.content.constData());
+            shared.insert(block.content.identity());
         if (block.imageData)
             shared.insert(block.imageData->identity());
         if (block.todos)
@@ -48,7 +50,7 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
     }
     qint64 bytes = qint64(state.blocks.size()) * qint64(sizeof(Block));
     for (const Block& block : state.blocks) {
-        if (!block.content.isEmpty() && !shared.contains(block.content.constData()))
+        if (!block.content.isEmpty() && !shared.contains(block.content.identity()))
             bytes += textBytes(block.content);
         if (block.imageData && !shared.contains(block.imageData->identity()))
             bytes += block.imageData->base64Size();
@@ -101,7 +103,7 @@ bool DocumentHistory::sameBlocks(const TovraDocument& a, const TovraDocument& b)
     return true;
 }
 
-void DocumentHistory::recordTyping(const QUuid& blockId, const QString& before, qint64 nowMs)
+void DocumentHistory::recordTyping(const QUuid& blockId, const BlockText& before, qint64 nowMs)
 {
     clearRedo();
     if (m_open && m_open->typing && m_open->blockId == blockId
@@ -204,7 +206,7 @@ std::optional<DocumentHistory::Restore> DocumentHistory::step(
         const int index = current.indexOfBlock(entry.blockId);
         if (index < 0)
             return std::nullopt;
-        const QString now = current.blocks[index].content;
+        const BlockText now = current.blocks[index].content;
         if (now == entry.text)
             return std::nullopt;
         back.blockId = entry.blockId;

@@ -68,7 +68,7 @@ public:
     explicit DocumentHistory(Limits limits = {}, std::shared_ptr<StepOrder> order = {});
 
     // A key typed into a block: `before` is its text just ahead of the key.
-    void recordTyping(const QUuid& blockId, const QString& before, qint64 nowMs);
+    void recordTyping(const QUuid& blockId, const BlockText& before, qint64 nowMs);
     // Any other change: the document before it and after it, and where the caret was
     // before and went after, when the editor knows. False when the blocks did not
     // change, which is no step at all.
@@ -106,7 +106,7 @@ private:
         // The whole document, or (typing) only the text of one block.
         std::optional<TovraDocument> document;
         QUuid blockId;
-        QString text;
+        BlockText text;
         // The caret in this state, and in the state this entry was left from.
         std::optional<Caret> caretThere;
         std::optional<Caret> caretHere;

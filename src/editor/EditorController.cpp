@@ -10,15 +10,6 @@
 #include <QTimer>
 
 namespace {
-int commonPrefix(const QString& a, const QString& b)
-{
-    const qsizetype shorter = std::min(a.size(), b.size());
-    qsizetype i = 0;
-    while (i < shorter && a[i] == b[i])
-        ++i;
-    return int(i);
-}
-
 Caret caretAt(const BlockEdits::Focus& focus)
 {
     return Caret {focus.blockId, focus.cursorPosition};
@@ -163,6 +154,11 @@ void EditorController::setChangeAnimation(ChangeAnimation animation)
 
 void EditorController::handleTextChange(const QString& blockId, const QString& text, int cursorPosition)
 {
+    handleTextChange(blockId, BlockText(text), cursorPosition);
+}
+
+void EditorController::handleTextChange(const QString& blockId, const BlockText& text, int cursorPosition)
+{
     const QUuid id = idFromText(blockId);
     // The block as the field last drew it decides the shortcuts and the split.
     const int row = m_blocks.rowOf(id);
@@ -193,12 +189,12 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
     if (!outcome.write)
         return;
     EditHistory::Hint hint;
-    if (drawn.type == BlockType::TextSmall && BlockEdits::shortcutFor(text)) {
+    if (drawn.type == BlockType::TextSmall && text.size() <= 4 && BlockEdits::shortcutFor(text.toString())) {
         // Undo gives back exactly what was typed, which was never stored.
         hint.typedBlock = id;
-        hint.typedText = text;
+        hint.typedText = text.toString();
     } else {
-        hint.caretBefore = Caret {id, commonPrefix(drawn.content, text)};
+        hint.caretBefore = Caret {id, int(BlockText::commonPrefix(drawn.content, text))};
     }
     if (outcome.focus)
         hint.caretAfter = caretAt(*outcome.focus);
@@ -212,6 +208,11 @@ void EditorController::handleTextChange(const QString& blockId, const QString& t
 
 bool EditorController::textChangeRestructures(const QString& blockId, const QString& text) const
 {
+    return textChangeRestructures(blockId, BlockText(text));
+}
+
+bool EditorController::textChangeRestructures(const QString& blockId, const BlockText& text) const
+{
     const int row = m_blocks.rowOf(idFromText(blockId));
     if (row < 0)
         return false;
@@ -219,10 +220,10 @@ bool EditorController::textChangeRestructures(const QString& blockId, const QStr
     return BlockEdits::restructures(drawn.type, drawn.content, text);
 }
 
-QString EditorController::storedText(const QString& blockId) const
+BlockText EditorController::storedText(const QString& blockId) const
 {
     const int row = m_blocks.rowOf(idFromText(blockId));
-    return row < 0 ? QString() : m_blocks.blocks()[row].content;
+    return row < 0 ? BlockText() : m_blocks.blocks()[row].content;
 }
 
 QString EditorController::clipboardText()

@@ -103,11 +103,14 @@ public:
 
     // Text fields
     Q_INVOKABLE void handleTextChange(const QString& blockId, const QString& text, int cursorPosition = -1);
+    // The same for a text the field's pieces hold (BlockTextPieces).
+    void handleTextChange(const QString& blockId, const BlockText& text, int cursorPosition);
     // Whether that text would convert or split the block: the field then hands it
     // over before inserting the key itself, so the caret never races the change.
     Q_INVOKABLE bool textChangeRestructures(const QString& blockId, const QString& text) const;
+    [[nodiscard]] bool textChangeRestructures(const QString& blockId, const BlockText& text) const;
     // The block's text as the editor last drew it; empty for an unknown block.
-    [[nodiscard]] QString storedText(const QString& blockId) const;
+    [[nodiscard]] BlockText storedText(const QString& blockId) const;
     // Plain text on the clipboard, line breaks as line feeds.
     Q_INVOKABLE static QString clipboardText();
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);

@@ -43,9 +43,12 @@ QString fileTitle(const TovraDocument& document)
     if (title != QLatin1String("Untitled"))
         return title;
     for (const Block& block : document.blocks) {
-        if (!isTextKind(block.type) || isBlank(block.content))
+        if (!isTextKind(block.type))
             continue;
-        for (QStringView line : QStringView(block.content).split(u'\n')) {
+        const QString content = block.content.toString();
+        if (isBlank(content))
+            continue;
+        for (QStringView line : QStringView(content).split(u'\n')) {
             QString text = trimmedWhitespace(line);
             if (text.isEmpty())
                 continue;

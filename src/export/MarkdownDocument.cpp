@@ -14,13 +14,14 @@ namespace {
 // reader could show; a code block keeps even its spaces.
 bool isEmptyText(const Block& block)
 {
-    return block.type == BlockType::Code ? block.content.isEmpty() : isBlank(block.content);
+    return block.type == BlockType::Code ? block.content.isEmpty() : isBlank(block.content.toString());
 }
 
 QString altText(const Block& block, int number)
 {
-    if (!isBlank(block.content))
-        return block.content;
+    QString text = block.content.toString();
+    if (!isBlank(text))
+        return text;
     return QStringLiteral("Picture %1").arg(number);
 }
 
@@ -50,19 +51,19 @@ MarkdownExport documentToMarkdown(const TovraDocument& document, const std::opti
         switch (block.type) {
         case BlockType::TextLarge:
             if (!isEmptyText(block))
-                parts.append(MarkdownText::heading(block.content, headingLevel));
+                parts.append(MarkdownText::heading(block.content.toString(), headingLevel));
             break;
         case BlockType::TextSmall:
             if (!isEmptyText(block))
-                parts.append(MarkdownText::paragraph(block.content));
+                parts.append(MarkdownText::paragraph(block.content.toString()));
             break;
         case BlockType::Quote:
             if (!isEmptyText(block))
-                parts.append(MarkdownText::quote(block.content));
+                parts.append(MarkdownText::quote(block.content.toString()));
             break;
         case BlockType::Code:
             if (!isEmptyText(block))
-                parts.append(MarkdownText::codeBlock(block.content));
+                parts.append(MarkdownText::codeBlock(block.content.toString()));
             break;
         case BlockType::Divider:
             parts.append(QStringLiteral("---"));

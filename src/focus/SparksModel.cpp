@@ -10,7 +10,7 @@
 namespace {
 QString cardText(const TovraDocument& document)
 {
-    return document.blocks.isEmpty() ? QString() : document.blocks.first().content;
+    return document.blocks.isEmpty() ? QString() : document.blocks.first().content.toString();
 }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockText.h"
 #include "BlockType.h"
 #include "ImageData.h"
 #include "TodoItem.h"
@@ -14,7 +15,7 @@
 struct Block {
     QUuid id;
     BlockType type = BlockType::TextSmall;
-    QString content;
+    BlockText content;
     std::optional<ImageData> imageData;
     std::optional<QList<TodoItem>> todos;
     std::optional<bool> isFullWidth;

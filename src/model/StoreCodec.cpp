@@ -128,11 +128,41 @@ public:
     // U+0020 are escaped; a lone surrogate, which has no UTF-8 form, becomes U+FFFD.
     void string(QStringView text)
     {
+        reserve(1);
+        *m_pos++ = '"';
+        stringPart(text, false);
+        endString();
+    }
+
+    // A block's text, in pieces or whole, written as the one string it makes.
+    void blockText(const BlockText& text)
+    {
+        reserve(1);
+        *m_pos++ = '"';
+        text.forEachPart([this](QStringView part) { stringPart(part, true); });
+        endString();
+    }
+
+private:
+    // The characters of a string; `more`: further parts follow, so a high surrogate
+    // at the end waits for its other half at the start of the next.
+    void stringPart(QStringView text, bool more)
+    {
         const char16_t* units = text.utf16();
         const qsizetype size = text.size();
-        reserve(2);
-        *m_pos++ = '"';
+        if (size == 0)
+            return;
         qsizetype i = 0;
+        if (m_highSurrogate) {
+            reserve(4);
+            if (QChar::isLowSurrogate(units[0])) {
+                writeCodePoint(QChar::surrogateToUcs4(m_highSurrogate, units[0]));
+                i = 1;
+            } else {
+                writeCodePoint(0xFFFD);
+            }
+            m_highSurrogate = 0;
+        }
         while (i < size) {
             // Room for a chunk at the longest form of a code unit: the six bytes of
             // \u00XX. A surrogate pair may run one unit past the chunk (4 bytes for 2).
@@ -186,6 +216,8 @@ public:
                     *out++ = char(0x80 | ((code >> 12) & 0x3F));
                     *out++ = char(0x80 | ((code >> 6) & 0x3F));
                     *out++ = char(0x80 | (code & 0x3F));
+                } else if (more && i + 1 == size && QChar::isHighSurrogate(c)) {
+                    m_highSurrogate = c;
                 } else {
                     const char16_t unit = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
                     *out++ = char(0xE0 | (unit >> 12));
@@ -195,10 +227,30 @@ public:
             }
             m_pos = out;
         }
-        reserve(1);
+    }
+
+    void endString()
+    {
+        reserve(4);
+        if (std::exchange(m_highSurrogate, 0))
+            writeCodePoint(0xFFFD);
         *m_pos++ = '"';
     }
 
+    // One code point from U+0800 up, in UTF-8 (room reserved).
+    void writeCodePoint(char32_t code)
+    {
+        if (code >= 0x10000) {
+            *m_pos++ = char(0xF0 | (code >> 18));
+            *m_pos++ = char(0x80 | ((code >> 12) & 0x3F));
+        } else {
+            *m_pos++ = char(0xE0 | (code >> 12));
+        }
+        *m_pos++ = char(0x80 | ((code >> 6) & 0x3F));
+        *m_pos++ = char(0x80 | (code & 0x3F));
+    }
+
+public:
     // Base64 text, which needs no escaping.
     void picture(const QByteArray& base64)
     {
@@ -257,6 +309,8 @@ private:
     char* m_end = nullptr;
     bool m_referencePictures = false;
     QList<PictureAt> m_pictures;
+    // The first half of a surrogate pair that ended a part of a string.
+    char16_t m_highSurrogate = 0;
 };
 
 // Enough room for the usual case, so the buffer is allocated once: every picture's
@@ -316,7 +370,7 @@ void writeBlock(JsonWriter& out, const Block& block)
     out.literal(",\"type\":");
     out.string(blockTypeString(block.type));
     out.literal(",\"content\":");
-    out.string(block.content);
+    out.blockText(block.content);
     if (block.imageData) {
         // Valid Base64 by construction, and nothing in its alphabet needs escaping.
         out.literal(",\"imageData\":\"");
@@ -655,7 +709,11 @@ bool readTodos(ondemand::value value, QList<TodoItem>& todos)
         }
         if (key == "content") {
             seen |= hasContent;
-            return readString(item, block.content);
+            QString content;
+            if (!readString(item, content))
+                return false;
+            block.content = std::move(content);
+            return true;
         }
         if (key == "imageData") {
             if (readNull(item)) {

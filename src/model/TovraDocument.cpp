@@ -26,8 +26,9 @@ QString TovraDocument::title() const
     }
     for (const Block& block : blocks) {
         if (block.type == BlockType::TextLarge) {
-            if (!isBlank(block.content))
-                return block.content;
+            QString text = block.content.toString();
+            if (!isBlank(text))
+                return text;
             break;
         }
     }
@@ -98,7 +99,7 @@ int TovraDocument::wordCount() const
 {
     int total = 0;
     for (const Block& block : blocks)
-        total += countWords(block.content);
+        total += countWords(block.content.toString());
     return total;
 }
 

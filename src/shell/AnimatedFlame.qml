@@ -4,16 +4,21 @@ import Tovra
 // The flame emblem: "flame.fill" filled with a top-to-bottom fire gradient,
 // flickering sideways and upwards at unequal periods while a soft amber glow
 // breathes behind it. The three motions start from their first phase whenever
-// the flame is shown.
+// the flame is shown or its window becomes active, and come to rest a few seconds
+// later (FlameMotion): a still flame costs no frames.
 Item {
     id: flame
 
     // Font size of the flame symbol.
     property real size: 48
     // Phases of the three motions, 0 (state false) to 1 (state true).
-    property real flickerA: 0
-    property real flickerB: 0
-    property real glowBreathing: 0
+    readonly property alias flickerA: motion.flickerA
+    readonly property alias flickerB: motion.flickerB
+    readonly property alias glowBreathing: motion.glowBreathing
+    // How long the flame moves after it is shown or its window becomes active (ms).
+    property alias moveMs: motion.moveMs
+    // The flame is moving or still coming to rest.
+    readonly property alias moving: motion.moving
 
     // All three layers have been painted once: the next frame shows the flame.
     readonly property bool ready: bodyGlow.painted && wideGlow.painted && body.painted
@@ -93,25 +98,9 @@ Item {
         }
     }
 
-    // The three motions step ten times a second instead of every frame: each step
-    // redraws the whole window, and the swings are slow and a few pixels wide.
-    readonly property int stepMs: 100
-    property double shownSince: 0
-    Timer {
-        interval: flame.stepMs
-        repeat: true
-        running: flame.visible
-        triggeredOnStart: true
-        onTriggered: {
-            const now = Date.now()
-            if (flame.shownSince === 0)
-                flame.shownSince = now
-            const elapsed = now - flame.shownSince
-            flame.flickerA = TovraAnimation.swing(elapsed, 1200)
-            flame.flickerB = TovraAnimation.swing(elapsed, 900)
-            flame.glowBreathing = TovraAnimation.swing(elapsed, 2000)
-        }
+    FlameMotion {
+        id: motion
+        shown: flame.visible
+        active: flame.Window.active
     }
-
-    onVisibleChanged: if (!visible) { flickerA = 0; flickerB = 0; glowBreathing = 0; shownSince = 0 }
 }

@@ -6,6 +6,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/AppEnvironment.cpp shell/AppEnvironment.h
     shell/AppLook.cpp shell/AppLook.h
     shell/DarkPalette.cpp shell/DarkPalette.h
+    shell/FlameMotion.cpp shell/FlameMotion.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
     shell/FocusInView.cpp shell/FocusInView.h
     shell/FontWarmUp.cpp shell/FontWarmUp.h

@@ -188,7 +188,7 @@ bool AppState::editDocument(const QUuid& id, const std::function<void(TovraDocum
     return true;
 }
 
-bool AppState::editBlockContent(const QUuid& id, int blockIndex, const QString& content)
+bool AppState::editBlockContent(const QUuid& id, int blockIndex, const BlockText& content)
 {
     const int index = indexOfDocument(id);
     if (index < 0 || blockIndex < 0 || blockIndex >= m_documents[index].blocks.size())

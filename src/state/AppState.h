@@ -84,7 +84,7 @@ public:
     // Plain typing: the content of one block is replaced in the stored record. While
     // documentChanged is announced for it, contentOnlyChange() names that block, so
     // observers that keep per-block values can skip a pass over the whole document.
-    bool editBlockContent(const QUuid& id, int blockIndex, const QString& content);
+    bool editBlockContent(const QUuid& id, int blockIndex, const BlockText& content);
     // The index of the only block whose content changed, while documentChanged(id) is
     // being emitted for such an edit; otherwise nothing (any kind of change may have
     // happened).

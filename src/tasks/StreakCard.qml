@@ -27,6 +27,7 @@ PanelCard {
                 color: FirePalette.withOpacity(FirePalette.amber, 0.12)
             }
             AnimatedFlame {
+                objectName: "streakFlame"
                 anchors.centerIn: parent
                 size: 16
             }

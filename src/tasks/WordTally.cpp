@@ -91,7 +91,7 @@ void WordTally::recount(const TovraDocument& document)
         const BlockWords* known = previous(i, block.id);
         const bool same
             = known && (known->content.isSharedWith(block.content) || known->content == block.content);
-        const int blockWords = same ? known->words : TovraDocument::countWords(block.content);
+        const int blockWords = same ? known->words : TovraDocument::countWords(block.content.toString());
         blocks.append({block.id, block.content, blockWords});
         words += blockWords;
     }
@@ -104,7 +104,7 @@ void WordTally::recountBlock(DocumentWords& counts, int index, const Block& bloc
     BlockWords& cached = counts.blocks[index];
     if (cached.content.isSharedWith(block.content))
         return;
-    const int words = TovraDocument::countWords(block.content);
+    const int words = TovraDocument::countWords(block.content.toString());
     const int difference = words - cached.words;
     cached.content = block.content;
     cached.words = words;

@@ -38,7 +38,7 @@ Q_SIGNALS:
 private:
     struct BlockWords {
         QUuid id;
-        QString content;
+        BlockText content;
         int words = 0;
     };
     struct DocumentWords {

@@ -50,7 +50,7 @@ struct EditorFixture {
     {
         QStringList result;
         for (const Block& b : document().blocks)
-            result.append(b.content);
+            result.append(b.content.toString());
         return result;
     }
     // Bytes in an image block as a store may hold them, whether they are a picture or

@@ -167,8 +167,10 @@ private Q_SLOTS:
                         blocks.move(random.bounded(size), random.bounded(size));
                     break;
                 case 3:
-                    if (size > 0)
-                        blocks[random.bounded(size)].content.append(u'x');
+                    if (size > 0) {
+                        Block& block = blocks[random.bounded(size)];
+                        block.content = block.content.toString() + u'x';
+                    }
                     break;
                 default:
                     if (size > 0)

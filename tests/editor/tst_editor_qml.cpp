@@ -70,7 +70,7 @@ public:
     {
         QStringList result;
         for (const Block& block : m_state->openDocument()->blocks)
-            result.append(block.content);
+            result.append(block.content.toString());
         return result;
     }
     // The texts of a card's items, with "+" before the ticked ones.

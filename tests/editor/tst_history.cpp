@@ -20,7 +20,7 @@ QString describe(const QList<Block>& blocks)
     QStringList lines;
     for (const Block& block : blocks) {
         QString line = QStringLiteral("%1 %2 \"%3\"")
-                           .arg(idText(block.id), blockTypeString(block.type), block.content);
+                           .arg(idText(block.id), blockTypeString(block.type), block.content.toString());
         if (block.imageData)
             line += QStringLiteral(" picture:%1").arg(qHash(block.imageData->base64()));
         if (block.isFullWidth)
@@ -149,7 +149,7 @@ struct DocumentsFixture {
             }
             parts.append(QStringLiteral("%1[%2]").arg(letter, items));
         }
-        return document(u'D')->blocks.at(1).content + QStringLiteral("; ") + parts.join(u' ');
+        return document(u'D')->blocks.at(1).content.toString() + QStringLiteral("; ") + parts.join(u' ');
     }
 };
 }
@@ -585,7 +585,7 @@ private Q_SLOTS:
             const QChar letter = words.value(1).isEmpty() ? QChar() : words[1].front();
             f.ms += 100;
             if (command == u"type") {
-                const QString text = f.document(u'D')->blocks.at(1).content + u' ' + words[1];
+                const QString text = f.document(u'D')->blocks.at(1).content.toString() + u' ' + words[1];
                 f.editor->handleTextChange(f.blockId(u'D', 1), text, int(text.size()));
             } else if (command == u"tick") {
                 f.panel->taskList()->toggleTodo(

@@ -1,14 +1,41 @@
 #include "BlockTextPieces.h"
 #include "BlockTextSync.h"
+#include "EditHistory.h"
 #include "EditorTestSupport.h"
+#include "MarkdownDocument.h"
+#include "StoreCodec.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 
 // A long block's text in pieces: the pieces and their separators make up the
 // text exactly, an edit in a piece lands at its place in the stored text, and
-// joining two pieces removes just the character between them.
+// joining two pieces removes just the character between them. The stored text is
+// held in the same pieces; saved and exported it is byte for byte the whole text.
 class TextPiecesTest : public QObject {
     Q_OBJECT
+
+public:
+    enum class Edit { Type, Join, JoinForward, Paste, Replace, Undo };
+    Q_ENUM(Edit)
+
+private:
+    // The text the pieces show, rebuilt from the pieces and the characters between them.
+    static QString shown(const BlockTextPieces& pieces, const QString& stored)
+    {
+        QString text;
+        for (int i = 0; i < pieces.count(); ++i) {
+            if (i > 0)
+                text += stored.mid(text.size(), pieces.start(i) - text.size());
+            if (pieces.start(i) != text.size())
+                return QStringLiteral("piece %1 starts at %2, not %3")
+                    .arg(i)
+                    .arg(pieces.start(i))
+                    .arg(text.size());
+            text += pieces.pieceText(i);
+        }
+        return text;
+    }
 
     static QString words(int count, QChar separator = u' ')
     {
@@ -123,6 +150,116 @@ private Q_SLOTS:
         f.state->updateDocument(copy);
         QCOMPARE(pieces.count(), 1);
         QCOMPARE(pieces.pieceText(0), QStringLiteral("short now"));
+    }
+
+    // Edits at and across the places where pieces meet, in texts cut at line feeds,
+    // at spaces and inside a run of neither (where a surrogate pair ends a piece).
+    void editsKeepTheTextExact_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<int>("at"); // in the piece; -1: its end
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("removed"); // characters the edit takes out at `at`
+
+        const QString lines = paragraphs(120, 120);
+        const QString line = words(15000);
+        const QString fire = QStringLiteral("\U0001F525");
+        // The first cut falls after the pair, which then ends the first piece.
+        const QString run = QString(BlockTextPieces::pieceLength - 1, u'x') + fire + QString(40000, u'y');
+        QTest::newRow("type at a piece's start") << lines << Edit::Type << 1 << 0 << "new " << 0;
+        QTest::newRow("type at a piece's end") << lines << Edit::Type << 1 << -1 << " end" << 0;
+        QTest::newRow("type into the last piece") << line << Edit::Type << -1 << 5 << "abc" << 0;
+        QTest::newRow("a line feed in a piece") << lines << Edit::Type << 2 << 10 << "\n" << 0;
+        QTest::newRow("a surrogate pair at a cut") << run << Edit::Type << 1 << 0 << fire << 0;
+        QTest::newRow("delete a piece's whole text") << line << Edit::Type << 1 << 0 << "" << -1;
+        QTest::newRow("delete up to a piece's end") << lines << Edit::Type << 0 << 100 << "" << -1;
+        QTest::newRow("backspace over a line feed") << lines << Edit::Join << 2 << 0 << "" << 1;
+        QTest::newRow("delete over a space") << line << Edit::JoinForward << 1 << -1 << "" << 1;
+        QTest::newRow("backspace over a pair at a cut") << run << Edit::Join << 1 << 0 << "" << 2;
+        QTest::newRow("delete at a cut without separator") << run << Edit::JoinForward << 0 << -1 << "" << 1;
+        QTest::newRow("a long paste") << lines << Edit::Paste << 1 << 7 << words(9000) << 0;
+        QTest::newRow("a replacement across pieces") << lines << Edit::Replace << 1 << -10 << "across" << 20;
+        QTest::newRow("undo of typing") << line << Edit::Undo << 2 << 3 << "typed" << 0;
+    }
+    void editsKeepTheTextExact()
+    {
+        QFETCH(QString, text);
+        QFETCH(Edit, edit);
+        QFETCH(int, piece);
+        QFETCH(int, at);
+        QFETCH(QString, typed);
+        QFETCH(int, removed);
+        EditorFixture f({makeBlock(BlockType::TextLarge, QStringLiteral("Title")),
+            makeBlock(BlockType::TextSmall, text)});
+        BlockTextPieces pieces;
+        QAbstractItemModelTester tester(&pieces, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        pieces.setController(f.editor.get());
+        pieces.setBlockId(f.id(1));
+        QVERIFY(pieces.count() >= 3);
+        if (piece < 0)
+            piece = pieces.count() - 1;
+        const int length = pieces.pieceLengthAt(piece);
+        if (at < 0)
+            at += length + 1;
+        if (removed < 0)
+            removed = length - at;
+        const int position = pieces.start(piece) + at; // in the block's text
+
+        QString expected = text;
+        switch (edit) {
+        case Edit::Type:
+        case Edit::Undo: {
+            QString edited = pieces.pieceText(piece);
+            edited.replace(at, removed, typed);
+            pieces.pieceEdited(piece, edited, at + int(typed.size()));
+            expected.replace(position, removed, typed);
+            if (edit == Edit::Undo) {
+                QVERIFY(EditHistory::of(f.state.get())->undo());
+                expected = text;
+            }
+            break;
+        }
+        case Edit::Join:
+            QCOMPARE(pieces.join(piece, true), position - removed);
+            expected.remove(position - removed, removed);
+            break;
+        case Edit::JoinForward:
+            QCOMPARE(pieces.join(piece, false), position);
+            expected.remove(position, removed);
+            break;
+        case Edit::Paste:
+            QCOMPARE(pieces.handOver(piece, at, at, typed), int(BlockTextPieces::Stored));
+            expected.insert(position, typed);
+            break;
+        case Edit::Replace:
+            // As a spelling correction does: through the editor, as the whole text.
+            expected.replace(position, removed, typed);
+            f.editor->handleTextChange(f.id(1), expected, position + int(typed.size()));
+            break;
+        }
+        QCOMPARE(f.block(1).content.toString(), expected);
+        QCOMPARE(pieces.length(), expected.size());
+        QCOMPARE(shown(pieces, expected), expected);
+        for (int i = 0; i + 1 < pieces.count(); ++i)
+            QVERIFY(pieces.pieceLengthAt(i) <= 2 * BlockTextPieces::pieceLength + typed.size());
+
+        // Saved, the store holds what it would for the whole string; exported too.
+        TovraDocument whole = f.document();
+        whole.blocks[1].content = BlockText(expected);
+        f.state->flushPendingSave();
+        QFile store(f.state->storePath());
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        const QByteArray bytes = store.readAll();
+        QList<TovraDocument> wholeStore = f.state->documents();
+        for (TovraDocument& document : wholeStore) {
+            if (document.id == whole.id)
+                document = whole;
+        }
+        QCOMPARE(bytes, encodeDocuments(wholeStore));
+        QCOMPARE(documentToMarkdown(f.document(), std::nullopt).markdown,
+            documentToMarkdown(whole, std::nullopt).markdown);
     }
 
     void longPasteIsStoredWhole()

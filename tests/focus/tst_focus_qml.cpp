@@ -35,7 +35,7 @@ public:
     {
         QStringList texts;
         for (const TovraDocument& spark : m_state->sparks())
-            texts.append(spark.blocks.value(0).content);
+            texts.append(spark.blocks.value(0).content.toString());
         return texts;
     }
     Q_INVOKABLE [[nodiscard]] QString newestSparkId() const

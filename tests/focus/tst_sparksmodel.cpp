@@ -23,7 +23,7 @@ QStringList newestTexts(const AppState& state, int limit)
 {
     QStringList texts;
     for (const TovraDocument& spark : state.sparks().mid(0, limit))
-        texts.append(spark.blocks.value(0).content);
+        texts.append(spark.blocks.value(0).content.toString());
     return texts;
 }
 

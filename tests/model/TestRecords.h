@@ -29,7 +29,7 @@ inline QString blockDifference(const Block& a, const Block& b)
     if (a.type != b.type)
         return QStringLiteral("type %1 vs %2").arg(blockTypeString(a.type), blockTypeString(b.type));
     if (a.content != b.content)
-        return QStringLiteral("content \"%1\" vs \"%2\"").arg(a.content, b.content);
+        return QStringLiteral("content \"%1\" vs \"%2\"").arg(a.content.toString(), b.content.toString());
     if (a.imageData.has_value() != b.imageData.has_value()
         || (a.imageData && a.imageData->base64() != b.imageData->base64()))
         return QStringLiteral("imageData differs");

@@ -7,6 +7,7 @@
 #include <ctime>
 
 int runDocumentTests(int argc, char** argv);
+int runBlockTextTests(int argc, char** argv);
 int runStoreCodecTests(int argc, char** argv);
 int runStoreFileTests(int argc, char** argv);
 int runPictureSpillTests(int argc, char** argv);
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     return runTestClasses(argc, argv,
         {
             {"DocumentTest", runDocumentTests},
+            {"BlockTextTest", runBlockTextTests},
             {"StoreCodecTest", runStoreCodecTests},
             {"StoreFileTest", runStoreFileTests},
             {"PictureSpillTest", runPictureSpillTests},

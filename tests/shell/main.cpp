@@ -1,8 +1,8 @@
 // The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
 // the single-instance lock, the undo keys, the keyboard's regions, the window's fit
-// on the screen, its repeated exposes, what its QML imports and what joins it after
-// its first frame, and a scrolling view following the focus. Nothing touches the
-// real home.
+// on the screen, its repeated exposes, what its QML imports, what joins it after its
+// first frame, a scrolling view following the focus and when the flame moves.
+// Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -19,6 +19,7 @@ int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
 int runFocusInViewTests(int argc, char** argv);
+int runFlameMotionTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -39,5 +40,6 @@ int main(int argc, char** argv)
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
             {"FocusInViewTest", runFocusInViewTests},
+            {"FlameMotionTest", runFlameMotionTests},
         });
 }

@@ -37,7 +37,7 @@ public:
         QStringList result;
         if (const TovraDocument* document = m_state->openDocument()) {
             for (const Block& block : document->blocks)
-                result.append(block.content);
+                result.append(block.content.toString());
         }
         return result;
     }
