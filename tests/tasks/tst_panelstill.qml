@@ -52,6 +52,8 @@ Item {
             // Its time is short here; how long it moves is the flame's own test.
             flame.moveMs = 0
             tryVerify(() => !flame.moving, 3000)
+            // The flame's resting state is drawn once; then nothing is.
+            verify(framesOverASpan() <= 1, "the flame went on moving after it came to rest")
             compare(framesOverASpan(), 0)
             loader.active = false
         }
