@@ -1,7 +1,6 @@
-// The shell's C++ tests: the spring curves, the voice lines, icons and app commands,
-// the single-instance lock, the undo keys, the keyboard's regions, the window's fit
-// on the screen, its repeated exposes, what its QML imports, what joins it after its
-// first frame, a scrolling view following the focus and when the flame moves.
+// The shell's C++ tests: the voice lines, icons and app commands, the undo keys, the
+// keyboard's regions, the window's fit on the screen, what its QML imports and what
+// joins it after its first frame.
 // Nothing touches the real home.
 
 #include "TestClasses.h"
@@ -9,17 +8,12 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-int runSpringCurveTests(int argc, char** argv);
 int runShellServicesTests(int argc, char** argv);
-int runSingleInstanceTests(int argc, char** argv);
 int runUndoShortcutsTests(int argc, char** argv);
 int runKeyboardRegionsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
-int runReexposeFilterTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
-int runFocusInViewTests(int argc, char** argv);
-int runFlameMotionTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -30,16 +24,11 @@ int main(int argc, char** argv)
 
     return runTestClasses(argc, argv,
         {
-            {"SpringCurveTest", runSpringCurveTests},
             {"ShellServicesTest", runShellServicesTests},
-            {"SingleInstanceTest", runSingleInstanceTests},
             {"UndoShortcutsTest", runUndoShortcutsTests},
             {"KeyboardRegionsTest", runKeyboardRegionsTests},
             {"WindowFitTest", runWindowFitTests},
-            {"ReexposeFilterTest", runReexposeFilterTests},
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
-            {"FocusInViewTest", runFocusInViewTests},
-            {"FlameMotionTest", runFlameMotionTests},
         });
 }

@@ -1,0 +1,25 @@
+// The visual kit's C++ tests: the spring curves, when the flame moves and a
+// scrolling view following the focus. Nothing touches the real home.
+
+#include "TestClasses.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int runSpringCurveTests(int argc, char** argv);
+int runFlameMotionTests(int argc, char** argv);
+int runFocusInViewTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // The app's own kind of application object.
+    QApplication app(argc, argv);
+
+    return runTestClasses(argc, argv,
+        {
+            {"SpringCurveTest", runSpringCurveTests},
+            {"FlameMotionTest", runFlameMotionTests},
+            {"FocusInViewTest", runFocusInViewTests},
+        });
+}
