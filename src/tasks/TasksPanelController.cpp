@@ -1,6 +1,5 @@
 #include "TasksPanelController.h"
 
-#include "BlockListModel.h"
 #include "CalendarSource.h"
 #include "TaskList.h"
 #include "TaskListModel.h"
