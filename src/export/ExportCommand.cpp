@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <string_view>
@@ -40,13 +39,6 @@ bool asksForCommand(int argc, char** argv)
     return false;
 }
 
-// The app's store file, found without creating its folder (the export touches nothing).
-QString storePath()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/Tovra/data.json");
-}
-
 int exportMarkdown(const QString& folder)
 {
     const QFileInfo target(folder);
@@ -58,7 +50,8 @@ int exportMarkdown(const QString& folder)
     if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
         return fail(QStringLiteral("%1: %2; nothing was exported.").arg(shown, qt_error_string(errno)));
 
-    const QString store = storePath();
+    // Found without creating its folder: the export touches nothing of the app's.
+    const QString store = StoreFile::storePath();
     if (store.isEmpty())
         return fail(QStringLiteral("could not locate the data folder; nothing was exported."));
     const StoreFile::LoadResult loaded = StoreFile::load(store);

@@ -172,14 +172,25 @@ constexpr qsizetype mapThreshold = qsizetype(1) << 20;
 
 } // namespace
 
-std::optional<QString> dataPath()
+QString dataFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty())
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Tovra");
+}
+
+QString storePath()
+{
+    const QString folder = dataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/data.json");
+}
+
+std::optional<QString> dataPath()
+{
+    const QString folder = dataFolder();
+    if (folder.isEmpty())
         return std::nullopt;
-    const QString folder = base + QStringLiteral("/Tovra");
     QDir().mkpath(folder); // a failure shows in the read or write that follows
-    return folder + QStringLiteral("/data.json");
+    return storePath();
 }
 
 LoadResult load(const QString& path)

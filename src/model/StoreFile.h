@@ -10,6 +10,14 @@
 // The store file "data.json" in the folder "Tovra" of the user's data directory.
 namespace StoreFile {
 
+// The folder "Tovra" of the user's data directory, where the store file and the
+// app's other files live; not created here. Empty when the platform reports no data
+// directory at all.
+[[nodiscard]] QString dataFolder();
+
+// The full path of the store file, without creating its folder (empty as dataFolder).
+[[nodiscard]] QString storePath();
+
 // The full path of the store file, creating the folder when it is missing (a failure
 // to create it is left to the read or write that follows). Nullopt when the platform
 // reports no data directory at all.

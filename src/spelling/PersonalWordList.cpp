@@ -6,15 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 QString PersonalWordList::defaultPath()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        return {};
-    return data + QStringLiteral("/Tovra/personal-dictionary.txt");
+    const QString folder = StoreFile::dataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/personal-dictionary.txt");
 }
 
 PersonalWordList::PersonalWordList(QString path)
