@@ -8,83 +8,31 @@ void TextBlockStyle::setBlockType(BlockType type)
     Q_EMIT blockTypeChanged();
 }
 
-QString TextBlockStyle::prompt() const
+const TextBlockStyle::Look& TextBlockStyle::look() const
 {
+    // prompt, pixel size, weight, tracking, text and prompt opacity, italic, family,
+    // line spacing. A kind without a text field of its own takes the body's look
+    // without its line spacing.
+    static const Look heading {QStringLiteral("Untitled"), 34, 700, -0.5, 0.92, 0.25, false, {}, 0};
+    static const Look body {QStringLiteral("Start writing..."), 16.5, 400, 0, 0.65, 0.2, false, {}, 7};
+    static const Look quote {
+        QStringLiteral("Quote"), 19, 300, 0.2, 0.7, 0.2, true, QStringLiteral("serif"), 0};
+    static const Look code {
+        QStringLiteral("Code"), 13.5, 400, 0, 0.65, 0.2, false, QStringLiteral("monospace"), 0};
+    static const Look other {QStringLiteral("Start writing..."), 16.5, 400, 0, 0.65, 0.2, false, {}, 0};
     switch (m_blockType) {
     case BlockType::TextLarge:
-        return QStringLiteral("Untitled");
+        return heading;
+    case BlockType::TextSmall:
+        return body;
     case BlockType::Quote:
-        return QStringLiteral("Quote");
+        return quote;
     case BlockType::Code:
-        return QStringLiteral("Code");
-    default:
-        return QStringLiteral("Start writing...");
+        return code;
+    case BlockType::Divider:
+    case BlockType::Image:
+    case BlockType::Sticky:
+        break;
     }
-}
-
-qreal TextBlockStyle::pixelSize() const
-{
-    switch (m_blockType) {
-    case BlockType::TextLarge:
-        return 34;
-    case BlockType::Quote:
-        return 19;
-    case BlockType::Code:
-        return 13.5;
-    default:
-        return 16.5;
-    }
-}
-
-int TextBlockStyle::weight() const
-{
-    switch (m_blockType) {
-    case BlockType::TextLarge:
-        return 700;
-    case BlockType::Quote:
-        return 300;
-    default:
-        return 400;
-    }
-}
-
-qreal TextBlockStyle::tracking() const
-{
-    switch (m_blockType) {
-    case BlockType::TextLarge:
-        return -0.5;
-    case BlockType::Quote:
-        return 0.2;
-    default:
-        return 0;
-    }
-}
-
-qreal TextBlockStyle::textOpacity() const
-{
-    switch (m_blockType) {
-    case BlockType::TextLarge:
-        return 0.92;
-    case BlockType::Quote:
-        return 0.7;
-    default:
-        return 0.65;
-    }
-}
-
-qreal TextBlockStyle::promptOpacity() const
-{
-    return m_blockType == BlockType::TextLarge ? 0.25 : 0.2;
-}
-
-QString TextBlockStyle::family() const
-{
-    switch (m_blockType) {
-    case BlockType::Quote:
-        return QStringLiteral("serif");
-    case BlockType::Code:
-        return QStringLiteral("monospace");
-    default:
-        return {};
-    }
+    return other;
 }

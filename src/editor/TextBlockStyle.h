@@ -32,19 +32,32 @@ public:
     [[nodiscard]] BlockType blockType() const { return m_blockType; }
     void setBlockType(BlockType type);
 
-    [[nodiscard]] QString prompt() const;
-    [[nodiscard]] qreal pixelSize() const;
-    [[nodiscard]] int weight() const;
-    [[nodiscard]] qreal tracking() const;
-    [[nodiscard]] qreal textOpacity() const;
-    [[nodiscard]] qreal promptOpacity() const;
-    [[nodiscard]] bool italic() const { return m_blockType == BlockType::Quote; }
-    [[nodiscard]] QString family() const;
-    [[nodiscard]] qreal lineSpacing() const { return m_blockType == BlockType::TextSmall ? 7.0 : 0.0; }
+    [[nodiscard]] QString prompt() const { return look().prompt; }
+    [[nodiscard]] qreal pixelSize() const { return look().pixelSize; }
+    [[nodiscard]] int weight() const { return look().weight; }
+    [[nodiscard]] qreal tracking() const { return look().tracking; }
+    [[nodiscard]] qreal textOpacity() const { return look().textOpacity; }
+    [[nodiscard]] qreal promptOpacity() const { return look().promptOpacity; }
+    [[nodiscard]] bool italic() const { return look().italic; }
+    [[nodiscard]] QString family() const { return look().family; }
+    [[nodiscard]] qreal lineSpacing() const { return look().lineSpacing; }
 
 Q_SIGNALS:
     void blockTypeChanged();
 
 private:
+    struct Look {
+        QString prompt;
+        qreal pixelSize;
+        int weight;
+        qreal tracking;
+        qreal textOpacity;
+        qreal promptOpacity;
+        bool italic;
+        QString family;
+        qreal lineSpacing;
+    };
+    [[nodiscard]] const Look& look() const;
+
     BlockType m_blockType = BlockType::TextSmall;
 };
