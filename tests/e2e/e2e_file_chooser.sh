@@ -143,9 +143,9 @@ unset DBUS_SESSION_BUS_ADDRESS
 
 # 2. A portal on the bus: its own chooser, in its own process.
 if [[ ! -x /usr/libexec/xdg-desktop-portal || ! -x /usr/libexec/xdg-desktop-portal-gtk ]]; then
-    echo "SKIP: no xdg-desktop-portal with a GTK backend installed"
     echo "PASS: fallback file chooser"
-    exit 0
+    echo "SKIP: no xdg-desktop-portal with a GTK backend installed"
+    exit 77 # ctest's skip code for these scripts (SKIP_RETURN_CODE)
 fi
 new_picture_home
 # A bus that starts only the portal and its GTK backend.
