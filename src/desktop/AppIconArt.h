@@ -20,7 +20,7 @@ inline constexpr int pngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 [[nodiscard]] QString svg();
 [[nodiscard]] QImage render(int size);
 // The window's icon, painted from the same shapes as the installed one. The icon
-// theme is not asked: reading its index took 10 ms of start-up for this very art.
+// theme is not asked: reading its index costs 10 ms of start-up for this very art.
 [[nodiscard]] QIcon icon();
 
 }

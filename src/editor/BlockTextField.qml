@@ -12,8 +12,8 @@ import Tovra
 //
 // The text is drawn from glyph bitmaps (native rendering) instead of distance
 // fields: every frame, a caret blink among them, redraws the whole window, and
-// without a GPU the distance-field shader over a page of text was half of what a
-// frame cost. The fields never scale, so the bitmaps look the same.
+// without a GPU the distance-field shader over a page of text is half of what a
+// frame costs. The fields never scale, so the bitmaps look the same.
 Item {
     id: field
 
@@ -139,7 +139,7 @@ Item {
                 font.letterSpacing: field.style.tracking
                 // A long text, shown in pieces, skips the shaping that Latin text gets
                 // only for kerning and ligatures (scripts that need shaping keep it):
-                // shaping its megabytes was most of the time it took to show.
+                // shaping megabytes of it is most of the time it takes to show.
                 font.preferShaping: pieceRepeater.count <= 1
 
                 // The caret placed by the editor is brought into view even where it

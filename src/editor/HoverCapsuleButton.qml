@@ -42,7 +42,7 @@ Item {
     }
 
     // The capsule's own ground under the tint: the button floats over text and
-    // pictures, and a tint over a bright picture alone was all but invisible.
+    // pictures, and a tint alone over a bright picture is all but invisible.
     Rectangle {
         anchors.fill: parent
         radius: height / 2

@@ -56,7 +56,7 @@ private:
     [[nodiscard]] QFont timeFont() const;
     [[nodiscard]] QFont flameFont() const;
     // The glyph's width, measured once: the flame steps ten times a second while
-    // the timer runs, and shaping the text again for each step was most of its cost.
+    // the timer runs, and shaping the text again for each step would be most of its cost.
     [[nodiscard]] int flameWidth() const;
 
     double m_flameOpacity = 0.8;

@@ -9,7 +9,7 @@
 // (Mesa's software renderer keeps those in the process) and the buffers of a
 // decode, a few megabytes each, come from the heap instead. Freed there, they stay
 // with the process, since a heap only shrinks from its top; scrolling through 20
-// photos left some 65 MB behind that way. A fixed threshold gives every block of a
+// photos leaves some 65 MB behind that way. A fixed threshold gives every block of a
 // megabyte or more its own mapping, handed back to the system when it is freed.
 // Called once, first thing in main.
 inline void returnLargeBlocksWhenFreed()

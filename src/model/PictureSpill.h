@@ -12,8 +12,8 @@ class PictureText;
 // it is gone when the process ends. Its text is read through a read-only mapping, so
 // a picture is in the app's memory only while something reads it (a save, a decode)
 // and the pages go back to the file's cache when the reader is done; that cache is
-// the kernel's to drop. Twenty photos of a camera otherwise held 190 MB of text in
-// memory for as long as the document was open.
+// the kernel's to drop. Held in memory instead, twenty photos of a camera are 190 MB
+// of text for as long as the document is open.
 //
 // What is spilled is never changed: a QByteArray over it copies on write, like any
 // raw data. The mappings stay until the process ends, so such a QByteArray is valid

@@ -37,7 +37,7 @@ Item {
         anchors.fill: parent
         contentWidth: width
         contentHeight: cards.y + cards.height + 14
-        // Cards that fit take no drag and no wheel: the panel is then as it was.
+        // Cards that fit take no drag and no wheel: the panel then never moves.
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
 
