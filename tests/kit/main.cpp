@@ -1,5 +1,5 @@
-// The visual kit's C++ tests: the spring curves, when the flame moves and a
-// scrolling view following the focus. Nothing touches the real home.
+// The visual kit's C++ tests: the spring curves, the icon table, when the flame
+// moves and a scrolling view following the focus. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 int runSpringCurveTests(int argc, char** argv);
+int runIconsTests(int argc, char** argv);
 int runFlameMotionTests(int argc, char** argv);
 int runFocusInViewTests(int argc, char** argv);
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     return runTestClasses(argc, argv,
         {
             {"SpringCurveTest", runSpringCurveTests},
+            {"IconsTest", runIconsTests},
             {"FlameMotionTest", runFlameMotionTests},
             {"FocusInViewTest", runFocusInViewTests},
         });

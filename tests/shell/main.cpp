@@ -1,4 +1,4 @@
-// The shell's C++ tests: the voice lines, icons and app commands, the undo keys, the
+// The shell's C++ tests: the voice lines and app commands, the undo keys, the
 // keyboard's regions, the window's fit on the screen, what its QML imports and what
 // joins it after its first frame.
 // Nothing touches the real home.
