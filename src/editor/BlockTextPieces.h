@@ -19,8 +19,8 @@ class EditorController;
 // that piece alone, and the others stay shared with the text before the key, so a
 // key costs the piece it lands in, never the whole text.
 //
-// A text of up to one piece's length is one piece, so ordinary blocks have one
-// field as before.
+// A text of up to one piece's length is one piece, so an ordinary block has a
+// single field.
 class BlockTextPieces : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -13,7 +13,8 @@ class QQuickWindow;
 // window over that rectangle paints them as its own background, so that it looks
 // transparent over whatever the scene shows below it (a picture, scrolled text)
 // on X11, where a child window cannot be translucent without a compositor. The
-// child then repaints by itself, and the scene is drawn no more often than before.
+// child then repaints by itself, and the scene is drawn no more often than it
+// would be without the child.
 //
 // Only for OpenGL, the scene graph's renderer here (Mesa's llvmpipe included);
 // under another renderer nothing is read and the child keeps its plain colour.

@@ -34,7 +34,7 @@ void setFolder(const QString& folder);
 
 // The text, copied into the spill file and mapped back; nullopt when it is not
 // spilled (too short, no usable folder, or writing failed), and the caller keeps it
-// in the heap as before.
+// in the heap.
 [[nodiscard]] std::optional<QByteArray> keep(const char* data, qsizetype size);
 
 // Moves the text from the heap to the spill file on the spill's own thread, soon;
