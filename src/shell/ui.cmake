@@ -5,6 +5,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/AppEnvironment.cpp shell/AppEnvironment.h
     shell/AppLook.cpp shell/AppLook.h
+    shell/AppNotices.cpp shell/AppNotices.h
     shell/DarkPalette.cpp shell/DarkPalette.h
     shell/FlameMotion.cpp shell/FlameMotion.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
