@@ -27,6 +27,7 @@ class AppState : public QObject {
     // Title of the open document, for views that show it.
     Q_PROPERTY(QString openDocumentTitle READ openDocumentTitle NOTIFY openDocumentTitleChanged)
     Q_PROPERTY(QString currentSpace READ currentSpaceText CONSTANT)
+
 public:
     using Clock = std::function<Timestamp()>;
 
