@@ -13,6 +13,7 @@
 // nothing and say nothing.
 
 #include "AppActions.h"
+#include "AppNotices.h"
 #include "AppState.h"
 #include "MarkdownDocument.h"
 #include "MarkdownFiles.h"
@@ -78,7 +79,7 @@ void BM_AppExport(benchmark::State& state)
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         QThreadPool::globalInstance()->waitForDone();
         totalMs += double(clock.nsecsElapsed()) / 1e6;
-        if (!started || appState.hasLastError()) {
+        if (!started || AppNotices::of(&appState)->hasLastError()) {
             state.SkipWithError("the export failed");
             break;
         }

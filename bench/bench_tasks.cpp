@@ -17,6 +17,7 @@
 #include "StoreCodec.h"
 #include "StoreFile.h"
 #include "StoreFixtures.h"
+#include "TasksPanelShown.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -109,13 +110,13 @@ int main(int argc, char** argv)
         }
         ++shown;
         const Clock::time_point start = Clock::now();
-        state.setShowTasksPanel(true);
+        TasksPanelShown::of(&state)->setShowTasksPanel(true);
         const Clock::time_point end = Clock::now();
         guiTimes.push_back(milliseconds(end - start));
         QTimer::singleShot(800, [&, start] {
             const std::optional<Clock::time_point> first = frames.firstSwapAfter(start);
             toFrame.push_back(first ? milliseconds(*first - start) : -1);
-            state.setShowTasksPanel(false);
+            TasksPanelShown::of(&state)->setShowTasksPanel(false);
             QTimer::singleShot(800, showOnce);
         });
     };

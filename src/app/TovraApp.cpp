@@ -3,6 +3,7 @@
 #include "AppActions.h"
 #include "AppIconArt.h"
 #include "AppLook.h"
+#include "AppNotices.h"
 #include "AppState.h"
 #include "EditHistory.h"
 #include "FlowTimer.h"
@@ -61,6 +62,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
     m_appState = std::make_unique<AppState>(*storePath);
+    // Before anything can save: every failure reaches the alerts.
+    [[maybe_unused]] AppNotices* const notices = AppNotices::of(m_appState.get());
     // From the first change on, whichever view makes it: undo follows the user's order.
     [[maybe_unused]] EditHistory* const history = EditHistory::of(m_appState.get());
     StartupTrace::mark("store-loaded");

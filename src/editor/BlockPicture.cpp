@@ -39,10 +39,10 @@ void BlockPicture::setEditor(EditorController* editor)
     if (m_editor == editor)
         return;
     if (m_editor)
-        disconnect(m_editor, &EditorController::pictureDecoded, this, nullptr);
+        disconnect(m_editor->pictures(), &EditorPictures::pictureDecoded, this, nullptr);
     m_editor = editor;
     if (m_editor) {
-        connect(m_editor, &EditorController::pictureDecoded, this, [this](const QUuid& blockId) {
+        connect(m_editor->pictures(), &EditorPictures::pictureDecoded, this, [this](const QUuid& blockId) {
             if (blockId == idFromText(m_blockId))
                 lookUp();
         });
@@ -139,7 +139,8 @@ void BlockPicture::lookUp()
         return;
     const bool asked = m_editor && !m_blockId.isEmpty();
     bool undecodable = false;
-    QImage image = asked ? m_editor->requestImage(m_blockId, neededSize(), &undecodable) : QImage();
+    QImage image
+        = asked ? m_editor->pictures()->requestImage(m_blockId, neededSize(), &undecodable) : QImage();
     // While a decode runs, what is shown (of the same bytes: reset() drops it when
     // they change) stays; the decode's arrival looks up again.
     if (image.isNull() && !undecodable && asked)
@@ -166,7 +167,8 @@ void BlockPicture::reset()
     // Once, with all the properties QML sets while building the item.
     if (!isComponentComplete())
         return;
-    const QSize headerSize = (m_editor && !m_blockId.isEmpty()) ? m_editor->pictureSize(m_blockId) : QSize();
+    const QSize headerSize
+        = (m_editor && !m_blockId.isEmpty()) ? m_editor->pictures()->pictureSize(m_blockId) : QSize();
     const bool changed = headerSize != m_headerSize || m_pictureSize.isValid() || m_undecodable;
     m_headerSize = headerSize;
     m_image = {};

@@ -24,7 +24,7 @@ FocusScope {
     // An image whose bytes are a picture: only that switches to a banner and back, or
     // is drawn as one. Asked again when the bytes change or the editor learns more.
     readonly property bool showsPicture: blockType === BlockType.Image && hasImageData
-                                         && imageRevision >= 0 && controller.pictureRevision >= 0
+                                         && imageRevision >= 0 && controller.pictures.revision >= 0
                                          && controller.canToggleFullWidth(blockId)
     readonly property bool fullWidthImage: showsPicture && isFullWidth
     readonly property bool draggable: BlockLook.isDraggable(blockType)

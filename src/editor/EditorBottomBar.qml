@@ -27,7 +27,7 @@ Rectangle {
 
         TasksPanelToggleButton {
             anchors.verticalCenter: parent.verticalCenter
-            visible: AppState.canShowTasksPanel
+            visible: TasksPanelShown.canShowTasksPanel
         }
         FlameNavButton {
             anchors.verticalCenter: parent.verticalCenter

@@ -28,7 +28,8 @@ EditorController::EditorController(QObject* parent)
     : QObject(parent)
     , m_standIn(TovraDocument::make(Space::work, timestampNow()))
 {
-    connect(&m_pictureDecoder, &PictureDecoder::decoded, this, &EditorController::onPictureDecoded);
+    // A block whose bytes turn out to be a picture, or none, may make a banner or end one.
+    connect(&m_pictures, &EditorPictures::revisionChanged, this, &EditorController::updateFirstBlockIsBanner);
 }
 
 EditorController::EditorController(AppState* appState, const QUuid& documentId, QObject* parent)
@@ -118,7 +119,8 @@ void EditorController::refresh()
 void EditorController::updateFirstBlockIsBanner()
 {
     const TovraDocument& current = document();
-    const bool banner = BlockEdits::firstBlockIsBanner(current) && decodes(current.blocks.first().id);
+    const bool banner
+        = BlockEdits::firstBlockIsBanner(current) && m_pictures.decodes(current.blocks.first().id);
     if (banner != m_firstBlockIsBanner) {
         m_firstBlockIsBanner = banner;
         Q_EMIT firstBlockIsBannerChanged();
@@ -344,7 +346,7 @@ bool EditorController::canToggleFullWidth(const QString& blockId) const
 {
     const QUuid id = idFromText(blockId);
     const int row = m_blocks.rowOf(id);
-    return row >= 0 && m_blocks.blocks()[row].type == BlockType::Image && decodes(id);
+    return row >= 0 && m_blocks.blocks()[row].type == BlockType::Image && m_pictures.decodes(id);
 }
 
 void EditorController::toggleFullWidth(const QString& blockId, ChangeAnimation animation)
@@ -427,108 +429,6 @@ void EditorController::setScrollTarget(const QString& id)
 void EditorController::clearScrollTarget()
 {
     setScrollTarget({});
-}
-
-// Pictures
-
-const ImageData* EditorController::imageDataOf(const QUuid& blockId) const
-{
-    const int row = m_blocks.rowOf(blockId);
-    if (row < 0)
-        return nullptr;
-    const Block& block = m_blocks.blocks()[row];
-    return block.imageData && !block.imageData->isEmpty() ? &*block.imageData : nullptr;
-}
-
-QImage EditorController::cachedImage(const QString& blockId, QSize needed)
-{
-    const QUuid id = idFromText(blockId);
-    const ImageData* data = imageDataOf(id);
-    return data ? m_imageCache.image(id, *data, needed) : QImage();
-}
-
-QImage EditorController::requestImage(const QString& blockId, QSize needed, bool* undecodable)
-{
-    if (undecodable)
-        *undecodable = false;
-    const QUuid id = idFromText(blockId);
-    const ImageData* data = imageDataOf(id);
-    if (!data)
-        return {};
-    const auto failed = m_undecodable.constFind(id);
-    if (failed != m_undecodable.cend()) {
-        if (*failed == *data) {
-            if (undecodable)
-                *undecodable = true;
-            return {};
-        }
-        m_undecodable.erase(failed);
-    }
-    bool covers = false;
-    QImage held = m_imageCache.cached(id, *data, needed, &covers);
-    if (!covers)
-        m_pictureDecoder.request(id, *data, needed);
-    return held;
-}
-
-QSize EditorController::headerSize(const QUuid& blockId, const ImageData& data) const
-{
-    const auto known = m_headerSizes.constFind(blockId);
-    if (known != m_headerSizes.cend() && known->first == data)
-        return known->second;
-    const QSize size = ImageCache::shownSize(data);
-    m_headerSizes.insert(blockId, {data, size});
-    return size;
-}
-
-QSize EditorController::pictureSize(const QString& blockId) const
-{
-    const QUuid id = idFromText(blockId);
-    const ImageData* data = imageDataOf(id);
-    return data ? headerSize(id, *data) : QSize();
-}
-
-bool EditorController::decodes(const QUuid& blockId) const
-{
-    const ImageData* data = imageDataOf(blockId);
-    if (!data)
-        return false;
-    const auto failed = m_undecodable.constFind(blockId);
-    if (failed != m_undecodable.cend() && *failed == *data)
-        return false;
-    if (headerSize(blockId, *data).isValid())
-        return true;
-    // A format whose header does not tell the size is a picture once it was decoded.
-    const auto decoded = m_decoded.constFind(blockId);
-    return decoded != m_decoded.cend() && *decoded == *data;
-}
-
-bool EditorController::pictureDecodes(const QString& blockId) const
-{
-    return decodes(idFromText(blockId));
-}
-
-void EditorController::onPictureDecoded(
-    const QUuid& blockId, const ImageData& data, const QImage& image, bool full)
-{
-    // The block may be gone, or hold other bytes by now: then the result is of
-    // no use.
-    const ImageData* current = imageDataOf(blockId);
-    if (!current || !(*current == data))
-        return;
-    const bool decodedBefore = decodes(blockId);
-    if (image.isNull()) {
-        m_undecodable.insert(blockId, data);
-    } else {
-        m_decoded.insert(blockId, data);
-        m_imageCache.insert(blockId, data, image, full);
-    }
-    if (decodes(blockId) != decodedBefore) {
-        ++m_pictureRevision;
-        Q_EMIT pictureRevisionChanged();
-        updateFirstBlockIsBanner();
-    }
-    Q_EMIT pictureDecoded(blockId);
 }
 
 // Undo and redo

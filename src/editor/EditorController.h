@@ -5,8 +5,7 @@
 #include "BlockListModel.h"
 #include "EditHistory.h"
 #include "EditorCaret.h"
-#include "ImageCache.h"
-#include "PictureDecoder.h"
+#include "EditorPictures.h"
 #include "PictureImport.h"
 #include "TovraDocument.h"
 
@@ -16,8 +15,8 @@
 #include <optional>
 
 // The editor of one document: its view state (focus, hover, scroll target) and
-// every operation on its blocks; the drag of a block and the import of a picture
-// are its parts. Built afresh per document, so nothing carries over to another
+// every operation on its blocks; the drag of a block, its pictures and the import
+// of a picture are its parts. Built afresh per document, so nothing carries over to another
 // one. Ids cross to QML as upper-case text (idText).
 class EditorController : public QObject {
     Q_OBJECT
@@ -28,9 +27,6 @@ class EditorController : public QObject {
     Q_PROPERTY(int blockCount READ blockCount NOTIFY blockCountChanged)
     // The first block is an image with a picture shown full width: no top padding.
     Q_PROPERTY(bool firstBlockIsBanner READ firstBlockIsBanner NOTIFY firstBlockIsBannerChanged)
-    // Changes whenever the editor learns that a block's bytes are, or are not, a
-    // picture it can draw; bindings that ask pictureDecodes() read it to be asked again.
-    Q_PROPERTY(int pictureRevision READ pictureRevision NOTIFY pictureRevisionChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     // The block whose text field has the keyboard focus; fields report it here.
     Q_PROPERTY(
@@ -41,6 +37,7 @@ class EditorController : public QObject {
     // How the view should animate the rows of the latest change.
     Q_PROPERTY(ChangeAnimation changeAnimation READ changeAnimation NOTIFY changeAnimationChanged)
     Q_PROPERTY(BlockDrag* blockDrag READ blockDrag CONSTANT)
+    Q_PROPERTY(EditorPictures* pictures READ pictures CONSTANT)
     Q_PROPERTY(PictureImport* pictureImport READ pictureImport CONSTANT)
     Q_PROPERTY(EditorCaret* caret READ caret CONSTANT)
 
@@ -80,7 +77,6 @@ public:
     [[nodiscard]] BlockListModel* blocks() { return &m_blocks; }
     [[nodiscard]] int blockCount() const { return int(m_blocks.blocks().size()); }
     [[nodiscard]] bool firstBlockIsBanner() const { return m_firstBlockIsBanner; }
-    [[nodiscard]] int pictureRevision() const { return m_pictureRevision; }
     [[nodiscard]] QString title() const { return m_title; }
 
     [[nodiscard]] QString focusedBlockID() const { return m_focusedBlockID; }
@@ -89,6 +85,8 @@ public:
     [[nodiscard]] QString scrollTarget() const { return m_scrollTarget; }
     [[nodiscard]] ChangeAnimation changeAnimation() const { return m_changeAnimation; }
     [[nodiscard]] BlockDrag* blockDrag() { return &m_blockDrag; }
+    [[nodiscard]] EditorPictures* pictures() { return &m_pictures; }
+    [[nodiscard]] const EditorPictures* pictures() const { return &m_pictures; }
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
     [[nodiscard]] EditorCaret* caret() { return &m_caret; }
 
@@ -151,31 +149,11 @@ public:
     Q_INVOKABLE void hoverExited(const QString& blockId);
     Q_INVOKABLE void clearScrollTarget();
 
-    // The decoded picture of a block as last drawn, from this editor's cache, at
-    // least large enough to cover needed (device pixels; empty: full size),
-    // decoding it here when the cache does not hold it.
-    [[nodiscard]] QImage cachedImage(const QString& blockId, QSize needed = {});
-    // The same without ever waiting for a decode: what the cache holds of the
-    // block's bytes (maybe a smaller decode, or null), a decode for needed started
-    // on a worker when that does not cover it, and pictureDecoded() when it has
-    // come. undecodable, when given, tells that the bytes were tried and are no
-    // picture; they are not tried again until they change.
-    [[nodiscard]] QImage requestImage(const QString& blockId, QSize needed, bool* undecodable = nullptr);
-    // The size of the block's picture as shown, read from its header alone;
-    // invalid when there is none or the header does not tell it.
-    [[nodiscard]] QSize pictureSize(const QString& blockId) const;
-    // The block has bytes that are a picture, as far as the editor knows: its header
-    // tells its size (or it was decoded) and no decode of them failed.
-    [[nodiscard]] Q_INVOKABLE bool pictureDecodes(const QString& blockId) const;
-    [[nodiscard]] const ImageCache& imageCache() const { return m_imageCache; }
-    [[nodiscard]] const PictureDecoder& pictureDecoder() const { return m_pictureDecoder; }
-
 Q_SIGNALS:
     void appStateChanged();
     void documentIDChanged();
     void blockCountChanged();
     void firstBlockIsBannerChanged();
-    void pictureRevisionChanged();
     void titleChanged();
     void focusedBlockIDChanged();
     // The caret should move into this block's field now, even if it is already
@@ -189,9 +167,6 @@ Q_SIGNALS:
     void hoveredBlockIDChanged();
     void scrollTargetChanged();
     void changeAnimationChanged();
-    // A decode asked for by requestImage is in the cache (or the bytes were found
-    // to be no picture): ask again.
-    void pictureDecoded(const QUuid& blockId);
 
 private:
     void refresh();
@@ -199,11 +174,7 @@ private:
     void setScrollTarget(const QString& id);
     void focusLater(const QString& blockId, int delayMs);
     void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
-    [[nodiscard]] const ImageData* imageDataOf(const QUuid& blockId) const;
-    [[nodiscard]] bool decodes(const QUuid& blockId) const;
-    [[nodiscard]] QSize headerSize(const QUuid& blockId, const ImageData& data) const;
     void updateFirstBlockIsBanner();
-    void onPictureDecoded(const QUuid& blockId, const ImageData& data, const QImage& image, bool full);
 
     // The row the editor itself just changed in place, so the refresh that follows
     // updates that row alone instead of comparing the whole document.
@@ -213,21 +184,13 @@ private:
     QUuid m_documentId;
     TovraDocument m_standIn;
     BlockListModel m_blocks;
+    EditorPictures m_pictures {m_blocks};
     bool m_firstBlockIsBanner = false;
-    int m_pictureRevision = 0;
     QString m_title;
     QString m_focusedBlockID;
     QString m_hoveredBlockID;
     QString m_scrollTarget;
     ChangeAnimation m_changeAnimation = ChangeAnimation::None;
-    ImageCache m_imageCache;
-    // Bytes of a block that were decoded and are no picture, and that are one.
-    QHash<QUuid, ImageData> m_undecodable;
-    QHash<QUuid, ImageData> m_decoded;
-    // The size each block's picture header tells, for the bytes it was read from: read
-    // once, since the layout asks on every change of the document.
-    mutable QHash<QUuid, std::pair<ImageData, QSize>> m_headerSizes;
-    PictureDecoder m_pictureDecoder;
     // Last, so they go first: they call back into the editor.
     BlockDrag m_blockDrag {*this};
     PictureImport m_pictureImport {*this};

@@ -76,7 +76,7 @@ Item {
         width: 240 * shown
         clip: true
 
-        readonly property bool wanted: AppState.isTasksPanelShown
+        readonly property bool wanted: TasksPanelShown.isTasksPanelShown
         property real shown: wanted ? 1 : 0
         Behavior on shown { TovraSpring { spring: TovraAnimation.smooth } }
 

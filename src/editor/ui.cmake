@@ -16,6 +16,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/EditorCaret.cpp editor/EditorCaret.h
     editor/EditorController.cpp editor/EditorController.h
     editor/EditorLogging.cpp editor/EditorLogging.h
+    editor/EditorPictures.cpp editor/EditorPictures.h
     editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
     editor/PictureDecoder.cpp editor/PictureDecoder.h

@@ -1,5 +1,6 @@
 #include "AppActions.h"
 
+#include "AppNotices.h"
 #include "AppState.h"
 #include "EditHistory.h"
 #include "ExportFileNames.h"
@@ -81,8 +82,8 @@ void AppActions::newDocument()
 
 void AppActions::showAbout()
 {
-    if (AppState* state = Services::appState())
-        state->setShowAbout(true);
+    if (AppNotices* notices = AppNotices::of(Services::appState()))
+        notices->setShowAbout(true);
 }
 
 void AppActions::quit()
@@ -141,7 +142,7 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
     // Qt's own chooser hands back a bare path for a name typed with a folder in it.
     const bool barePath = file.scheme().isEmpty() && QDir::isAbsolutePath(file.path());
     if (!file.isLocalFile() && !barePath) {
-        state->setLastError(
+        AppNotices::of(state)->setLastError(
             QStringLiteral("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
         return false;
     }
@@ -159,8 +160,8 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
             application,
             [error, path] {
                 if (error) {
-                    if (AppState* state = Services::appState())
-                        state->setLastError(QStringLiteral("Export failed: ") + *error);
+                    if (AppNotices* notices = AppNotices::of(Services::appState()))
+                        notices->setLastError(QStringLiteral("Export failed: ") + *error);
                     return;
                 }
                 const QString notice = exportNoticeFor(path);

@@ -12,52 +12,52 @@ Item {
 
     TovraAlert {
         id: limitAlert
-        shown: AppState.showDocLimitNudge
+        shown: AppNotices.showDocLimitNudge
         title: "Five is the limit."
         message: "You've got 5 docs in this space. Archive one first. Constraints breed creativity."
         buttonText: "Fine"
-        onDismissed: AppState.showDocLimitNudge = false
+        onDismissed: AppNotices.showDocLimitNudge = false
     }
     TovraAlert {
         id: aboutAlert
-        shown: AppState.showAbout
+        shown: AppNotices.showAbout
         title: "Tovra"
         message: "Built by Tamsel. Fueled by espresso and poor decisions."
         buttonText: "Close"
-        onDismissed: AppState.showAbout = false
+        onDismissed: AppNotices.showAbout = false
     }
     TovraAlert {
         id: errorAlert
         // The text stays while the alert fades out after lastError is cleared.
-        property string shownMessage: AppState.lastError
-        shown: AppState.hasLastError
+        property string shownMessage: AppNotices.lastError
+        shown: AppNotices.hasLastError
         message: shownMessage
         buttonText: "Got it"
         onAboutToShow: title = TovraVoice.pick("error")
-        onDismissed: AppState.clearLastError()
+        onDismissed: AppNotices.clearLastError()
     }
     TovraAlert {
         id: externalCopyAlert
         // The text stays while the alert fades out after the list is cleared.
-        property string shownMessage: AppState.keptExternalCopiesMessage
-        shown: AppState.keptExternalCopies.length > 0
+        property string shownMessage: AppNotices.keptExternalCopiesMessage
+        shown: AppNotices.keptExternalCopies.length > 0
         title: "Someone else wrote to your file."
         message: shownMessage
         buttonText: "Got it"
-        onDismissed: AppState.clearKeptExternalCopies()
+        onDismissed: AppNotices.clearKeptExternalCopies()
     }
     Connections {
-        target: AppState
+        target: AppNotices
         function onKeptExternalCopiesChanged() {
-            if (AppState.keptExternalCopies.length > 0)
-                externalCopyAlert.shownMessage = AppState.keptExternalCopiesMessage
+            if (AppNotices.keptExternalCopies.length > 0)
+                externalCopyAlert.shownMessage = AppNotices.keptExternalCopiesMessage
         }
     }
     Connections {
-        target: AppState
+        target: AppNotices
         function onLastErrorChanged() {
-            if (AppState.hasLastError)
-                errorAlert.shownMessage = AppState.lastError
+            if (AppNotices.hasLastError)
+                errorAlert.shownMessage = AppNotices.lastError
         }
     }
 }

@@ -74,8 +74,8 @@ Window {
     DeferredLoader {
         id: alerts
         objectName: "appAlerts"
-        needed: AppState.hasLastError || AppState.showDocLimitNudge || AppState.showAbout
-                || AppState.keptExternalCopies.length > 0
+        needed: AppNotices.hasLastError || AppNotices.showDocLimitNudge || AppNotices.showAbout
+                || AppNotices.keptExternalCopies.length > 0
         view: "qrc:/Tovra/AppAlerts.qml"
     }
 
@@ -130,7 +130,7 @@ Window {
     // Undo and redo of the newest change, whichever field has the focus.
     UndoShortcuts {
         window: window
-        enabled: !AppState.showDocLimitNudge && !AppState.showAbout && !AppState.hasLastError
+        enabled: !AppNotices.showDocLimitNudge && !AppNotices.showAbout && !AppNotices.hasLastError
         onUndoRequested: AppActions.undo()
         onRedoRequested: AppActions.redo()
     }

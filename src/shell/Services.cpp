@@ -69,6 +69,11 @@ FlowTimer* FlowTimerForeign::create(QQmlEngine*, QJSEngine*)
     return keptByCpp(Services::flowTimer());
 }
 
+TasksPanelShown* TasksPanelShownForeign::create(QQmlEngine*, QJSEngine*)
+{
+    return keptByCpp(TasksPanelShown::of(s_appState.data()));
+}
+
 TrayItem* TrayItemForeign::create(QQmlEngine* engine, QJSEngine*)
 {
     if (s_trayItem)

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "FlowTimer.h"
 #include "PomodoroTimer.h"
+#include "TasksPanelShown.h"
 #include "TrayItem.h"
 
 #include <QObject>
@@ -13,7 +14,8 @@ class QJSEngine;
 
 // The long-lived objects every view shares, and the one way to reach them. The
 // application (or a test) hands them over before the first view is built; QML
-// reaches them as the singletons AppState, PomodoroTimer, FlowTimer and TrayItem.
+// reaches them as the singletons AppState, PomodoroTimer, FlowTimer and TrayItem
+// (and the state's own TasksPanelShown).
 // Objects below the application root take what they need as constructor
 // arguments or properties instead of asking here.
 namespace Services {
@@ -62,4 +64,13 @@ struct TrayItemForeign {
     QML_SINGLETON
 public:
     static TrayItem* create(QQmlEngine* engine, QJSEngine*);
+};
+
+struct TasksPanelShownForeign {
+    Q_GADGET
+    QML_FOREIGN(TasksPanelShown)
+    QML_NAMED_ELEMENT(TasksPanelShown)
+    QML_SINGLETON
+public:
+    static TasksPanelShown* create(QQmlEngine*, QJSEngine*);
 };

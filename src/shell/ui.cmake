@@ -3,6 +3,7 @@
 # menu and actions, and the shared objects the views reach (Services).
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
+    shell/AppNotices.cpp shell/AppNotices.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
     shell/KeyboardRegions.cpp shell/KeyboardRegions.h
     shell/Services.cpp shell/Services.h

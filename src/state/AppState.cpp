@@ -6,8 +6,6 @@
 #include "StoreWriter.h"
 #include "TextTrim.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -62,13 +60,13 @@ AppState::AppState(const QString& storePath, QObject* parent)
         // user has nothing: the file goes aside at once, so the alert can say where it
         // is and no save can ever replace it.
         if (const std::optional<QString> kept = StoreFile::setAsideUnreadable(path)) {
-            m_lastError = QStringLiteral("%1 Nothing's lost: the file is kept as it was, here:\n%2")
+            m_loadError = QStringLiteral("%1 Nothing's lost: the file is kept as it was, here:\n%2")
                               .arg(loadFailedText, *kept);
         } else {
             qCWarning(lcState, "Store: %s could not be set aside: %s", qPrintable(path),
                 qPrintable(qt_error_string(errno)));
             keptInPlace = true;
-            m_lastError = QStringLiteral("%1 The file is left where it is and nothing is saved over it:\n%2")
+            m_loadError = QStringLiteral("%1 The file is left where it is and nothing is saved over it:\n%2")
                               .arg(loadFailedText, path);
         }
         break;
@@ -80,11 +78,11 @@ AppState::AppState(const QString& storePath, QObject* parent)
             if (m_destroying)
                 return;
             if (outcome.externalCopy)
-                noteKeptExternalCopy(*outcome.externalCopy);
+                Q_EMIT externalCopyKept(*outcome.externalCopy);
             if (outcome.error) {
                 // Also where a failure of the last save at quit can still be read.
                 qCWarning(lcState, "%s%s", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
-                setLastError(saveFailedPrefix + *outcome.error);
+                Q_EMIT saveFailed(saveFailedPrefix + *outcome.error);
             }
             Q_EMIT saved(!outcome.error);
         });
@@ -150,7 +148,7 @@ void AppState::createDocument(Space space)
     const auto count = std::count_if(m_documents.cbegin(), m_documents.cend(),
         [space](const TovraDocument& document) { return document.space == space; });
     if (count >= documentLimit) {
-        setShowDocLimitNudge(true);
+        Q_EMIT documentLimitReached();
         return;
     }
     TovraDocument document = TovraDocument::make(space, now());
@@ -320,30 +318,6 @@ void AppState::flushPendingSave()
     m_writer->finish();
 }
 
-QString AppState::keptExternalCopiesMessage() const
-{
-    if (m_keptExternalCopies.isEmpty())
-        return {};
-    return QStringLiteral(
-        "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
-        "usual, theirs is kept here:\n%2")
-        .arg(QFileInfo(m_storePath).fileName(), m_keptExternalCopies.join(QLatin1Char('\n')));
-}
-
-void AppState::noteKeptExternalCopy(const QString& path)
-{
-    m_keptExternalCopies.append(path);
-    Q_EMIT keptExternalCopiesChanged();
-}
-
-void AppState::clearKeptExternalCopies()
-{
-    if (m_keptExternalCopies.isEmpty())
-        return;
-    m_keptExternalCopies.clear();
-    Q_EMIT keptExternalCopiesChanged();
-}
-
 QString AppState::openDocumentIDText() const
 {
     return m_openDocumentID ? idText(*m_openDocumentID) : QString();
@@ -353,38 +327,6 @@ QString AppState::openDocumentTitle() const
 {
     const TovraDocument* document = openDocument();
     return document ? document->title() : QString();
-}
-
-void AppState::setShowDocLimitNudge(bool show)
-{
-    if (m_showDocLimitNudge == show)
-        return;
-    m_showDocLimitNudge = show;
-    Q_EMIT showDocLimitNudgeChanged();
-}
-
-void AppState::setShowTasksPanel(bool show)
-{
-    if (m_showTasksPanel == show)
-        return;
-    m_showTasksPanel = show;
-    Q_EMIT showTasksPanelChanged();
-}
-
-void AppState::setShowAbout(bool show)
-{
-    if (m_showAbout == show)
-        return;
-    m_showAbout = show;
-    Q_EMIT showAboutChanged();
-}
-
-void AppState::setLastError(std::optional<QString> error)
-{
-    if (m_lastError == error)
-        return;
-    m_lastError = std::move(error);
-    Q_EMIT lastErrorChanged();
 }
 
 void AppState::setOpenDocumentID(std::optional<QUuid> id)

@@ -16,8 +16,9 @@
 class StoreWriter;
 
 // The one observable application state: every document of every space, the open
-// document, the shared flags and the debounced save. It is the only place that
-// changes the document list.
+// document and the debounced save. It is the only place that changes the document
+// list. What the views make of its outcomes (alerts, panels) is theirs: it only
+// reports a failed load or save, a kept copy and a refused document.
 class AppState : public QObject {
     Q_OBJECT
     // Id of the document shown in the editor (upper-case text), or empty.
@@ -26,22 +27,6 @@ class AppState : public QObject {
     // Title of the open document, for views that show it.
     Q_PROPERTY(QString openDocumentTitle READ openDocumentTitle NOTIFY openDocumentTitleChanged)
     Q_PROPERTY(QString currentSpace READ currentSpaceText CONSTANT)
-    Q_PROPERTY(bool showDocLimitNudge READ showDocLimitNudge WRITE setShowDocLimitNudge NOTIFY
-            showDocLimitNudgeChanged)
-    Q_PROPERTY(bool showTasksPanel READ showTasksPanel WRITE setShowTasksPanel NOTIFY showTasksPanelChanged)
-    // The tasks panel belongs to the work space: its toggle and the panel exist only there.
-    Q_PROPERTY(bool canShowTasksPanel READ canShowTasksPanel CONSTANT)
-    // Whether the editor shows the tasks panel now.
-    Q_PROPERTY(bool isTasksPanelShown READ isTasksPanelShown NOTIFY showTasksPanelChanged)
-    Q_PROPERTY(bool showAbout READ showAbout WRITE setShowAbout NOTIFY showAboutChanged)
-    // The text of the last failure, or empty; hasLastError tells them apart.
-    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
-    Q_PROPERTY(bool hasLastError READ hasLastError NOTIFY lastErrorChanged)
-    // Where saves kept versions of the store that another program wrote, newest last;
-    // the alert that names them clears the list.
-    Q_PROPERTY(QStringList keptExternalCopies READ keptExternalCopies NOTIFY keptExternalCopiesChanged)
-    Q_PROPERTY(
-        QString keptExternalCopiesMessage READ keptExternalCopiesMessage NOTIFY keptExternalCopiesChanged)
 
 public:
     using Clock = std::function<Timestamp()>;
@@ -114,24 +99,8 @@ public:
     [[nodiscard]] bool hasOpenDocument() const { return openDocument() != nullptr; }
     [[nodiscard]] QString openDocumentTitle() const;
     [[nodiscard]] QString currentSpaceText() const { return spaceString(m_currentSpace); }
-    [[nodiscard]] bool showDocLimitNudge() const { return m_showDocLimitNudge; }
-    void setShowDocLimitNudge(bool show);
-    [[nodiscard]] bool showTasksPanel() const { return m_showTasksPanel; }
-    void setShowTasksPanel(bool show);
-    [[nodiscard]] bool canShowTasksPanel() const { return m_currentSpace == Space::work; }
-    [[nodiscard]] bool isTasksPanelShown() const { return m_showTasksPanel && canShowTasksPanel(); }
-    [[nodiscard]] bool showAbout() const { return m_showAbout; }
-    void setShowAbout(bool show);
-    [[nodiscard]] std::optional<QString> lastError() const { return m_lastError; }
-    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
-    [[nodiscard]] bool hasLastError() const { return m_lastError.has_value(); }
-    void setLastError(std::optional<QString> error);
-    Q_INVOKABLE void clearLastError() { setLastError(std::nullopt); }
-    [[nodiscard]] QStringList keptExternalCopies() const { return m_keptExternalCopies; }
-    [[nodiscard]] QString keptExternalCopiesMessage() const;
-    Q_INVOKABLE void clearKeptExternalCopies();
-    // A save moved another program's version of the store to `path`.
-    void noteKeptExternalCopy(const QString& path);
+    // Why the store could not be loaded (where its file is kept now), or nothing.
+    [[nodiscard]] std::optional<QString> loadError() const { return m_loadError; }
 
     [[nodiscard]] QString storePath() const { return m_storePath; }
     // The thread that writes the store; tests and benchmarks hold it up or time it.
@@ -151,11 +120,12 @@ Q_SIGNALS:
     void documentRemoved(const QUuid& id);
     void openDocumentIDChanged();
     void openDocumentTitleChanged();
-    void showDocLimitNudgeChanged();
-    void showTasksPanelChanged();
-    void showAboutChanged();
-    void lastErrorChanged();
-    void keptExternalCopiesChanged();
+    // createDocument refused: the space holds documentLimit documents already.
+    void documentLimitReached();
+    // A save failed; the message says so and why ("Save failed: …").
+    void saveFailed(const QString& message);
+    // A save moved another program's version of the store to `path`.
+    void externalCopyKept(const QString& path);
     // Emitted on this thread after every write attempt, in order; tests and benchmarks
     // watch it.
     void saved(bool ok);
@@ -171,11 +141,7 @@ private:
     QList<TovraDocument> m_documents;
     Space m_currentSpace = Space::work;
     std::optional<QUuid> m_openDocumentID;
-    bool m_showDocLimitNudge = false;
-    bool m_showTasksPanel = false;
-    bool m_showAbout = false;
-    std::optional<QString> m_lastError;
-    QStringList m_keptExternalCopies;
+    std::optional<QString> m_loadError;
     QTimer m_saveTimer;
     QString m_storePath;
     QString m_lastTitle;

@@ -261,9 +261,9 @@ private Q_SLOTS:
         const QString id = f.id(image);
         QCOMPARE(f.editor->canToggleFullWidth(id), headerReads);
         if (headerReads) {
-            QSignalSpy revision(f.editor.get(), &EditorController::pictureRevisionChanged);
+            QSignalSpy revision(f.editor->pictures(), &EditorPictures::revisionChanged);
             QVERIFY(f.editor->firstBlockIsBanner());
-            QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+            QVERIFY(f.editor->pictures()->requestImage(id, QSize(256, 0)).isNull());
             QTRY_COMPARE(revision.count(), 1);
             QVERIFY(!f.editor->canToggleFullWidth(id));
         }

@@ -93,15 +93,15 @@ private Q_SLOTS:
         image.imageData = ImageData::fromBytes(png(40, 20));
         EditorFixture f({makeBlock(BlockType::TextLarge), image});
         const QString id = f.id(1);
-        const QImage first = f.editor->cachedImage(id);
+        const QImage first = f.editor->pictures()->cachedImage(id);
         QCOMPARE(first.size(), QSize(40, 20));
-        QCOMPARE(f.editor->cachedImage(id).cacheKey(), first.cacheKey());
-        QCOMPARE(f.editor->imageCache().decodeCount(), 1);
+        QCOMPARE(f.editor->pictures()->cachedImage(id).cacheKey(), first.cacheKey());
+        QCOMPARE(f.editor->pictures()->imageCache().decodeCount(), 1);
 
         // Another editor on the same document decodes for itself.
         EditorController other(f.state.get(), f.documentId);
-        QVERIFY(!other.cachedImage(id).isNull());
-        QCOMPARE(other.imageCache().decodeCount(), 1);
+        QVERIFY(!other.pictures()->cachedImage(id).isNull());
+        QCOMPARE(other.pictures()->imageCache().decodeCount(), 1);
     }
 
     // Asking for a picture never decodes on the asking thread: the first answer
@@ -113,22 +113,22 @@ private Q_SLOTS:
         image.imageData = ImageData::fromBytes(png(1000, 500));
         EditorFixture f({makeBlock(BlockType::TextLarge), image});
         const QString id = f.id(1);
-        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
-        QVERIFY(f.editor->requestImage(id, QSize(300, 0)).isNull());
+        QSignalSpy decoded(f.editor->pictures(), &EditorPictures::pictureDecoded);
+        QVERIFY(f.editor->pictures()->requestImage(id, QSize(300, 0)).isNull());
         for (int i = 0; i < 5; ++i)
-            QVERIFY(f.editor->requestImage(id, QSize(300 + i, 0)).isNull());
-        QCOMPARE(f.editor->pictureDecoder().startedCount(), 1);
-        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+            QVERIFY(f.editor->pictures()->requestImage(id, QSize(300 + i, 0)).isNull());
+        QCOMPARE(f.editor->pictures()->pictureDecoder().startedCount(), 1);
+        QCOMPARE(f.editor->pictures()->imageCache().decodeCount(), 0);
         QVERIFY(decoded.wait());
-        QCOMPARE(f.editor->requestImage(id, QSize(300, 0)).size(), QSize(512, 256));
+        QCOMPARE(f.editor->pictures()->requestImage(id, QSize(300, 0)).size(), QSize(512, 256));
 
         // A larger view is shown the smaller decode until the sharper one comes.
-        QCOMPARE(f.editor->requestImage(id, QSize(700, 0)).size(), QSize(512, 256));
-        QCOMPARE(f.editor->pictureDecoder().startedCount(), 2);
+        QCOMPARE(f.editor->pictures()->requestImage(id, QSize(700, 0)).size(), QSize(512, 256));
+        QCOMPARE(f.editor->pictures()->pictureDecoder().startedCount(), 2);
         QVERIFY(decoded.wait());
-        QCOMPARE(f.editor->requestImage(id, QSize(700, 0)).size(), QSize(768, 384));
-        QCOMPARE(f.editor->pictureDecoder().startedCount(), 2);
-        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+        QCOMPARE(f.editor->pictures()->requestImage(id, QSize(700, 0)).size(), QSize(768, 384));
+        QCOMPARE(f.editor->pictures()->pictureDecoder().startedCount(), 2);
+        QCOMPARE(f.editor->pictures()->imageCache().decodeCount(), 0);
     }
 
     // More pictures than may decode at once: those waiting start as others end.
@@ -141,12 +141,12 @@ private Q_SLOTS:
             blocks.append(image);
         }
         EditorFixture f(blocks);
-        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
+        QSignalSpy decoded(f.editor->pictures(), &EditorPictures::pictureDecoded);
         for (int i = 0; i < blocks.size(); ++i)
-            QVERIFY(f.editor->requestImage(f.id(i), QSize(600, 0)).isNull());
+            QVERIFY(f.editor->pictures()->requestImage(f.id(i), QSize(600, 0)).isNull());
         QTRY_COMPARE(decoded.count(), blocks.size());
         for (int i = 0; i < blocks.size(); ++i)
-            QCOMPARE(f.editor->requestImage(f.id(i), QSize(600, 0)).width(), 300 + i);
+            QCOMPARE(f.editor->pictures()->requestImage(f.id(i), QSize(600, 0)).width(), 300 + i);
     }
 
     // A decode that ends after the block's bytes were replaced is dropped; so is
@@ -157,31 +157,31 @@ private Q_SLOTS:
         image.imageData = ImageData::fromBytes(png(600, 300));
         EditorFixture f({makeBlock(BlockType::TextLarge), image, makeNonPicture()});
         const QString id = f.id(1);
-        QSignalSpy decoded(f.editor.get(), &EditorController::pictureDecoded);
-        QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+        QSignalSpy decoded(f.editor->pictures(), &EditorPictures::pictureDecoded);
+        QVERIFY(f.editor->pictures()->requestImage(id, QSize(256, 0)).isNull());
         // Replaced before the result is taken: it comes through the event loop.
         f.setImageBytes(1, png(8, 8));
-        QTRY_VERIFY(!f.editor->pictureDecoder().isDecoding(f.block(1).id));
+        QTRY_VERIFY(!f.editor->pictures()->pictureDecoder().isDecoding(f.block(1).id));
         QCOMPARE(decoded.count(), 0);
-        QVERIFY(!f.editor->imageCache().contains(f.block(1).id));
-        QVERIFY(f.editor->requestImage(id, QSize(256, 0)).isNull());
+        QVERIFY(!f.editor->pictures()->imageCache().contains(f.block(1).id));
+        QVERIFY(f.editor->pictures()->requestImage(id, QSize(256, 0)).isNull());
         QVERIFY(decoded.wait());
-        QCOMPARE(f.editor->requestImage(id, QSize(256, 0)).size(), QSize(8, 8));
+        QCOMPARE(f.editor->pictures()->requestImage(id, QSize(256, 0)).size(), QSize(8, 8));
 
         const QString broken = f.id(2);
         bool undecodable = false;
-        QVERIFY(f.editor->requestImage(broken, QSize(256, 0), &undecodable).isNull());
+        QVERIFY(f.editor->pictures()->requestImage(broken, QSize(256, 0), &undecodable).isNull());
         QVERIFY(!undecodable);
         QVERIFY(decoded.wait());
-        const int started = f.editor->pictureDecoder().startedCount();
-        QVERIFY(f.editor->requestImage(broken, QSize(512, 0), &undecodable).isNull());
+        const int started = f.editor->pictures()->pictureDecoder().startedCount();
+        QVERIFY(f.editor->pictures()->requestImage(broken, QSize(512, 0), &undecodable).isNull());
         QVERIFY(undecodable);
-        QCOMPARE(f.editor->pictureDecoder().startedCount(), started);
+        QCOMPARE(f.editor->pictures()->pictureDecoder().startedCount(), started);
 
         // The editor goes while its decodes run or wait: nothing is delivered to it.
         auto other = std::make_unique<EditorController>(f.state.get(), f.documentId);
-        QVERIFY(other->requestImage(id, QSize(256, 0)).isNull());
-        QVERIFY(other->requestImage(f.id(2), QSize(256, 0)).isNull());
+        QVERIFY(other->pictures()->requestImage(id, QSize(256, 0)).isNull());
+        QVERIFY(other->pictures()->requestImage(f.id(2), QSize(256, 0)).isNull());
         other.reset();
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents();
@@ -205,7 +205,7 @@ private Q_SLOTS:
         status.componentComplete();
         QVERIFY(picture.hasPicture());
         QCOMPARE(picture.aspectRatio(), 4.0);
-        QCOMPARE(f.editor->imageCache().decodeCount(), 0);
+        QCOMPARE(f.editor->pictures()->imageCache().decodeCount(), 0);
 
         const auto drawn = [&picture] {
             QImage target(200, 50, QImage::Format_ARGB32_Premultiplied);
@@ -231,13 +231,13 @@ private Q_SLOTS:
     {
         EditorFixture f({makeBlock(BlockType::TextLarge), makeNonPicture()});
         const QString id = f.id(1);
-        QVERIFY(f.editor->cachedImage(id).isNull());
-        QVERIFY(f.editor->cachedImage(id).isNull());
-        QCOMPARE(f.editor->imageCache().decodeCount(), 2);
+        QVERIFY(f.editor->pictures()->cachedImage(id).isNull());
+        QVERIFY(f.editor->pictures()->cachedImage(id).isNull());
+        QCOMPARE(f.editor->pictures()->imageCache().decodeCount(), 2);
 
         // A new import into the same block shows the picture.
         f.importPicture(1, png(8, 8));
-        QCOMPARE(f.editor->cachedImage(id).size(), QSize(8, 8));
+        QCOMPARE(f.editor->pictures()->cachedImage(id).size(), QSize(8, 8));
     }
 
     void hostilePictureIsRefusedQuickly()

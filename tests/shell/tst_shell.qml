@@ -164,15 +164,15 @@ Item {
 
         function test_tasksToggleFlipsThePanel() {
             const toggle = createTemporaryObject(toggleComponent, root)
-            compare(AppState.showTasksPanel, false)
+            compare(TasksPanelShown.showTasksPanel, false)
             compare(toggle.tip, "Tasks")
             compare(toggle.icon, "sidebar.right")
             mouseClick(toggle)
-            compare(AppState.showTasksPanel, true)
+            compare(TasksPanelShown.showTasksPanel, true)
             compare(toggle.tip, "Hide")
             compare(toggle.icon, "chevron.right")
             mouseClick(toggle)
-            compare(AppState.showTasksPanel, false)
+            compare(TasksPanelShown.showTasksPanel, false)
             compare(toggle.tip, "Tasks")
         }
     }
@@ -215,14 +215,14 @@ Item {
 
         function test_escapeDismissesAndClears_data() {
             return [
-                { tag: "limit", raise: () => AppState.showDocLimitNudge = true, raised: () => AppState.showDocLimitNudge,
+                { tag: "limit", raise: () => AppNotices.showDocLimitNudge = true, raised: () => AppNotices.showDocLimitNudge,
                   alert: "limitAlert", title: "Five is the limit.", button: "Fine" },
-                { tag: "about", raise: () => AppState.showAbout = true, raised: () => AppState.showAbout,
+                { tag: "about", raise: () => AppNotices.showAbout = true, raised: () => AppNotices.showAbout,
                   alert: "aboutAlert", title: "Tovra", button: "Close" },
-                { tag: "error", raise: () => ShellTest.raiseError("Save failed: disk full"), raised: () => AppState.hasLastError,
+                { tag: "error", raise: () => ShellTest.raiseError("Save failed: disk full"), raised: () => AppNotices.hasLastError,
                   alert: "errorAlert", title: "", button: "Got it" },
                 { tag: "external copy", raise: () => ShellTest.keepExternalCopy("/home/u/data.json.external-20260101-120000"),
-                  raised: () => AppState.keptExternalCopies.length > 0,
+                  raised: () => AppNotices.keptExternalCopies.length > 0,
                   alert: "externalCopyAlert", title: "Someone else wrote to your file.", button: "Got it" },
             ]
         }
@@ -261,7 +261,7 @@ Item {
                 compare(alerts.errorAlert.message, "Save failed: disk full")
                 previous = alerts.errorAlert.title
                 keyClick(Qt.Key_Escape)
-                verify(!AppState.hasLastError)
+                verify(!AppNotices.hasLastError)
                 tryVerify(() => !alerts.errorAlert.visible, 1000)
             }
         }
@@ -430,7 +430,7 @@ Item {
             keyClick(Qt.Key_F6, Qt.ShiftModifier)
             keyClick("d")
 
-            AppState.showTasksPanel = true
+            TasksPanelShown.showTasksPanel = true
             tryVerify(() => findChild(editor.tasksPanel, "quickAddField") !== null)
             keyClick(Qt.Key_F6)
             verify(blockBar.activeFocus)

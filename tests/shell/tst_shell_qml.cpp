@@ -1,7 +1,9 @@
 // The shell's views under Qt Quick Test, on a state in a temporary folder.
 
+#include "AppNotices.h"
 #include "AppState.h"
 #include "QuickTestSetup.h"
+#include "TasksPanelShown.h"
 
 #include <QtQuickTest/quicktest.h>
 
@@ -17,18 +19,22 @@ public:
     {
     }
 
-    Q_INVOKABLE void raiseError(const QString& text) { m_state->setLastError(text); }
-    Q_INVOKABLE void keepExternalCopy(const QString& path) { m_state->noteKeptExternalCopy(path); }
+    Q_INVOKABLE void raiseError(const QString& text) { AppNotices::of(m_state)->setLastError(text); }
+    Q_INVOKABLE void keepExternalCopy(const QString& path)
+    {
+        AppNotices::of(m_state)->noteKeptExternalCopy(path);
+    }
     Q_INVOKABLE void reset()
     {
         const QList<TovraDocument> documents = m_state->documents();
         for (const TovraDocument& document : documents)
             m_state->permanentlyDeleteDocument(document);
-        m_state->setShowAbout(false);
-        m_state->setShowDocLimitNudge(false);
-        m_state->setShowTasksPanel(false);
-        m_state->clearLastError();
-        m_state->clearKeptExternalCopies();
+        AppNotices* notices = AppNotices::of(m_state);
+        notices->setShowAbout(false);
+        notices->setShowDocLimitNudge(false);
+        notices->clearLastError();
+        notices->clearKeptExternalCopies();
+        TasksPanelShown::of(m_state)->setShowTasksPanel(false);
     }
     [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }
     // The texts of the open document's blocks.

@@ -1,9 +1,11 @@
 // The voice lines and the app commands.
 
 #include "AppActions.h"
+#include "AppNotices.h"
 #include "AppState.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
+#include "TasksPanelShown.h"
 #include "TovraVoice.h"
 #include "VoiceLines.h"
 
@@ -95,19 +97,99 @@ private Q_SLOTS:
         QCOMPARE(state.documents().size(), 1);
         QCOMPARE(state.documents().first().space, Space::work);
         QVERIFY(state.hasOpenDocument());
+        const AppNotices* notices = AppNotices::of(&state);
         AppActions::showAbout();
-        QVERIFY(state.showAbout());
+        QVERIFY(notices->showAbout());
 
         for (int i = 1; i < AppState::documentLimit; ++i)
             AppActions::newDocument();
         QCOMPARE(state.documents().size(), AppState::documentLimit);
-        QVERIFY(!state.showDocLimitNudge());
+        QVERIFY(!notices->showDocLimitNudge());
         AppActions::newDocument();
         QCOMPARE(state.documents().size(), AppState::documentLimit);
-        QVERIFY(state.showDocLimitNudge());
+        QVERIFY(notices->showDocLimitNudge());
 
         Services::setInstances(nullptr, nullptr);
         AppActions::newDocument(); // no state: nothing to do, no crash
+    }
+
+    // The state reports what happened; the notices turn it into what the alerts show,
+    // and the text of a failure reaches the user as the state wrote it.
+    void noticesFollowTheStateOutcomes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{ not a store");
+        broken.close();
+        AppState state(path);
+        AppNotices* notices = AppNotices::of(&state);
+        QCOMPARE(AppNotices::of(&state), notices);
+        QVERIFY(state.loadError());
+        QCOMPARE(notices->lastError(), state.loadError());
+        QVERIFY(notices->lastErrorText().startsWith(QStringLiteral("Failed to load your documents.")));
+        QSignalSpy error(notices, &AppNotices::lastErrorChanged);
+        notices->clearLastError();
+        notices->clearLastError();
+        QCOMPARE(error.count(), 1);
+        QVERIFY(!notices->hasLastError());
+
+        Q_EMIT state.saveFailed(QStringLiteral("Save failed: disk full"));
+        QCOMPARE(notices->lastErrorText(), QStringLiteral("Save failed: disk full"));
+        Q_EMIT state.saveFailed(QStringLiteral("Save failed: disk full"));
+        QCOMPARE(error.count(), 2);
+
+        QVERIFY(notices->keptExternalCopiesMessage().isEmpty());
+        QSignalSpy kept(notices, &AppNotices::keptExternalCopiesChanged);
+        Q_EMIT state.externalCopyKept(QStringLiteral("/home/u/data.json.external-1"));
+        Q_EMIT state.externalCopyKept(QStringLiteral("/home/u/data.json.external-2"));
+        QCOMPARE(notices->keptExternalCopies(),
+            QStringList({QStringLiteral("/home/u/data.json.external-1"),
+                QStringLiteral("/home/u/data.json.external-2")}));
+        QVERIFY(notices->keptExternalCopiesMessage().startsWith(
+            QStringLiteral("Another program changed data.json while Tovra was open.")));
+        QVERIFY(notices->keptExternalCopiesMessage().endsWith(
+            QStringLiteral("\n/home/u/data.json.external-1\n/home/u/data.json.external-2")));
+        notices->clearKeptExternalCopies();
+        notices->clearKeptExternalCopies();
+        QCOMPARE(kept.count(), 3);
+        QVERIFY(notices->keptExternalCopies().isEmpty());
+
+        QVERIFY(!notices->showDocLimitNudge());
+        Q_EMIT state.documentLimitReached();
+        QVERIFY(notices->showDocLimitNudge());
+    }
+
+    void flagsNotifyOnlyOnChange_data()
+    {
+        QTest::addColumn<bool>("ofTasksPanel");
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("showDocLimitNudge") << false << QByteArray("showDocLimitNudge");
+        QTest::newRow("showAbout") << false << QByteArray("showAbout");
+        QTest::newRow("showTasksPanel") << true << QByteArray("showTasksPanel");
+    }
+
+    void flagsNotifyOnlyOnChange()
+    {
+        QFETCH(bool, ofTasksPanel);
+        QFETCH(QByteArray, property);
+
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        QObject* owner = ofTasksPanel ? static_cast<QObject*>(TasksPanelShown::of(&state))
+                                      : static_cast<QObject*>(AppNotices::of(&state));
+        const QMetaObject* meta = owner->metaObject();
+        const QMetaProperty flag = meta->property(meta->indexOfProperty(property.constData()));
+        QVERIFY(flag.isValid() && flag.isWritable() && flag.hasNotifySignal());
+        QSignalSpy spy(owner, flag.notifySignal());
+
+        const QList<std::pair<bool, int>> steps {{false, 0}, {true, 1}, {true, 1}, {false, 2}, {false, 2}};
+        for (const auto& [value, expectedCount] : steps) {
+            QVERIFY(flag.write(owner, value));
+            QCOMPARE(flag.read(owner).toBool(), value);
+            QCOMPARE(spy.count(), expectedCount);
+        }
     }
 
     // The views of a test share one countdown, as they share the application's.
@@ -156,6 +238,7 @@ private Q_SLOTS:
         AppState state(dir.filePath(QStringLiteral("data.json")));
         PomodoroTimer timer;
         Services::setInstances(&state, &timer);
+        const AppNotices* notices = AppNotices::of(&state);
         AppActions actions;
         QSignalSpy notice(&actions, &AppActions::exportNoticeChanged);
         QVERIFY(!AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("none.md")))));
@@ -181,18 +264,18 @@ private Q_SLOTS:
                 "# Plans/2024\n\n\\# not a heading\n\n![Picture 1](Plans-2024_files/picture-1.gif)\n"));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("Plans-2024_files/picture-1.gif"))));
         QCOMPARE(AppActions::markdownFolder(), QUrl::fromLocalFile(dir.path()));
-        QVERIFY(!state.hasLastError());
+        QVERIFY(!notices->hasLastError());
         QCOMPARE(actions.exportNotice(), AppActions::exportNoticeFor(path));
         QVERIFY(actions.exportNotice().contains(QStringLiteral("Plans-2024.md")));
         actions.clearExportNotice();
         notice.clear();
 
         QVERIFY(AppActions::exportAsMarkdown(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone/x.md")))));
-        QVERIFY(!state.hasLastError());
+        QVERIFY(!notices->hasLastError());
         waitForExports();
-        QVERIFY2(state.lastErrorText().startsWith(QStringLiteral("Export failed: ")),
-            qPrintable(state.lastErrorText()));
-        QVERIFY(state.lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
+        QVERIFY2(notices->lastErrorText().startsWith(QStringLiteral("Export failed: ")),
+            qPrintable(notices->lastErrorText()));
+        QVERIFY(notices->lastErrorText().contains(dir.filePath(QStringLiteral("gone"))));
         QVERIFY(actions.exportNotice().isEmpty());
         QCOMPARE(notice.count(), 0);
 

@@ -27,8 +27,6 @@ private Q_SLOTS:
     void deletion_data();
     void deletion();
     void orderedViews();
-    void flagsNotifyOnlyOnChange_data();
-    void flagsNotifyOnlyOnChange();
     void openDocumentTitle();
     void liveBlockMove();
 };
@@ -76,12 +74,10 @@ void AppStateTest::creation()
     QCOMPARE(state->documents().size(), expectedCount);
     QCOMPARE(state->openDocumentID(), expectedOpen);
     QCOMPARE(state->hasOpenDocument(), expectedOpen.has_value());
-    QVERIFY2(state->lastErrorText().startsWith(expectedError), qPrintable(state->lastErrorText()));
-    QCOMPARE(state->hasLastError(), !expectedError.isEmpty());
+    const QString loadError = state->loadError().value_or(QString());
+    QVERIFY2(loadError.startsWith(expectedError), qPrintable(loadError));
+    QCOMPARE(state->loadError().has_value(), !expectedError.isEmpty());
     QCOMPARE(state->currentSpace(), Space::work);
-    QVERIFY(!state->showDocLimitNudge());
-    QVERIFY(!state->showTasksPanel());
-    QVERIFY(!state->showAbout());
     QVERIFY(!state->hasPendingSave());
     // Loading never writes, whatever it found: a file it could not read is only
     // moved aside, byte for byte, and the message names where.
@@ -93,8 +89,7 @@ void AppStateTest::creation()
         const QStringList entries = store.entries();
         QCOMPARE(entries.size(), 1);
         const QString kept = store.folder() + QLatin1Char('/') + entries.first();
-        QVERIFY2(
-            state->lastErrorText().endsWith(QLatin1Char('\n') + kept), qPrintable(state->lastErrorText()));
+        QVERIFY2(loadError.endsWith(QLatin1Char('\n') + kept), qPrintable(loadError));
         QCOMPARE(readBytes(kept), bytes);
     }
 }
@@ -180,23 +175,22 @@ void AppStateTest::documentLimit()
     const QByteArray before = store.bytes();
     const auto state = store.open();
     const std::optional<QUuid> openBefore = state->openDocumentID();
-    QSignalSpy nudge(state.get(), &AppState::showDocLimitNudgeChanged);
+    QSignalSpy refused(state.get(), &AppState::documentLimitReached);
     QSignalSpy listChanged(state.get(), &AppState::documentsChanged);
 
     state->createDocument(Space::work);
 
     QCOMPARE(state->documents().size(), existing.size() + (created ? 1 : 0));
-    QCOMPARE(state->showDocLimitNudge(), !created);
-    QCOMPARE(nudge.count(), created ? 0 : 1);
+    QCOMPARE(refused.count(), created ? 0 : 1);
     QCOMPARE(listChanged.count(), created ? 1 : 0);
     QCOMPARE(state->hasPendingSave(), created);
     if (created) {
         QCOMPARE(state->openDocumentID(), std::optional(state->documents().last().id));
     } else {
         QCOMPARE(state->openDocumentID(), openBefore);
-        // A second refusal leaves the raised flag alone.
+        // Every refusal is told: the alert shows again after it was dismissed.
         state->createDocument(Space::work);
-        QCOMPARE(nudge.count(), 1);
+        QCOMPARE(refused.count(), 2);
         QCOMPARE(store.bytes(), before);
     }
 }
@@ -210,13 +204,13 @@ void AppStateTest::limitFreedByDeletion()
     store.write(five);
     const auto state = store.open();
 
+    QSignalSpy refused(state.get(), &AppState::documentLimitReached);
     state->createDocument(Space::work);
-    QVERIFY(state->showDocLimitNudge());
-    state->setShowDocLimitNudge(false);
+    QCOMPARE(refused.count(), 1);
 
     state->permanentlyDeleteDocument(five[2]);
     state->createDocument(Space::work);
-    QVERIFY(!state->showDocLimitNudge());
+    QCOMPARE(refused.count(), 1);
     QCOMPARE(state->documents().size(), 5);
     QCOMPARE(state->openDocumentID(), std::optional(state->documents().last().id));
 }
@@ -386,33 +380,6 @@ void AppStateTest::orderedViews()
     QCOMPARE(ids(state->sparks()), QList<QUuid>({s2.id, s1.id, s3.id}));
 }
 
-void AppStateTest::flagsNotifyOnlyOnChange_data()
-{
-    QTest::addColumn<QByteArray>("property");
-    QTest::newRow("showDocLimitNudge") << QByteArray("showDocLimitNudge");
-    QTest::newRow("showTasksPanel") << QByteArray("showTasksPanel");
-    QTest::newRow("showAbout") << QByteArray("showAbout");
-}
-
-void AppStateTest::flagsNotifyOnlyOnChange()
-{
-    QFETCH(QByteArray, property);
-
-    Store store;
-    const auto state = store.open();
-    const QMetaObject* meta = state->metaObject();
-    const QMetaProperty flag = meta->property(meta->indexOfProperty(property.constData()));
-    QVERIFY(flag.isValid() && flag.isWritable() && flag.hasNotifySignal());
-    QSignalSpy spy(state.get(), flag.notifySignal());
-
-    const QList<std::pair<bool, int>> steps {{false, 0}, {true, 1}, {true, 1}, {false, 2}, {false, 2}};
-    for (const auto& [value, expectedCount] : steps) {
-        QVERIFY(flag.write(state.get(), value));
-        QCOMPARE(flag.read(state.get()).toBool(), value);
-        QCOMPARE(spy.count(), expectedCount);
-    }
-}
-
 void AppStateTest::openDocumentTitle()
 {
     Store store;
@@ -422,7 +389,6 @@ void AppStateTest::openDocumentTitle()
     const auto state = store.open();
     QCOMPARE(state->openDocumentTitle(), QStringLiteral("Plan"));
     QSignalSpy title(state.get(), &AppState::openDocumentTitleChanged);
-    QSignalSpy error(state.get(), &AppState::lastErrorChanged);
 
     TovraDocument copy = *state->openDocument();
     copy.blocks[1].content = QStringLiteral("body text");
@@ -442,13 +408,6 @@ void AppStateTest::openDocumentTitle()
     state->createDocument(Space::work);
     QCOMPARE(title.count(), 2);
     QCOMPARE(state->openDocumentTitle(), QStringLiteral("Untitled"));
-
-    // The last error notifies only when its text changes, too.
-    state->setLastError(QStringLiteral("x"));
-    state->setLastError(QStringLiteral("x"));
-    state->clearLastError();
-    state->clearLastError();
-    QCOMPARE(error.count(), 2);
 }
 
 void AppStateTest::liveBlockMove()

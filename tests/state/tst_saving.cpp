@@ -159,12 +159,12 @@ void SavingTest::failedSave()
     const QByteArray before = store.bytes();
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
-    QSignalSpy error(state.get(), &AppState::lastErrorChanged);
+    QSignalSpy error(state.get(), &AppState::saveFailed);
 
     // The failure is reported on the GUI thread, by the event loop, while the
     // condition that makes the write fail still holds.
     QThread* reportedOn = nullptr;
-    connect(state.get(), &AppState::lastErrorChanged, this, [&] { reportedOn = QThread::currentThread(); });
+    connect(state.get(), &AppState::saveFailed, this, [&] { reportedOn = QThread::currentThread(); });
     std::optional<TovraDocument> spark;
     if (readOnlyFolder) {
         QFile::setPermissions(store.folder(), QFile::ReadOwner | QFile::ExeOwner);
@@ -183,7 +183,7 @@ void SavingTest::failedSave()
     QCOMPARE(saved.first().first().toBool(), false);
     QCOMPARE(error.count(), 1);
     const QString expectedReason = qt_error_string(readOnlyFolder ? EACCES : EFBIG);
-    QCOMPARE(state->lastErrorText(), QStringLiteral("Save failed: ") + expectedReason);
+    QCOMPARE(error.first().first().toString(), QStringLiteral("Save failed: ") + expectedReason);
     // The old file is whole and nothing half-written is left beside it.
     QCOMPARE(store.bytes(), before);
     QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
@@ -217,7 +217,7 @@ void SavingTest::unreadableStoreSetAside()
         qPrintable(keptOnly.first()));
     const QString kept = store.folder() + QLatin1Char('/') + keptOnly.first();
     QCOMPARE(readBytes(kept), original);
-    const QString message = state->lastErrorText();
+    const QString message = state->loadError().value_or(QString());
     QVERIFY2(message.startsWith(loadFailed + QLatin1Char(' ')) && message.endsWith(QLatin1Char('\n') + kept),
         qPrintable(message));
 
@@ -229,7 +229,7 @@ void SavingTest::unreadableStoreSetAside()
     QCOMPARE(readBytes(kept), original);
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
     QCOMPARE(state->documents().size(), 1);
-    QCOMPARE(state->lastErrorText(), message);
+    QCOMPARE(state->loadError(), std::optional(message));
 
     // Only the file that could not be read is set aside, and only once.
     TovraDocument copy = state->documents().first();
@@ -250,24 +250,25 @@ void SavingTest::unreadableStoreThatCannotBeSetAside()
     const QString path = store.folder() + QLatin1Char('/') + name;
     QVERIFY(writeBytes(path, original));
     const auto state = store.open(path);
-    QVERIFY2(state->lastErrorText().startsWith(loadFailed + QLatin1Char(' '))
-            && state->lastErrorText().endsWith(QLatin1Char('\n') + path),
-        qPrintable(state->lastErrorText()));
+    const QString loadError = state->loadError().value_or(QString());
+    QVERIFY2(
+        loadError.startsWith(loadFailed + QLatin1Char(' ')) && loadError.endsWith(QLatin1Char('\n') + path),
+        qPrintable(loadError));
     QSignalSpy saved(state.get(), &AppState::saved);
+    QSignalSpy failed(state.get(), &AppState::saveFailed);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         state->createDocument(Space::work);
         state->flushPendingSave();
         QCOMPARE(saved.count(), attempt + 1);
         QCOMPARE(saved.last().first().toBool(), false);
-        QVERIFY2(state->lastErrorText().startsWith(QStringLiteral("Save failed: ")),
-            qPrintable(state->lastErrorText()));
-        QVERIFY2(state->lastErrorText().contains(qt_error_string(ENAMETOOLONG)),
-            qPrintable(state->lastErrorText()));
+        QCOMPARE(failed.count(), attempt + 1);
+        const QString message = failed.last().first().toString();
+        QVERIFY2(message.startsWith(QStringLiteral("Save failed: ")), qPrintable(message));
+        QVERIFY2(message.contains(qt_error_string(ENAMETOOLONG)), qPrintable(message));
         // Nothing was written over the unreadable file.
         QCOMPARE(readBytes(path), original);
         QCOMPARE(store.entries(), QStringList({name}));
-        state->clearLastError();
     }
     QCOMPARE(state->documents().size(), 2);
 
@@ -277,7 +278,7 @@ void SavingTest::unreadableStoreThatCannotBeSetAside()
     state->createDocument(Space::work);
     state->flushPendingSave();
     QCOMPARE(saved.last().first().toBool(), true);
-    QVERIFY(!state->hasLastError());
+    QCOMPARE(failed.count(), 2);
     QCOMPARE(ids(*decodeDocuments(readBytes(path))), ids(state->documents()));
 }
 
@@ -341,9 +342,10 @@ void SavingTest::standardLocation()
     AppState state;
     // The folder is made at load, before anything is written into it.
     QVERIFY(QFileInfo(folder).isDir());
+    QSignalSpy failed(&state, &AppState::saveFailed);
     QVERIFY(state.captureSpark(QStringLiteral("found where it belongs")));
     state.flushPendingSave();
-    QVERIFY(!state.hasLastError());
+    QCOMPARE(failed.count(), 0);
     const std::optional<QList<TovraDocument>> onDisk = decodeDocuments(readBytes(path));
     QVERIFY(onDisk);
     QCOMPARE(onDisk->size(), 1);

@@ -46,6 +46,7 @@ void SparkTest::capture()
     QSignalSpy inserted(state.get(), &AppState::documentInserted);
     QSignalSpy opened(state.get(), &AppState::openDocumentIDChanged);
     QSignalSpy saved(state.get(), &AppState::saved);
+    QSignalSpy failed(state.get(), &AppState::saveFailed);
 
     const std::optional<TovraDocument> spark = state->captureSpark(text);
 
@@ -55,7 +56,7 @@ void SparkTest::capture()
         QCOMPARE(inserted.count(), 0);
         QCOMPARE(saved.count(), 0);
         QVERIFY(!state->hasPendingSave());
-        QVERIFY(!state->hasLastError());
+        QCOMPARE(failed.count(), 0);
         QCOMPARE(store.bytes(), before);
         return;
     }
@@ -102,9 +103,10 @@ void SparkTest::captureIgnoresTheLimit()
     store.write(existing);
     const auto state = store.open();
 
+    QSignalSpy refused(state.get(), &AppState::documentLimitReached);
     QVERIFY(state->captureSpark(QStringLiteral("sixth")));
     QCOMPARE(state->sparks().size(), 6);
-    QVERIFY(!state->showDocLimitNudge());
+    QCOMPARE(refused.count(), 0);
     state->flushPendingSave();
     QCOMPARE(store.documents()->size(), 11);
 }

@@ -217,7 +217,8 @@ void StoreWriterTest::externalChange()
     if (storeAtStart)
         store.write({work});
     const auto state = store.open();
-    QSignalSpy kepts(state.get(), &AppState::keptExternalCopiesChanged);
+    QSignalSpy kepts(state.get(), &AppState::externalCopyKept);
+    QSignalSpy failed(state.get(), &AppState::saveFailed);
     if (savedFirst) {
         state->save();
         state->flushPendingSave();
@@ -241,29 +242,26 @@ void StoreWriterTest::externalChange()
     QVERIFY(state->captureSpark(QStringLiteral("written after the change")));
     state->flushPendingSave();
 
-    QVERIFY(!state->hasLastError());
+    QCOMPARE(failed.count(), 0);
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
     const QStringList entries = store.entries();
     if (!kept) {
         QCOMPARE(entries, QStringList({QStringLiteral("data.json")}));
-        QVERIFY(state->keptExternalCopies().isEmpty());
         QCOMPARE(kepts.count(), 0);
         return;
     }
     QCOMPARE(entries.size(), 2);
     QVERIFY2(externalName.match(entries[1]).hasMatch(), qPrintable(entries[1]));
     const QString keptAt = store.folder() + QLatin1Char('/') + entries[1];
-    QCOMPARE(state->keptExternalCopies(), QStringList({keptAt}));
     QCOMPARE(kepts.count(), 1);
+    QCOMPARE(kepts.first().first().toString(), keptAt);
     QVERIFY(readBytes(keptAt) == other);
-    QVERIFY(state->keptExternalCopiesMessage().contains(keptAt));
 
     // The app's own next save is not taken for another change.
-    state->clearKeptExternalCopies();
     state->save();
     state->flushPendingSave();
     QCOMPARE(store.entries(), entries);
-    QVERIFY(state->keptExternalCopies().isEmpty());
+    QCOMPARE(kepts.count(), 1);
 }
 
 void StoreWriterTest::ownSavesInQuickSuccessionAreNotExternal()
@@ -273,6 +271,7 @@ void StoreWriterTest::ownSavesInQuickSuccessionAreNotExternal()
     Store store;
     store.write({document(Space::work, 100)});
     const auto state = store.open();
+    QSignalSpy kepts(state.get(), &AppState::externalCopyKept);
     for (int i = 0; i < 30; ++i) {
         QVERIFY(state->captureSpark(QStringLiteral("spark %1").arg(i)));
         if (i % 3 == 0)
@@ -280,7 +279,7 @@ void StoreWriterTest::ownSavesInQuickSuccessionAreNotExternal()
     }
     state->flushPendingSave();
     QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
-    QVERIFY(state->keptExternalCopies().isEmpty());
+    QCOMPARE(kepts.count(), 0);
     QCOMPARE(store.documents()->size(), 31);
 }
 

@@ -1,0 +1,83 @@
+#include "AppNotices.h"
+
+#include "AppState.h"
+#include "Services.h"
+
+#include <QFileInfo>
+#include <QJSEngine>
+
+AppNotices* AppNotices::of(AppState* state)
+{
+    if (!state)
+        return nullptr;
+    if (auto* existing = state->findChild<AppNotices*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new AppNotices(state);
+}
+
+AppNotices* AppNotices::create(QQmlEngine*, QJSEngine*)
+{
+    AppNotices* notices = of(Services::appState());
+    // The state owns its notices; the engine must never delete them.
+    if (notices)
+        QJSEngine::setObjectOwnership(notices, QJSEngine::CppOwnership);
+    return notices;
+}
+
+AppNotices::AppNotices(AppState* state)
+    : QObject(state)
+    , m_state(state)
+    , m_lastError(state->loadError())
+{
+    connect(state, &AppState::documentLimitReached, this, [this] { setShowDocLimitNudge(true); });
+    connect(state, &AppState::saveFailed, this, [this](const QString& message) { setLastError(message); });
+    connect(state, &AppState::externalCopyKept, this, &AppNotices::noteKeptExternalCopy);
+}
+
+void AppNotices::setShowDocLimitNudge(bool show)
+{
+    if (m_showDocLimitNudge == show)
+        return;
+    m_showDocLimitNudge = show;
+    Q_EMIT showDocLimitNudgeChanged();
+}
+
+void AppNotices::setShowAbout(bool show)
+{
+    if (m_showAbout == show)
+        return;
+    m_showAbout = show;
+    Q_EMIT showAboutChanged();
+}
+
+void AppNotices::setLastError(std::optional<QString> error)
+{
+    if (m_lastError == error)
+        return;
+    m_lastError = std::move(error);
+    Q_EMIT lastErrorChanged();
+}
+
+QString AppNotices::keptExternalCopiesMessage() const
+{
+    if (m_keptExternalCopies.isEmpty() || !m_state)
+        return {};
+    return QStringLiteral(
+        "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
+        "usual, theirs is kept here:\n%2")
+        .arg(QFileInfo(m_state->storePath()).fileName(), m_keptExternalCopies.join(QLatin1Char('\n')));
+}
+
+void AppNotices::noteKeptExternalCopy(const QString& path)
+{
+    m_keptExternalCopies.append(path);
+    Q_EMIT keptExternalCopiesChanged();
+}
+
+void AppNotices::clearKeptExternalCopies()
+{
+    if (m_keptExternalCopies.isEmpty())
+        return;
+    m_keptExternalCopies.clear();
+    Q_EMIT keptExternalCopiesChanged();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QStringList>
+#include <optional>
+
+class AppState;
+
+// What the window's alerts show: the document limit, About, the last failure and the
+// copies of the store that another program wrote. The state only reports what
+// happened (a load or save that failed, a copy it kept, a document it refused); this
+// turns those outcomes into the flags the alerts bind to and the user dismisses.
+// One per AppState, a child of it, made on first use: the application makes it
+// right after the state, so no outcome is missed.
+class AppNotices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool showDocLimitNudge READ showDocLimitNudge WRITE setShowDocLimitNudge NOTIFY
+            showDocLimitNudgeChanged)
+    Q_PROPERTY(bool showAbout READ showAbout WRITE setShowAbout NOTIFY showAboutChanged)
+    // The text of the last failure, or empty; hasLastError tells them apart.
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
+    Q_PROPERTY(bool hasLastError READ hasLastError NOTIFY lastErrorChanged)
+    // Where saves kept versions of the store that another program wrote, newest last;
+    // the alert that names them clears the list.
+    Q_PROPERTY(QStringList keptExternalCopies READ keptExternalCopies NOTIFY keptExternalCopiesChanged)
+    Q_PROPERTY(
+        QString keptExternalCopiesMessage READ keptExternalCopiesMessage NOTIFY keptExternalCopiesChanged)
+
+public:
+    // The notices of this state, made on first use.
+    [[nodiscard]] static AppNotices* of(AppState* state);
+    // QML's singleton: the notices of the state the application shares.
+    static AppNotices* create(QQmlEngine*, QJSEngine*);
+
+    [[nodiscard]] bool showDocLimitNudge() const { return m_showDocLimitNudge; }
+    void setShowDocLimitNudge(bool show);
+    [[nodiscard]] bool showAbout() const { return m_showAbout; }
+    void setShowAbout(bool show);
+    [[nodiscard]] std::optional<QString> lastError() const { return m_lastError; }
+    [[nodiscard]] QString lastErrorText() const { return m_lastError.value_or(QString()); }
+    [[nodiscard]] bool hasLastError() const { return m_lastError.has_value(); }
+    void setLastError(std::optional<QString> error);
+    Q_INVOKABLE void clearLastError() { setLastError(std::nullopt); }
+    [[nodiscard]] QStringList keptExternalCopies() const { return m_keptExternalCopies; }
+    [[nodiscard]] QString keptExternalCopiesMessage() const;
+    Q_INVOKABLE void clearKeptExternalCopies();
+    // A save moved another program's version of the store to `path`.
+    void noteKeptExternalCopy(const QString& path);
+
+Q_SIGNALS:
+    void showDocLimitNudgeChanged();
+    void showAboutChanged();
+    void lastErrorChanged();
+    void keptExternalCopiesChanged();
+
+private:
+    explicit AppNotices(AppState* state);
+
+    QPointer<AppState> m_state;
+    bool m_showDocLimitNudge = false;
+    bool m_showAbout = false;
+    std::optional<QString> m_lastError;
+    QStringList m_keptExternalCopies;
+};
