@@ -190,88 +190,53 @@ Item {
                 onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
                 onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
 
+                // The caret's horizontal scene position, for Up and Down into another field.
+                function caretSceneX() {
+                    return mapToItem(null, cursorRectangle.x, 0).x
+                }
+                // The editor decides what the key does (BlockTextKeys); this only does it.
                 Keys.onPressed: (event) => {
-                    // Tab types a tab where the block holds one; otherwise the editor
-                    // moves the caret on (or out of the document).
-                    const tab = KeyPress.tabStep(event)
-                    if (tab !== 0) {
-                        event.accepted = field.controller.caret.tab(field.blockId, "", tab > 0)
-                        return
-                    }
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && handOver("\n"))
-                            event.accepted = true
-                        return
-                    }
-                    // A long line shown broken keeps its spaces on the clipboard.
-                    if (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)) {
-                        if (selectionEnd > selectionStart) {
-                            sync.copy(selectionStart, selectionEnd)
-                            if (event.matches(StandardKey.Cut))
-                                remove(selectionStart, selectionEnd)
-                        }
+                    const action = textPieces.keyAction(index, event.key, event.modifiers, event.text,
+                                                        cursorPosition, selectionStart, selectionEnd, length,
+                                                        preeditText !== "",
+                                                        cursorRectangle.y <= positionToRectangle(0).y,
+                                                        cursorRectangle.y >= positionToRectangle(length).y)
+                    switch (action) {
+                    case BlockTextKeys.TabForward:
+                    case BlockTextKeys.TabBackward:
+                        event.accepted = field.controller.caret.tab(field.blockId, "", action === BlockTextKeys.TabForward)
+                        break
+                    case BlockTextKeys.Split: event.accepted = handOver("\n"); break
+                    case BlockTextKeys.Type: event.accepted = handOver(event.text); break
+                    case BlockTextKeys.Paste: event.accepted = handOver(field.controller.clipboardText()); break
+                    case BlockTextKeys.Copy: sync.copy(selectionStart, selectionEnd); event.accepted = true; break
+                    case BlockTextKeys.Cut:
+                        sync.copy(selectionStart, selectionEnd)
+                        remove(selectionStart, selectionEnd)
                         event.accepted = true
-                        return
+                        break
+                    case BlockTextKeys.Swallow: event.accepted = true; break
+                    case BlockTextKeys.RemoveEmptyBlock: event.accepted = field.controller.removeEmptyBlock(field.blockId); break
+                    case BlockTextKeys.JoinWithPrevious:
+                    case BlockTextKeys.JoinWithNext: {
+                        const at = textPieces.join(index, action === BlockTextKeys.JoinWithPrevious)
+                        if (at >= 0)
+                            field.takeFocus(at)
+                        event.accepted = true
+                        break
                     }
-                    if (event.matches(StandardKey.Paste)) {
-                        if (handOver(field.controller.clipboardText()))
-                            event.accepted = true
-                        return
-                    }
-                    if (event.text.length > 0 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0
-                            && event.text.charCodeAt(0) >= 0x20) {
-                        if (handOver(event.text))
-                            event.accepted = true
-                        return
-                    }
-                    if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
-                        return
-                    if (event.key === Qt.Key_Backspace) {
-                        if (textPieces.length === 0 && preeditText === "" && field.controller.removeEmptyBlock(field.blockId)) {
-                            event.accepted = true
-                        } else if (!first && plainCaret && cursorPosition === 0) {
-                            const at = textPieces.join(index, true)
-                            if (at >= 0)
-                                field.takeFocus(at)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Delete) {
-                        if (!last && plainCaret && cursorPosition === length) {
-                            const at = textPieces.join(index, false)
-                            if (at >= 0)
-                                field.takeFocus(at)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Left) {
-                        if (!first && plainCaret && cursorPosition === 0) {
-                            pieceRepeater.itemAt(index - 1).takeFocus(-1)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Right) {
-                        if (!last && plainCaret && cursorPosition === length) {
-                            pieceRepeater.itemAt(index + 1).takeFocus(0)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Up) {
-                        if (cursorRectangle.y <= positionToRectangle(0).y) {
-                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
-                            if (!first) {
-                                pieceRepeater.itemAt(index - 1).takeFocusAt(sceneX, true)
-                                event.accepted = true
-                            } else if (field.wrapper.moveCaretOut(-1, sceneX)) {
-                                event.accepted = true
-                            }
-                        }
-                    } else if (event.key === Qt.Key_Down) {
-                        if (cursorRectangle.y >= positionToRectangle(length).y) {
-                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
-                            if (!last) {
-                                pieceRepeater.itemAt(index + 1).takeFocusAt(sceneX, false)
-                                event.accepted = true
-                            } else if (field.wrapper.moveCaretOut(1, sceneX)) {
-                                event.accepted = true
-                            }
-                        }
+                    case BlockTextKeys.PreviousPiece: pieceRepeater.itemAt(index - 1).takeFocus(-1); event.accepted = true; break
+                    case BlockTextKeys.NextPiece: pieceRepeater.itemAt(index + 1).takeFocus(0); event.accepted = true; break
+                    case BlockTextKeys.PieceAbove:
+                        pieceRepeater.itemAt(index - 1).takeFocusAt(caretSceneX(), true)
+                        event.accepted = true
+                        break
+                    case BlockTextKeys.PieceBelow:
+                        pieceRepeater.itemAt(index + 1).takeFocusAt(caretSceneX(), false)
+                        event.accepted = true
+                        break
+                    case BlockTextKeys.BlockAbove: event.accepted = field.wrapper.moveCaretOut(-1, caretSceneX()); break
+                    case BlockTextKeys.BlockBelow: event.accepted = field.wrapper.moveCaretOut(1, caretSceneX()); break
                     }
                 }
 

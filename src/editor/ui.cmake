@@ -9,6 +9,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockTypeForeign.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
     editor/EditHistory.cpp editor/EditHistory.h
+    editor/BlockTextKeys.cpp editor/BlockTextKeys.h
     editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h
