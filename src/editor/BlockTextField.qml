@@ -169,19 +169,14 @@ Item {
                         field.takeFocus(textPieces.start(index) + start + inserted.length)
                     return result !== BlockTextPieces.NotHandled
                 }
-                readonly property bool plainCaret: selectionStart === selectionEnd && preeditText === ""
-                // Of a long text only the pieces within a view's height of the view are
-                // drawn. A text field out of view still puts some of its lines in the
-                // scene: the 60 pieces of 2 MB drew ten times the glyphs the view shows,
-                // and every frame, one per key among them, drew them all again.
+                // Of a long text only the pieces near the view are drawn (BlockListScroll).
                 readonly property bool nearView: {
                     const list = field.wrapper ? field.wrapper.listView : null
                     if (!list || pieceRepeater.count <= 1)
                         return true
                     // What moves the piece in the view; mapToItem alone is not followed.
                     void [list.contentY, list.height, field.wrapper.y, edit.y]
-                    const top = edit.mapToItem(list, 0, 0).y
-                    return top + edit.height > -list.height && top < 2 * list.height
+                    return list.scrolling.isNearView(edit.mapToItem(list, 0, 0).y, edit.height, list.height)
                 }
                 opacity: nearView ? 1 : 0
 

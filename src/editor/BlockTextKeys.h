@@ -48,5 +48,6 @@ struct Caret {
     bool onLastLine = false;
 };
 
-[[nodiscard]] Action decide(int key, Qt::KeyboardModifiers modifiers, const QString& text, const Caret& caret);
+[[nodiscard]] Action decide(
+    int key, Qt::KeyboardModifiers modifiers, const QString& text, const Caret& caret);
 }

@@ -5,6 +5,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockEdits.cpp editor/BlockEdits.h
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
+    editor/BlockListScroll.cpp editor/BlockListScroll.h
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/BlockTypeForeign.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
