@@ -19,11 +19,13 @@ public:
 
     // A scroll position (contentY) within the content: a content shorter than the
     // view rests at its beginning.
-    [[nodiscard]] Q_INVOKABLE static qreal clamped(qreal y, qreal originY, qreal contentHeight, qreal viewHeight);
+    [[nodiscard]] Q_INVOKABLE static qreal clamped(
+        qreal y, qreal originY, qreal contentHeight, qreal viewHeight);
     // The scroll position that shows [top, bottom) of the content clear of the top
     // and bottom, moving as little as it can (the bottom wins where both do not
     // fit): contentY itself when it shows it already.
-    [[nodiscard]] Q_INVOKABLE static qreal revealing(qreal top, qreal bottom, qreal contentY, qreal viewHeight);
+    [[nodiscard]] Q_INVOKABLE static qreal revealing(
+        qreal top, qreal bottom, qreal contentY, qreal viewHeight);
 
     // Whether a piece of a long text at top (in the view) with that height is
     // within a view's height of the view, and so drawn. A text field out of view

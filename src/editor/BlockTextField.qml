@@ -189,51 +189,46 @@ Item {
                 function caretSceneX() {
                     return mapToItem(null, cursorRectangle.x, 0).x
                 }
-                // The editor decides what the key does (BlockTextKeys); this only does it.
-                Keys.onPressed: (event) => {
-                    const action = textPieces.keyAction(index, event.key, event.modifiers, event.text,
-                                                        cursorPosition, selectionStart, selectionEnd, length,
-                                                        preeditText !== "",
-                                                        cursorRectangle.y <= positionToRectangle(0).y,
-                                                        cursorRectangle.y >= positionToRectangle(length).y)
+                function joinPieces(before) {
+                    const at = textPieces.join(index, before)
+                    if (at >= 0)
+                        field.takeFocus(at)
+                    return true
+                }
+                // What the editor decides a key does here (a BlockTextKeys action).
+                function keyAction(event) {
+                    return textPieces.keyAction(index, event.key, event.modifiers, event.text, cursorPosition,
+                                                selectionStart, selectionEnd, length, preeditText !== "",
+                                                cursorRectangle.y <= positionToRectangle(0).y,
+                                                cursorRectangle.y >= positionToRectangle(length).y)
+                }
+                // Does it; true when that took the key from the field's own editing.
+                function perform(action, event) {
                     switch (action) {
-                    case BlockTextKeys.TabForward:
-                    case BlockTextKeys.TabBackward:
-                        event.accepted = field.controller.caret.tab(field.blockId, "", action === BlockTextKeys.TabForward)
-                        break
-                    case BlockTextKeys.Split: event.accepted = handOver("\n"); break
-                    case BlockTextKeys.Type: event.accepted = handOver(event.text); break
-                    case BlockTextKeys.Paste: event.accepted = handOver(field.controller.clipboardText()); break
-                    case BlockTextKeys.Copy: sync.copy(selectionStart, selectionEnd); event.accepted = true; break
+                    case BlockTextKeys.TabForward: return field.controller.caret.tab(field.blockId, "", true)
+                    case BlockTextKeys.TabBackward: return field.controller.caret.tab(field.blockId, "", false)
+                    case BlockTextKeys.Split: return handOver("\n")
+                    case BlockTextKeys.Type: return handOver(event.text)
+                    case BlockTextKeys.Paste: return handOver(field.controller.clipboardText())
+                    case BlockTextKeys.Copy: sync.copy(selectionStart, selectionEnd); return true
                     case BlockTextKeys.Cut:
                         sync.copy(selectionStart, selectionEnd)
                         remove(selectionStart, selectionEnd)
-                        event.accepted = true
-                        break
-                    case BlockTextKeys.Swallow: event.accepted = true; break
-                    case BlockTextKeys.RemoveEmptyBlock: event.accepted = field.controller.removeEmptyBlock(field.blockId); break
-                    case BlockTextKeys.JoinWithPrevious:
-                    case BlockTextKeys.JoinWithNext: {
-                        const at = textPieces.join(index, action === BlockTextKeys.JoinWithPrevious)
-                        if (at >= 0)
-                            field.takeFocus(at)
-                        event.accepted = true
-                        break
-                    }
-                    case BlockTextKeys.PreviousPiece: pieceRepeater.itemAt(index - 1).takeFocus(-1); event.accepted = true; break
-                    case BlockTextKeys.NextPiece: pieceRepeater.itemAt(index + 1).takeFocus(0); event.accepted = true; break
-                    case BlockTextKeys.PieceAbove:
-                        pieceRepeater.itemAt(index - 1).takeFocusAt(caretSceneX(), true)
-                        event.accepted = true
-                        break
-                    case BlockTextKeys.PieceBelow:
-                        pieceRepeater.itemAt(index + 1).takeFocusAt(caretSceneX(), false)
-                        event.accepted = true
-                        break
-                    case BlockTextKeys.BlockAbove: event.accepted = field.wrapper.moveCaretOut(-1, caretSceneX()); break
-                    case BlockTextKeys.BlockBelow: event.accepted = field.wrapper.moveCaretOut(1, caretSceneX()); break
+                        return true
+                    case BlockTextKeys.Swallow: return true
+                    case BlockTextKeys.RemoveEmptyBlock: return field.controller.removeEmptyBlock(field.blockId)
+                    case BlockTextKeys.JoinWithPrevious: return joinPieces(true)
+                    case BlockTextKeys.JoinWithNext: return joinPieces(false)
+                    case BlockTextKeys.PreviousPiece: pieceRepeater.itemAt(index - 1).takeFocus(-1); return true
+                    case BlockTextKeys.NextPiece: pieceRepeater.itemAt(index + 1).takeFocus(0); return true
+                    case BlockTextKeys.PieceAbove: pieceRepeater.itemAt(index - 1).takeFocusAt(caretSceneX(), true); return true
+                    case BlockTextKeys.PieceBelow: pieceRepeater.itemAt(index + 1).takeFocusAt(caretSceneX(), false); return true
+                    case BlockTextKeys.BlockAbove: return field.wrapper.moveCaretOut(-1, caretSceneX())
+                    case BlockTextKeys.BlockBelow: return field.wrapper.moveCaretOut(1, caretSceneX())
+                    default: return false
                     }
                 }
+                Keys.onPressed: (event) => event.accepted = perform(keyAction(event), event)
 
                 readonly property alias marks: spellingMarks
                 SpellingMarks {
