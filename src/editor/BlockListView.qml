@@ -4,7 +4,8 @@ import Tovra
 // The scrolling column of blocks. Delegates are made as they come into view;
 // the block holding the caret is kept as the current item so its field lives on
 // while scrolled away. Focus requests, scrolling to a new block and keeping the
-// caret in view are handled here, where the geometry is.
+// caret in view are handled here, where the geometry is; the rules they follow
+// are BlockListScroll's.
 ListView {
     id: list
 
