@@ -4,7 +4,8 @@ import Tovra
 // The scrolling column of blocks. Delegates are made as they come into view;
 // the block holding the caret is kept as the current item so its field lives on
 // while scrolled away. Focus requests, scrolling to a new block and keeping the
-// caret in view are handled here, where the geometry is.
+// caret in view are handled here, where the geometry is; the rules they follow
+// are BlockListScroll's.
 ListView {
     id: list
 
@@ -118,8 +119,11 @@ ListView {
         easing.bezierCurve: TovraAnimation.bezierCurve(0.35, 0.82)
     }
 
+    // Its scrolling rules, which the fields of long texts read too.
+    readonly property BlockListScroll scrolling: BlockListScroll {}
+
     function scrollTo(y, animated) {
-        const target = Math.max(list.originY, Math.min(y, list.originY + list.contentHeight - list.height))
+        const target = list.scrolling.clamped(y, list.originY, list.contentHeight, list.height)
         scrollAnimation.stop()
         if (animated) {
             scrollAnimation.from = list.contentY
@@ -144,46 +148,32 @@ ListView {
         return item
     }
 
-    // The caret's horizontal scene position while Up and Down move it from block
-    // to block, so that it does not drift on lines of different lengths; -1 once
-    // the caret moves any other way.
-    property real desiredCaretX: -1
-    property bool movingCaretVertically: false
+    // Up and Down from block to block keep the caret's column (BlockListScroll).
     function moveCaretVertically(item, sceneX, atLastLine) {
-        if (desiredCaretX < 0)
-            desiredCaretX = sceneX
-        movingCaretVertically = true
-        item.takeFocusAt(desiredCaretX, atLastLine)
-        movingCaretVertically = false
+        item.takeFocusAt(list.scrolling.verticalMoveStarts(sceneX), atLastLine)
+        list.scrolling.verticalMoveEnds()
     }
     function caretMoved() {
-        if (!movingCaretVertically)
-            desiredCaretX = -1
+        list.scrolling.caretMoved()
     }
 
-    // Keeps a rectangle of an item (the caret, say) inside the visible area, clear
-    // of the title-bar area at the top and of the bottom edge.
+    // Keeps a rectangle of an item (the caret, say) inside the visible area.
     function reveal(item, rect) {
         if (scrollAnimation.running)
             return
         const top = item.mapToItem(list.contentItem, rect.x, rect.y).y
-        const bottom = top + rect.height
-        if (bottom > list.contentY + list.height - 24)
-            scrollTo(bottom - list.height + 24, false)
-        else if (top < list.contentY + 56)
-            scrollTo(top - 56, false)
+        const y = list.scrolling.revealing(top, top + rect.height, list.contentY, list.height)
+        if (y !== list.contentY)
+            scrollTo(y, false)
     }
 
-    // A block inserted on top of a view resting at its beginning (a heading given
-    // back when a banner goes) shows up there instead of above the view.
-    property bool restingAtTop: true
     Connections {
         target: list.controller.blocks
         function onRowsAboutToBeInserted(parent, first, last) {
-            list.restingAtTop = list.atYBeginning
+            list.scrolling.rowsAboutToBeInserted(list.atYBeginning)
         }
         function onRowsInserted(parent, first, last) {
-            if (first === 0 && list.restingAtTop)
+            if (list.scrolling.keepsBeginning(first))
                 Qt.callLater(list.positionViewAtBeginning)
         }
     }

@@ -169,19 +169,14 @@ Item {
                         field.takeFocus(textPieces.start(index) + start + inserted.length)
                     return result !== BlockTextPieces.NotHandled
                 }
-                readonly property bool plainCaret: selectionStart === selectionEnd && preeditText === ""
-                // Of a long text only the pieces within a view's height of the view are
-                // drawn. A text field out of view still puts some of its lines in the
-                // scene: the 60 pieces of 2 MB drew ten times the glyphs the view shows,
-                // and every frame, one per key among them, drew them all again.
+                // Of a long text only the pieces near the view are drawn (BlockListScroll).
                 readonly property bool nearView: {
                     const list = field.wrapper ? field.wrapper.listView : null
                     if (!list || pieceRepeater.count <= 1)
                         return true
                     // What moves the piece in the view; mapToItem alone is not followed.
                     void [list.contentY, list.height, field.wrapper.y, edit.y]
-                    const top = edit.mapToItem(list, 0, 0).y
-                    return top + edit.height > -list.height && top < 2 * list.height
+                    return list.scrolling.isNearView(edit.mapToItem(list, 0, 0).y, edit.height, list.height)
                 }
                 opacity: nearView ? 1 : 0
 
@@ -190,90 +185,50 @@ Item {
                 onCursorRectangleChanged: if (activeFocus) field.wrapper.reveal(edit, cursorRectangle)
                 onCursorPositionChanged: if (activeFocus) field.wrapper.caretMoved()
 
-                Keys.onPressed: (event) => {
-                    // Tab types a tab where the block holds one; otherwise the editor
-                    // moves the caret on (or out of the document).
-                    const tab = KeyPress.tabStep(event)
-                    if (tab !== 0) {
-                        event.accepted = field.controller.caret.tab(field.blockId, "", tab > 0)
-                        return
-                    }
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        if ((event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0 && handOver("\n"))
-                            event.accepted = true
-                        return
-                    }
-                    // A long line shown broken keeps its spaces on the clipboard.
-                    if (event.matches(StandardKey.Copy) || event.matches(StandardKey.Cut)) {
-                        if (selectionEnd > selectionStart) {
-                            sync.copy(selectionStart, selectionEnd)
-                            if (event.matches(StandardKey.Cut))
-                                remove(selectionStart, selectionEnd)
-                        }
-                        event.accepted = true
-                        return
-                    }
-                    if (event.matches(StandardKey.Paste)) {
-                        if (handOver(field.controller.clipboardText()))
-                            event.accepted = true
-                        return
-                    }
-                    if (event.text.length > 0 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0
-                            && event.text.charCodeAt(0) >= 0x20) {
-                        if (handOver(event.text))
-                            event.accepted = true
-                        return
-                    }
-                    if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
-                        return
-                    if (event.key === Qt.Key_Backspace) {
-                        if (textPieces.length === 0 && preeditText === "" && field.controller.removeEmptyBlock(field.blockId)) {
-                            event.accepted = true
-                        } else if (!first && plainCaret && cursorPosition === 0) {
-                            const at = textPieces.join(index, true)
-                            if (at >= 0)
-                                field.takeFocus(at)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Delete) {
-                        if (!last && plainCaret && cursorPosition === length) {
-                            const at = textPieces.join(index, false)
-                            if (at >= 0)
-                                field.takeFocus(at)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Left) {
-                        if (!first && plainCaret && cursorPosition === 0) {
-                            pieceRepeater.itemAt(index - 1).takeFocus(-1)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Right) {
-                        if (!last && plainCaret && cursorPosition === length) {
-                            pieceRepeater.itemAt(index + 1).takeFocus(0)
-                            event.accepted = true
-                        }
-                    } else if (event.key === Qt.Key_Up) {
-                        if (cursorRectangle.y <= positionToRectangle(0).y) {
-                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
-                            if (!first) {
-                                pieceRepeater.itemAt(index - 1).takeFocusAt(sceneX, true)
-                                event.accepted = true
-                            } else if (field.wrapper.moveCaretOut(-1, sceneX)) {
-                                event.accepted = true
-                            }
-                        }
-                    } else if (event.key === Qt.Key_Down) {
-                        if (cursorRectangle.y >= positionToRectangle(length).y) {
-                            const sceneX = mapToItem(null, cursorRectangle.x, 0).x
-                            if (!last) {
-                                pieceRepeater.itemAt(index + 1).takeFocusAt(sceneX, false)
-                                event.accepted = true
-                            } else if (field.wrapper.moveCaretOut(1, sceneX)) {
-                                event.accepted = true
-                            }
-                        }
+                // The caret's horizontal scene position, for Up and Down into another field.
+                function caretSceneX() {
+                    return mapToItem(null, cursorRectangle.x, 0).x
+                }
+                function joinPieces(before) {
+                    const at = textPieces.join(index, before)
+                    if (at >= 0)
+                        field.takeFocus(at)
+                    return true
+                }
+                // What the editor decides a key does here (a BlockTextKeys action).
+                function keyAction(event) {
+                    return textPieces.keyAction(index, event.key, event.modifiers, event.text, cursorPosition,
+                                                selectionStart, selectionEnd, length, preeditText !== "",
+                                                cursorRectangle.y <= positionToRectangle(0).y,
+                                                cursorRectangle.y >= positionToRectangle(length).y)
+                }
+                // Does it; true when that took the key from the field's own editing.
+                function perform(action, event) {
+                    switch (action) {
+                    case BlockTextKeys.TabForward: return field.controller.caret.tab(field.blockId, "", true)
+                    case BlockTextKeys.TabBackward: return field.controller.caret.tab(field.blockId, "", false)
+                    case BlockTextKeys.Split: return handOver("\n")
+                    case BlockTextKeys.Type: return handOver(event.text)
+                    case BlockTextKeys.Paste: return handOver(field.controller.clipboardText())
+                    case BlockTextKeys.Copy: sync.copy(selectionStart, selectionEnd); return true
+                    case BlockTextKeys.Cut:
+                        sync.copy(selectionStart, selectionEnd)
+                        remove(selectionStart, selectionEnd)
+                        return true
+                    case BlockTextKeys.Swallow: return true
+                    case BlockTextKeys.RemoveEmptyBlock: return field.controller.removeEmptyBlock(field.blockId)
+                    case BlockTextKeys.JoinWithPrevious: return joinPieces(true)
+                    case BlockTextKeys.JoinWithNext: return joinPieces(false)
+                    case BlockTextKeys.PreviousPiece: pieceRepeater.itemAt(index - 1).takeFocus(-1); return true
+                    case BlockTextKeys.NextPiece: pieceRepeater.itemAt(index + 1).takeFocus(0); return true
+                    case BlockTextKeys.PieceAbove: pieceRepeater.itemAt(index - 1).takeFocusAt(caretSceneX(), true); return true
+                    case BlockTextKeys.PieceBelow: pieceRepeater.itemAt(index + 1).takeFocusAt(caretSceneX(), false); return true
+                    case BlockTextKeys.BlockAbove: return field.wrapper.moveCaretOut(-1, caretSceneX())
+                    case BlockTextKeys.BlockBelow: return field.wrapper.moveCaretOut(1, caretSceneX())
+                    default: return false
                     }
                 }
+                Keys.onPressed: (event) => event.accepted = perform(keyAction(event), event)
 
                 readonly property alias marks: spellingMarks
                 SpellingMarks {

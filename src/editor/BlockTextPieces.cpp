@@ -1,6 +1,7 @@
 #include "BlockTextPieces.h"
 
 #include "BlockListModel.h"
+#include "BlockTextKeys.h"
 #include "EditorController.h"
 
 namespace {
@@ -327,4 +328,23 @@ QVariant BlockTextPieces::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> BlockTextPieces::roleNames() const
 {
     return {{TextRole, "pieceText"}};
+}
+
+int BlockTextPieces::keyAction(int index, int key, int modifiers, const QString& text, int position,
+    int selectionStart, int selectionEnd, int pieceLength, bool composing, bool onFirstLine,
+    bool onLastLine) const
+{
+    const BlockTextKeys::Caret caret {
+        .position = position,
+        .selectionStart = selectionStart,
+        .selectionEnd = selectionEnd,
+        .pieceLength = pieceLength,
+        .pieceIndex = index,
+        .pieceCount = count(),
+        .blockEmpty = length() == 0,
+        .composing = composing,
+        .onFirstLine = onFirstLine,
+        .onLastLine = onLastLine,
+    };
+    return BlockTextKeys::decide(key, Qt::KeyboardModifiers(modifiers), text, caret);
 }

@@ -88,6 +88,11 @@ public:
     // separator goes and the two pieces join. Returns the caret's position in the
     // block's text afterwards, or -1 when there is nothing to join.
     Q_INVOKABLE int join(int index, bool before);
+    // What a key pressed in the field of a piece does (a BlockTextKeys::Action),
+    // given where the field's caret stands in it.
+    [[nodiscard]] Q_INVOKABLE int keyAction(int index, int key, int modifiers, const QString& text,
+        int position, int selectionStart, int selectionEnd, int pieceLength, bool composing, bool onFirstLine,
+        bool onLastLine) const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;

@@ -5,10 +5,12 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockEdits.cpp editor/BlockEdits.h
     editor/BlockLook.cpp editor/BlockLook.h
     editor/BlockListModel.cpp editor/BlockListModel.h
+    editor/BlockListScroll.cpp editor/BlockListScroll.h
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/BlockTypeForeign.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
     editor/EditHistory.cpp editor/EditHistory.h
+    editor/BlockTextKeys.cpp editor/BlockTextKeys.h
     editor/BlockTextPieces.cpp editor/BlockTextPieces.h
     editor/BlockTextSync.cpp editor/BlockTextSync.h
     editor/CaretBlinkTimeout.cpp editor/CaretBlinkTimeout.h

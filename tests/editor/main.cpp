@@ -12,6 +12,8 @@ int runImageTests(int argc, char** argv);
 int runPictureImportTests(int argc, char** argv);
 int runBlockModelTests(int argc, char** argv);
 int runHistoryTests(int argc, char** argv);
+int runListScrollTests(int argc, char** argv);
+int runTextKeysTests(int argc, char** argv);
 int runTextPiecesTests(int argc, char** argv);
 int runCaretBlinkTests(int argc, char** argv);
 int runCaretTests(int argc, char** argv);
@@ -34,6 +36,8 @@ int main(int argc, char** argv)
             {"PictureImportTest", runPictureImportTests},
             {"BlockModelTest", runBlockModelTests},
             {"HistoryTest", runHistoryTests},
+            {"ListScrollTest", runListScrollTests},
+            {"TextKeysTest", runTextKeysTests},
             {"TextPiecesTest", runTextPiecesTests},
             {"CaretBlinkTest", runCaretBlinkTests},
             {"CaretTest", runCaretTests},
