@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
@@ -29,6 +28,7 @@ EditorController::EditorController(QObject* parent)
     , m_standIn(TovraDocument::make(Space::work, timestampNow()))
 {
     connect(&m_pictureDecoder, &PictureDecoder::decoded, this, &EditorController::onPictureDecoded);
+    connect(&m_focusLater, &SteppedTimer::timeout, this, [this] { focusBlock(m_focusLaterBlock); });
 }
 
 EditorController::EditorController(AppState* appState, const QUuid& documentId, QObject* parent)
@@ -299,7 +299,9 @@ void EditorController::focusOnAppearance()
 void EditorController::focusLater(const QString& blockId, int delayMs)
 {
     // Runs even if the user clicked elsewhere meanwhile; dies with the editor.
-    QTimer::singleShot(delayMs, this, [this, blockId] { focusBlock(blockId); });
+    m_focusLaterBlock = blockId;
+    m_focusLater.setInterval(delayMs);
+    m_focusLater.start();
 }
 
 // Block operations

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Space.h"
+#include "SteppedTimer.h"
 #include "TovraDocument.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -176,7 +176,7 @@ private:
     bool m_showAbout = false;
     std::optional<QString> m_lastError;
     QStringList m_keptExternalCopies;
-    QTimer m_saveTimer;
+    SteppedTimer m_saveTimer {saveDebounceMs};
     QString m_storePath;
     QString m_lastTitle;
     // Set while documentChanged is emitted for an editBlockContent.
