@@ -17,6 +17,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SpringCurve.cpp shell/SpringCurve.h
+    shell/TestLines.cpp shell/TestLines.h
     shell/TovraAnimation.cpp shell/TovraAnimation.h
     shell/QuitOnSignal.cpp shell/QuitOnSignal.h
     shell/ReexposeFilter.cpp shell/ReexposeFilter.h

@@ -1,0 +1,14 @@
+#pragma once
+
+class QQuickWindow;
+
+// Lines on stderr for the end-to-end tests, only when TOVRA_TEST_LINES is set, so that
+// they wait for what happened instead of guessing from the pixels or the clock:
+//   tovra-ready       the main window takes input: the launch overlay, which takes the
+//                     pointer while it is there, has faded away and a frame without
+//                     it is on screen (printed once)
+//   tovra-focus NAME  the keyboard focus went to the control with that objectName, in
+//                     any of the app's windows
+namespace TestLines {
+void watchIfRequested(QQuickWindow* mainWindow);
+}
