@@ -6,7 +6,6 @@
 # the drop and the new one after it; the chip's release outside adds nothing.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26    # FirePalette.editorSurface
 DIVIDER=44,42,40    # white at 0.06 over the surface
 
 e2e_start_x 1400x1000x24
@@ -16,15 +15,8 @@ mkdir -p "$(dirname "$E2E_STORE")"
 python3 "$(dirname "$0")/fixtures/tall_picture_store.py" "$E2E_STORE"
 cp "$E2E_STORE" "$E2E_TMP/before.json"
 e2e_start_app
-e2e_window_geometry
+e2e_wait_for_editor
 WX=$E2E_WX WY=$E2E_WY
-
-# The launch overlay has lifted once the surface shows at the top edge.
-for i in $(seq 60); do
-    e2e_screenshot "$E2E_TMP/start.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((WX + 550)) $((WY + 2)))" "$SURFACE" 1 && break
-    sleep 0.2
-done
 
 window_stayed() {
     e2e_window_geometry

@@ -55,8 +55,9 @@ e2e_window_geometry
 [[ $(md5sum < "$E2E_STORE") == "$before" ]] || e2e_fail "a tick released off its button changed the store"
 
 # The quick-add field under the clock card, then the first item's tick below it.
+log_before_field=$(e2e_log_lines)
 xdotool mousemove $((wx + E2E_WW - 125)) $((wy + 243)) click 1
-sleep 0.2
+e2e_wait_for 10 e2e_focus_went_to quickAddField "$log_before_field" || e2e_fail "the click gave the quick-add field no caret"
 e2e_type "Buy stamps"
 e2e_key Return
 e2e_wait_for 10 e2e_store_has '"text":"Buy stamps"' || e2e_fail "the quick-added task is not in data.json"

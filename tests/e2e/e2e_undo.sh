@@ -60,7 +60,6 @@ MENU_ENTRY="220x36+$X+$((Y + 2))"
 e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/typed.png" "$MENU_ENTRY" 2000 ||
     e2e_fail "the secondary click opened no menu"
 xdotool mousemove $((X + 50)) $((Y + 16))
-sleep 0.2
 xdotool mousedown 1
 sleep 0.1
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the click's release"

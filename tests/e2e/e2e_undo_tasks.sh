@@ -54,7 +54,7 @@ e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_in || e2e_fail "the tasks panel di
 
 # Typing at the end of the draft's body.
 xdotool mousemove $((wx + 250)) $((wy + 125)) click 1
-sleep 0.2
+e2e_wait_for 10 e2e_focus_is blockTextEdit || e2e_fail "the click gave the draft no caret"
 e2e_key End
 e2e_type " five"
 expect_stored "one two three four five|True" "the typing was not saved"

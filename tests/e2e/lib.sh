@@ -75,6 +75,21 @@ e2e_start_x() {
     e2e_fail "Xvfb does not take connections: $(cat "$E2E_TMP/xvfb.log")"
 }
 
+# True when an XEmbed tray host owns the screen's tray selection: a tray icon made now
+# is taken in.
+e2e_tray_host_running() {
+    python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+sys.exit(0 if display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)) else 1)'
+}
+
 e2e_start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -206,6 +221,8 @@ e2e_app_ready() { grep -qx "tovra-ready" "$E2E_APP_LOG" 2>/dev/null; }
 # True once the keyboard focus went to the control named $1 (its objectName) after
 # line $2 of the app's log (0: since the start); see e2e_log_lines.
 e2e_focus_went_to() { tail -n +$(($2 + 1)) "$E2E_APP_LOG" 2>/dev/null | grep -qx "tovra-focus $1"; }
+# True when the last focus line names the control $1: it has the keyboard now.
+e2e_focus_is() { [[ $(grep "^tovra-focus " "$E2E_APP_LOG" 2>/dev/null | tail -n1) == "tovra-focus $1" ]]; }
 # How many lines the app's log holds so far.
 e2e_log_lines() { wc -l <"$E2E_APP_LOG"; }
 
