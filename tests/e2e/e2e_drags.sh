@@ -28,7 +28,7 @@ store_unchanged() {
 
 # 1. The "Heading" chip of the block bar, pressed and dragged up and away.
 CX=$((WX + 40)) CY=$((WY + E2E_WH - 28))
-xdotool mousemove "$CX" "$CY" sleep 0.2 mousedown 1
+xdotool mousemove "$CX" "$CY" mousedown 1
 for i in $(seq 12); do xdotool mousemove_relative -- 12 -20; sleep 0.03; done
 sleep 0.3
 window_stayed "chip dragged off"
@@ -46,7 +46,7 @@ for y in $(seq 80 260); do
     if e2e_near "$(e2e_pixel "$E2E_TMP/column.png" $((WX + 700)) $((WY + y)))" "$DIVIDER" 3; then DY=$y; break; fi
 done
 [[ -n $DY ]] || e2e_fail "no divider line on screen"
-xdotool mousemove $((WX + 700)) $((WY + DY)) sleep 0.2 mousedown 1
+xdotool mousemove $((WX + 700)) $((WY + DY)) mousedown 1
 for i in $(seq 30); do xdotool mousemove_relative -- 0 10; sleep 0.03; done
 sleep 0.4
 window_stayed "divider dragged past the picture"

@@ -47,7 +47,6 @@ Y=$(((line_top + line_bottom) / 2))
 
 # Secondary click on the third line's block: nothing changes before the release.
 xdotool mousemove "$X" "$Y"
-sleep 0.2
 start_geometry="$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH"
 xdotool mousedown 3
 sleep 0.2
