@@ -111,7 +111,9 @@ e2e_wait_for 10 panel_closed || e2e_fail "a second click did not close the panel
 # Closing the main window only hides it: the app and its icon stay.
 main_shown() { e2e_window_of_size "WIDTH >= 800" >/dev/null; }
 main_hidden() { ! main_shown; }
-xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) click 1
+e2e_wait_for 10 e2e_app_ready || e2e_fail "the main window never got ready"
+close_at=$(e2e_control_center Close)
+xdotool mousemove $close_at click 1
 e2e_wait_for 10 main_hidden || e2e_fail "closing did not hide the main window"
 # That the app lives on shows below too: its tray menu still opens and works.
 e2e_is_child "$E2E_APP_PID" || e2e_fail "closing the window ended the app"

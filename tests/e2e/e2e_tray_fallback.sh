@@ -80,7 +80,8 @@ panel_gone() { ! e2e_window_of_size "WIDTH == 300" >/dev/null; }
 e2e_wait_for 10 panel_gone || e2e_fail "the panel stayed open after a click in the window"
 
 # Without a tray, the window's close control ends the app, the spark kept.
-xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) click 1
+close_at=$(e2e_control_center Close)
+xdotool mousemove $close_at click 1
 e2e_wait_app_exit 10
 grep -q '"content":"fallback spark"' "$E2E_STORE" || e2e_fail "the spark was lost on close"
 echo "PASS: in-window timer label and focus panel"

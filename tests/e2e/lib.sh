@@ -223,6 +223,15 @@ e2e_app_ready() { grep -qx "tovra-ready" "$E2E_APP_LOG" 2>/dev/null; }
 e2e_focus_went_to() { tail -n +$(($2 + 1)) "$E2E_APP_LOG" 2>/dev/null | grep -qx "tovra-focus $1"; }
 # True when the last focus line names the control $1: it has the keyboard now.
 e2e_focus_is() { [[ $(grep "^tovra-focus " "$E2E_APP_LOG" 2>/dev/null | tail -n1) == "tovra-focus $1" ]]; }
+# Prints "X Y", the screen point at the middle of the control whose accessible name is
+# $1, as the app listed its controls when it got ready (tovra-control lines).
+e2e_control_center() {
+    awk -v name="$1" '$1 == "tovra-control" {
+        n = $0
+        for (i = 1; i <= 5; ++i) sub(/^[^ ]+ /, "", n)
+        if (n == name) at = ($2 + int($4 / 2)) " " ($3 + int($5 / 2))
+    } END { if (at == "") exit 1; print at }' "$E2E_APP_LOG" || e2e_fail "the app lists no control named \"$1\""
+}
 # How many lines the app's log holds so far.
 e2e_log_lines() { wc -l <"$E2E_APP_LOG"; }
 
