@@ -27,8 +27,9 @@ wx=$E2E_WX wy=$E2E_WY
 
 e2e_wait_for_editor
 
-# The toggle sits left of the flow button at the bottom right.
-xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
+# The tasks toggle, found by its name.
+tasks_at=$(e2e_control_center Tasks)
+xdotool mousemove $tasks_at click 1
 # The panel's background at $2 points from the window's right edge, near the bottom.
 panel_reaches() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW - $2)) $((wy + E2E_WH - 40)))" "$PANEL" 3; }
 e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 4 || e2e_fail "the tasks panel did not slide in"
