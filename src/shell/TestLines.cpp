@@ -36,7 +36,8 @@ void printControls(QAccessibleInterface* node, int depth = 0)
     const QAccessible::State state = node->state();
     if (state.invisible || state.offscreen)
         return;
-    const QString name = node->text(QAccessible::Name);
+    // One line each, whatever the name holds.
+    const QString name = node->text(QAccessible::Name).simplified();
     const QRect rect = node->rect();
     if (!name.isEmpty() && !rect.isEmpty()) {
         printLine(QStringLiteral("tovra-control %1 %2 %3 %4 %5")
