@@ -18,6 +18,7 @@
 #include "StartupHeapTrim.h"
 #include "StartupTrace.h"
 #include "StoreFile.h"
+#include "TestLines.h"
 #include "TrayItem.h"
 #include "WindowFit.h"
 
@@ -125,6 +126,7 @@ int TovraApp::run()
     StartupTrace::mark("window-shown");
     if (auto* window = qobject_cast<QQuickWindow*>(mainWindow())) {
         ReexposeFilter::install(window);
+        TestLines::watchIfRequested(window);
         StartupHeapTrim::afterFirstFrame(window);
         // The dictionary is read once the window shows its first frame; the marks
         // it brings are there long before the launch overlay lifts.

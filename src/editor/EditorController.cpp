@@ -7,7 +7,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
@@ -30,6 +29,7 @@ EditorController::EditorController(QObject* parent)
 {
     // A block whose bytes turn out to be a picture, or none, may make a banner or end one.
     connect(&m_pictures, &EditorPictures::revisionChanged, this, &EditorController::updateFirstBlockIsBanner);
+    connect(&m_focusLater, &SteppedTimer::timeout, this, [this] { focusBlock(m_focusLaterBlock); });
 }
 
 EditorController::EditorController(AppState* appState, const QUuid& documentId, QObject* parent)
@@ -301,7 +301,9 @@ void EditorController::focusOnAppearance()
 void EditorController::focusLater(const QString& blockId, int delayMs)
 {
     // Runs even if the user clicked elsewhere meanwhile; dies with the editor.
-    QTimer::singleShot(delayMs, this, [this, blockId] { focusBlock(blockId); });
+    m_focusLaterBlock = blockId;
+    m_focusLater.setInterval(delayMs);
+    m_focusLater.start();
 }
 
 // Block operations

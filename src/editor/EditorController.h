@@ -7,6 +7,7 @@
 #include "EditorCaret.h"
 #include "EditorPictures.h"
 #include "PictureImport.h"
+#include "SteppedTimer.h"
 #include "TovraDocument.h"
 
 #include <QObject>
@@ -195,4 +196,7 @@ private:
     BlockDrag m_blockDrag {*this};
     PictureImport m_pictureImport {*this};
     EditorCaret m_caret {*this};
+    // The caret's move a moment after an add; a later request replaces an earlier one.
+    SteppedTimer m_focusLater {focusAfterAddMs};
+    QString m_focusLaterBlock;
 };

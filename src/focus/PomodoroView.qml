@@ -31,6 +31,8 @@ Item {
     // The delayed request gives way to the user: if the focus has moved since it
     // was made (Tab pressed at once, on a slow machine), it does nothing.
     property Item focusWhenRequested: null
+    // The delayed request has not fired yet.
+    readonly property bool fieldFocusPending: focusTimer.running
     function requestFieldFocus(delay) {
         focusWhenRequested = Window.activeFocusItem
         focusTimer.interval = delay

@@ -37,6 +37,7 @@ Window {
     // focused block into view before that.
     LaunchView {
         id: launchView
+        objectName: "launchView"
         width: window.width
         height: window.height
     }

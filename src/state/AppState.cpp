@@ -41,10 +41,8 @@ AppState::AppState(const QString& storePath, QObject* parent)
     , m_storePath(storePath.isEmpty() ? StoreFile::dataPath().value_or(QString()) : storePath)
     , m_clock(preciseNow)
 {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(saveDebounceMs);
     // The timer is a member: it cannot fire for a state that is gone.
-    connect(&m_saveTimer, &QTimer::timeout, this, &AppState::save);
+    connect(&m_saveTimer, &SteppedTimer::timeout, this, &AppState::save);
 
     const QString& path = m_storePath;
     StoreFile::LoadResult loaded = StoreFile::load(path);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Space.h"
+#include "SteppedTimer.h"
 #include "TovraDocument.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 #include <functional>
 #include <memory>
@@ -142,7 +142,7 @@ private:
     Space m_currentSpace = Space::work;
     std::optional<QUuid> m_openDocumentID;
     std::optional<QString> m_loadError;
-    QTimer m_saveTimer;
+    SteppedTimer m_saveTimer {saveDebounceMs};
     QString m_storePath;
     QString m_lastTitle;
     // Set while documentChanged is emitted for an editBlockContent.

@@ -6,7 +6,6 @@
 # the drop and the new one after it; the chip's release outside adds nothing.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26    # FirePalette.editorSurface
 DIVIDER=44,42,40    # white at 0.06 over the surface
 
 e2e_start_x 1400x1000x24
@@ -16,15 +15,8 @@ mkdir -p "$(dirname "$E2E_STORE")"
 python3 "$(dirname "$0")/fixtures/tall_picture_store.py" "$E2E_STORE"
 cp "$E2E_STORE" "$E2E_TMP/before.json"
 e2e_start_app
-e2e_window_geometry
+e2e_wait_for_editor
 WX=$E2E_WX WY=$E2E_WY
-
-# The launch overlay has lifted once the surface shows at the top edge.
-for i in $(seq 60); do
-    e2e_screenshot "$E2E_TMP/start.png"
-    e2e_near "$(e2e_pixel "$E2E_TMP/start.png" $((WX + 550)) $((WY + 2)))" "$SURFACE" 1 && break
-    sleep 0.2
-done
 
 window_stayed() {
     e2e_window_geometry
@@ -36,7 +28,7 @@ store_unchanged() {
 
 # 1. The "Heading" chip of the block bar, pressed and dragged up and away.
 CX=$((WX + 40)) CY=$((WY + E2E_WH - 28))
-xdotool mousemove "$CX" "$CY" sleep 0.2 mousedown 1
+xdotool mousemove "$CX" "$CY" mousedown 1
 for i in $(seq 12); do xdotool mousemove_relative -- 12 -20; sleep 0.03; done
 sleep 0.3
 window_stayed "chip dragged off"
@@ -54,7 +46,7 @@ for y in $(seq 80 260); do
     if e2e_near "$(e2e_pixel "$E2E_TMP/column.png" $((WX + 700)) $((WY + y)))" "$DIVIDER" 3; then DY=$y; break; fi
 done
 [[ -n $DY ]] || e2e_fail "no divider line on screen"
-xdotool mousemove $((WX + 700)) $((WY + DY)) sleep 0.2 mousedown 1
+xdotool mousemove $((WX + 700)) $((WY + DY)) mousedown 1
 for i in $(seq 30); do xdotool mousemove_relative -- 0 10; sleep 0.03; done
 sleep 0.4
 window_stayed "divider dragged past the picture"

@@ -162,9 +162,10 @@ cat >"$E2E_TMP/bus.conf" <<CONF
 CONF
 HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
     XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run XDG_CURRENT_DESKTOP=GNOME LANG=C.UTF-8 \
-    GSETTINGS_BACKEND=memory \
+    GSETTINGS_BACKEND=memory TOVRA_TEST_LINES=1 \
     dbus-run-session --config-file="$E2E_TMP/bus.conf" -- "$E2E_APP" >"$E2E_TMP/app-portal.log" 2>&1 &
 E2E_PIDS+=($!)
+E2E_APP_LOG=$E2E_TMP/app-portal.log
 for i in $(seq 200); do
     MAIN=$(xdotool search --onlyvisible --name '^Tovra$' 2>/dev/null | head -n1 || true)
     [[ -n $MAIN ]] && break

@@ -11,15 +11,17 @@ source "$(dirname "$0")/lib.sh"
 e2e_launch_on_empty_home
 WIN_X=$E2E_WX WIN_Y=$E2E_WY
 
-# The timer label at (124, 26) in the window opens the panel.
-xdotool mousemove $((WIN_X + 124)) $((WIN_Y + 26)) click 1
+# The timer label in the window opens the panel.
+label_at=$(e2e_control_center "Focus timer")
+log_before_panel=$(e2e_log_lines)
+xdotool mousemove $label_at click 1
 for i in $(seq 100); do
     PANEL=$(e2e_window_of_size "WIDTH == 300") && break
     sleep 0.05
 done
 [[ -n ${PANEL:-} ]] || e2e_fail "the label did not open the focus panel"
 e2e_wait_until_active "$PANEL"
-sleep 0.3
+e2e_wait_for 10 e2e_focus_went_to captureField "$log_before_panel" || e2e_fail "the capture field never took the keys"
 
 e2e_type "tab"
 e2e_key Tab Tab     # the submit button, then play

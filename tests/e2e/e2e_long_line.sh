@@ -4,7 +4,6 @@
 # exactly as it was plus what was typed.
 source "$(dirname "$0")/lib.sh"
 
-SURFACE=31,28,26          # FirePalette.editorSurface
 
 e2e_start_x
 e2e_start_wm
@@ -28,20 +27,14 @@ json.dump([document], open(sys.argv[1], "w"))
 PY
 
 e2e_start_app
-e2e_window_geometry
-# The text is drawn: light pixels in the body area once the launch overlay is gone.
+e2e_wait_for_editor
+# The text is drawn: light pixels in the body area.
 text_shown() {
-    e2e_near "$(e2e_pixel "$1" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1 || return 1
     local light
     light=$(e2e_region_fraction "$1" $((E2E_WX + 24)) $((E2E_WY + 130)) 900 300 "200,200,200" 25%)
     e2e_at_least "$light" 0.01
 }
-for i in $(seq 60); do
-    e2e_screenshot "$E2E_TMP/shown.png"
-    text_shown "$E2E_TMP/shown.png" && break
-    sleep 0.25
-done
-text_shown "$E2E_TMP/shown.png" || e2e_fail "the long line was never drawn"
+e2e_shoot_until 15 "$E2E_TMP/shown.png" text_shown || e2e_fail "the long line was never drawn"
 
 # Into the text and type: the keys land there.
 xdotool mousemove $((E2E_WX + 300)) $((E2E_WY + 200)) click 1

@@ -34,7 +34,7 @@ start_machine() {
     mkdir -p "$run"
     chmod 700 "$run"
     HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
-        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$run LANG=C.UTF-8 \
+        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$run LANG=C.UTF-8 TOVRA_TEST_LINES=1 \
         on_host "desk-$name" "$E2E_APP" >"$E2E_TMP/$name.log" 2>&1 &
     pid=$!
     E2E_PIDS+=("$pid")
@@ -52,7 +52,7 @@ start_machine() {
 # Makes machine $1's window the one the keys and screenshots go to.
 use_machine() {
     local pid=PID_$1 window=WINDOW_$1
-    E2E_APP_PID=${!pid} E2E_WINDOW=${!window}
+    E2E_APP_PID=${!pid} E2E_WINDOW=${!window} E2E_APP_LOG=$E2E_TMP/$1.log
     xdotool windowactivate "$E2E_WINDOW"
     e2e_wait_until_active "$E2E_WINDOW"
     e2e_window_geometry

@@ -19,19 +19,6 @@ central_amber() {
     e2e_region_fraction "$shot" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 "$AMBER" 15%
 }
 
-# The launch overlay has gone: the editor surface shows at the top edge.
-overlay_gone() { e2e_near "$(e2e_pixel "$1" $((E2E_WX + 550)) $((E2E_WY + 2)))" "$SURFACE" 1; }
-# ... and the last of its fade: the surface along the whole top edge, the flame alone
-# near the centre.
-empty_state_shown() {
-    local dx amber
-    overlay_gone "$1" || return 1
-    for dx in 300 550 800; do
-        e2e_near "$(e2e_pixel "$1" $((E2E_WX + dx)) "$E2E_WY")" "$SURFACE" 4 || return 1
-    done
-    amber=$(central_amber "$1")
-    e2e_at_least "$amber" 0.003 && ! e2e_at_least "$amber" 0.04
-}
 alert_shown() { e2e_at_least "$(central_amber "$1")" 0.06; }
 alert_gone() { ! e2e_at_least "$(central_amber "$1")" 0.04; }
 
@@ -42,8 +29,8 @@ e2e_window_geometry
 ((E2E_WW == 1100 && E2E_WH == 750)) || e2e_fail "window is ${E2E_WW}x${E2E_WH}, not 1100x750"
 shot=$E2E_TMP/empty.png
 # A cold start (fresh shader cache) can take a while to its first frame.
-e2e_shoot_until 10 "$shot" overlay_gone || e2e_fail "the launch overlay did not lift"
-e2e_shoot_until 5 "$shot" empty_state_shown || true # the checks below tell what is wrong
+e2e_wait_for_editor
+e2e_screenshot "$shot"
 
 # The app's own colour right up to the top edge, and no title bar above it.
 for dx in 300 550 800; do
@@ -87,7 +74,8 @@ e2e_shoot_until 10 "$E2E_TMP/alert-early.png" alert_shown || e2e_fail "no error 
 # Already set aside, where the alert says, before anything is saved.
 early=("$E2E_STORE".unreadable-*)
 [[ -e ${early[0]} && ! -e $E2E_STORE ]] || e2e_fail "the unreadable store was not set aside at start-up: $(ls "$(dirname "$E2E_STORE")")"
-sleep 1.6 # it stays after the launch overlay has gone
+# It stays after the launch overlay has gone.
+e2e_wait_for_editor
 shot=$E2E_TMP/alert.png
 e2e_screenshot "$shot"
 alert_shown "$shot" || e2e_fail "the error alert went away by itself (amber share $(central_amber "$shot"))"
@@ -96,8 +84,9 @@ e2e_key Escape
 e2e_shoot_until 10 "$E2E_TMP/dismissed.png" alert_gone ||
     e2e_fail "Escape did not dismiss the error alert (amber share $(central_amber "$E2E_TMP/dismissed.png"))"
 
+log_before_new=$(e2e_log_lines)
 e2e_key ctrl+n
-sleep 0.3
+e2e_wait_for 10 e2e_focus_went_to blockTextEdit "$log_before_new" || e2e_fail "Ctrl+N opened no new document"
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 

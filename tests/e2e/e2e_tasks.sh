@@ -27,8 +27,9 @@ wx=$E2E_WX wy=$E2E_WY
 
 e2e_wait_for_editor
 
-# The toggle sits left of the flow button at the bottom right.
-xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
+# The tasks toggle, found by its name.
+tasks_at=$(e2e_control_center Tasks)
+xdotool mousemove $tasks_at click 1
 # The panel's background at $2 points from the window's right edge, near the bottom.
 panel_reaches() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW - $2)) $((wy + E2E_WH - 40)))" "$PANEL" 3; }
 e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_reaches 4 || e2e_fail "the tasks panel did not slide in"
@@ -55,8 +56,9 @@ e2e_window_geometry
 [[ $(md5sum < "$E2E_STORE") == "$before" ]] || e2e_fail "a tick released off its button changed the store"
 
 # The quick-add field under the clock card, then the first item's tick below it.
+log_before_field=$(e2e_log_lines)
 xdotool mousemove $((wx + E2E_WW - 125)) $((wy + 243)) click 1
-sleep 0.2
+e2e_wait_for 10 e2e_focus_went_to quickAddField "$log_before_field" || e2e_fail "the click gave the quick-add field no caret"
 e2e_type "Buy stamps"
 e2e_key Return
 e2e_wait_for 10 e2e_store_has '"text":"Buy stamps"' || e2e_fail "the quick-added task is not in data.json"

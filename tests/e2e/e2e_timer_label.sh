@@ -23,7 +23,7 @@ PY
 e2e_start_app
 main_window() { E2E_WINDOW=$(e2e_window_of_size "WIDTH >= 800"); }
 e2e_wait_for 20 main_window || e2e_fail "no main window"
-e2e_window_geometry
+e2e_wait_for_editor
 wx=$E2E_WX wy=$E2E_WY
 banner_shown() {
     e2e_screenshot "$E2E_TMP/banner-shown.png"

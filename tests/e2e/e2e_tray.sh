@@ -12,11 +12,7 @@ e2e_start_wm
 trayer --edge top --align right --widthtype pixel --width 120 --height 28 \
     --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
 E2E_PIDS+=($!)
-for i in $(seq 100); do
-    xdotool search --class trayer >/dev/null 2>&1 && break
-    sleep 0.05
-done
-sleep 0.3
+e2e_wait_for 10 e2e_tray_host_running || e2e_fail "trayer did not take the tray: $(cat "$E2E_TMP/trayer.log")"
 
 e2e_new_home
 e2e_start_app
@@ -48,17 +44,17 @@ click_icon() {
 }
 
 # The icon is the amber flame: some pixel of it is far redder than blue. A loaded
-# machine may take a moment to paint the embedded icon, so look a few times.
-for i in $(seq 20); do
-    sleep 0.25
+# machine may take a moment to paint the embedded icon.
+icon_amber() {
     e2e_screenshot "$E2E_TMP/icon.png"
     amber=$(convert "$E2E_TMP/icon.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage \
         -fx "r - b" -format "%[fx:int(255*maxima)]" info:)
-    ((amber > 90)) && break
-done
-((amber > 90)) || e2e_fail "the tray icon shows no flame (red minus blue: $amber)"
+    ((amber > 90))
+}
+e2e_wait_for 10 icon_amber || e2e_fail "the tray icon shows no flame (red minus blue: $amber)"
 
 # A click opens the panel, 300 wide, beside the icon.
+log_before_panel=$(e2e_log_lines)
 click_icon 1
 for i in $(seq 100); do
     PANEL=$(e2e_window_of_size "WIDTH == 300") && break
@@ -73,14 +69,14 @@ eval "$(xdotool getwindowgeometry --shell "$PANEL")"
 # machine).
 store_has() { grep -q "$1" "$E2E_STORE" 2>/dev/null; }
 e2e_wait_until_active "$PANEL"
-sleep 0.2
+e2e_wait_for 10 e2e_focus_went_to captureField "$log_before_panel" || e2e_fail "the capture field never took the keys"
 e2e_type "  first tray spark  "
 e2e_key Return
 e2e_wait_for 10 store_has '"content":"first tray spark"' || e2e_fail "the spark is not in data.json"
 grep -q '"space":"ideas"' "$E2E_STORE" || e2e_fail "the spark is not an ideas document"
 
-# The field was cleared and refocused: a second note goes in the same way.
-sleep 0.2
+# The field was cleared and keeps the keys: a second note goes in the same way.
+e2e_wait_for 10 e2e_focus_is captureField || e2e_fail "the capture field lost the keys after Return"
 e2e_type "second"
 e2e_key Return
 e2e_wait_for 10 store_has '"content":"second"' || e2e_fail "the field was not ready for a second spark"
@@ -115,9 +111,11 @@ e2e_wait_for 10 panel_closed || e2e_fail "a second click did not close the panel
 # Closing the main window only hides it: the app and its icon stay.
 main_shown() { e2e_window_of_size "WIDTH >= 800" >/dev/null; }
 main_hidden() { ! main_shown; }
-xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
+e2e_wait_for 10 e2e_app_ready || e2e_fail "the main window never got ready"
+close_at=$(e2e_control_center Close)
+xdotool mousemove $close_at click 1
 e2e_wait_for 10 main_hidden || e2e_fail "closing did not hide the main window"
-sleep 0.5
+# That the app lives on shows below too: its tray menu still opens and works.
 e2e_is_child "$E2E_APP_PID" || e2e_fail "closing the window ended the app"
 e2e_window_of_size "WIDTH < 64 && HEIGHT < 64 && X > 1200 && Y < 40" >/dev/null \
     || e2e_fail "the tray icon went with the window"

@@ -33,6 +33,7 @@ e2e_wait_for_editor
 find_flame || e2e_fail "the timer label went away"
 LABEL_X=$((WIN_X + 100 + FX + 4)) LABEL_Y=$((WIN_Y + 16 + FY + 4))
 
+log_before_panel=$(e2e_log_lines)
 xdotool mousemove "$LABEL_X" "$LABEL_Y" click 1
 focus_panel() { PANEL=$(e2e_window_of_size "WIDTH == 300"); }
 e2e_wait_for 10 focus_panel || e2e_fail "the label did not open the focus panel"
@@ -41,7 +42,7 @@ PANEL_X=$X PANEL_Y=$Y
 ((PANEL_Y > LABEL_Y)) || e2e_fail "the panel did not open below the label"
 
 e2e_wait_until_active "$PANEL"
-sleep 0.2
+e2e_wait_for 10 e2e_focus_went_to captureField "$log_before_panel" || e2e_fail "the capture field never took the keys"
 e2e_type "fallback spark"
 e2e_key Return
 # The spark's save starts at once (no half-second debounce); on a loaded machine the
@@ -79,7 +80,8 @@ panel_gone() { ! e2e_window_of_size "WIDTH == 300" >/dev/null; }
 e2e_wait_for 10 panel_gone || e2e_fail "the panel stayed open after a click in the window"
 
 # Without a tray, the window's close control ends the app, the spark kept.
-xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 26)) sleep 0.2 click 1
+close_at=$(e2e_control_center Close)
+xdotool mousemove $close_at click 1
 e2e_wait_app_exit 10
 grep -q '"content":"fallback spark"' "$E2E_STORE" || e2e_fail "the spark was lost on close"
 echo "PASS: in-window timer label and focus panel"

@@ -47,7 +47,6 @@ Y=$(((line_top + line_bottom) / 2))
 
 # Secondary click on the third line's block: nothing changes before the release.
 xdotool mousemove "$X" "$Y"
-sleep 0.2
 start_geometry="$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH"
 xdotool mousedown 3
 sleep 0.2
@@ -60,7 +59,6 @@ MENU_ENTRY="220x36+$X+$((Y + 2))"
 e2e_shoot_until 10 "$E2E_TMP/menu.png" e2e_region_changed "$E2E_TMP/typed.png" "$MENU_ENTRY" 2000 ||
     e2e_fail "the secondary click opened no menu"
 xdotool mousemove $((X + 50)) $((Y + 16))
-sleep 0.2
 xdotool mousedown 1
 sleep 0.1
 stored_blocks | cmp -s - "$E2E_TMP/before.txt" || e2e_fail "the store changed before the click's release"

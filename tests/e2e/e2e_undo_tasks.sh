@@ -46,15 +46,16 @@ expect_stored() {
 # The notice's capsule, just below its top edge, at the window's middle.
 notice_shown() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW / 2)) $((wy + E2E_WH - 92)))" "$NOTICE" 4; }
 
-# The tasks panel, from the toggle left of the flow button.
-xdotool mousemove $((wx + E2E_WW - 78)) $((wy + E2E_WH - 29)) click 1
+# The tasks panel, from its toggle, found by its name.
+tasks_at=$(e2e_control_center Tasks)
+xdotool mousemove $tasks_at click 1
 # All in: the panel's background (240 points wide) has reached its left edge.
 panel_in() { e2e_near "$(e2e_pixel "$1" $((wx + E2E_WW - 232)) $((wy + E2E_WH - 40)))" "$PANEL" 3; }
 e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_in || e2e_fail "the tasks panel did not slide in"
 
 # Typing at the end of the draft's body.
 xdotool mousemove $((wx + 250)) $((wy + 125)) click 1
-sleep 0.2
+e2e_wait_for 10 e2e_focus_is blockTextEdit || e2e_fail "the click gave the draft no caret"
 e2e_key End
 e2e_type " five"
 expect_stored "one two three four five|True" "the typing was not saved"

@@ -75,6 +75,21 @@ e2e_start_x() {
     e2e_fail "Xvfb does not take connections: $(cat "$E2E_TMP/xvfb.log")"
 }
 
+# True when an XEmbed tray host owns the screen's tray selection: a tray icon made now
+# is taken in.
+e2e_tray_host_running() {
+    python3 -c '
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XGetSelectionOwner.restype = ctypes.c_ulong
+display = x.XOpenDisplay(None)
+sys.exit(0 if display and x.XGetSelectionOwner(display, x.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)) else 1)'
+}
+
 e2e_start_wm() {
     openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
@@ -107,9 +122,10 @@ e2e_app_log_excerpt() {
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
 e2e_start_app() {
     HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
-        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run LANG=C.UTF-8 \
+        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run LANG=C.UTF-8 TOVRA_TEST_LINES=1 \
         "$E2E_APP" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
+    E2E_APP_LOG=$E2E_TMP/app.log
     E2E_PIDS+=($E2E_APP_PID)
     local i
     for i in $(seq 200); do
@@ -197,18 +213,33 @@ e2e_wait_for() {
     done
 }
 
-# Waits (up to ten seconds) until the launch overlay has lifted and the editor's
-# surface reaches the window's top edge, then for the last of the overlay's fade: while
-# it is there it takes the pointer, and the pixels cannot tell its last steps from its
-# end.
+# True once the app has printed that its window takes input: the launch overlay has
+# faded away and a frame without it is on screen.
+# The app's log is $E2E_APP_LOG.
+e2e_app_ready() { grep -qx "tovra-ready" "$E2E_APP_LOG" 2>/dev/null; }
+
+# True once the keyboard focus went to the control named $1 (its objectName) after
+# line $2 of the app's log (0: since the start); see e2e_log_lines.
+e2e_focus_went_to() { tail -n +$(($2 + 1)) "$E2E_APP_LOG" 2>/dev/null | grep -qx "tovra-focus $1"; }
+# True when the last focus line names the control $1: it has the keyboard now.
+e2e_focus_is() { [[ $(grep "^tovra-focus " "$E2E_APP_LOG" 2>/dev/null | tail -n1) == "tovra-focus $1" ]]; }
+# Prints "X Y", the screen point at the middle of the control whose accessible name is
+# $1, as the app listed its controls when it got ready (tovra-control lines).
+e2e_control_center() {
+    awk -v name="$1" '$1 == "tovra-control" {
+        n = $0
+        for (i = 1; i <= 5; ++i) sub(/^[^ ]+ /, "", n)
+        if (n == name) at = ($2 + int($4 / 2)) " " ($3 + int($5 / 2))
+    } END { if (at == "") exit 1; print at }' "$E2E_APP_LOG" || e2e_fail "the app lists no control named \"$1\""
+}
+# How many lines the app's log holds so far.
+e2e_log_lines() { wc -l <"$E2E_APP_LOG"; }
+
+# Reads the window's geometry and waits (up to ten seconds) until the app is ready for
+# input.
 e2e_wait_for_editor() {
     e2e_window_geometry
-    editor_surface_shown() {
-        e2e_screenshot "$E2E_TMP/editor-surface.png"
-        e2e_near "$(e2e_pixel "$E2E_TMP/editor-surface.png" $((E2E_WX + 550)) $((E2E_WY + 2)))" 31,28,26 1
-    }
-    e2e_wait_for 10 editor_surface_shown || e2e_fail "the launch overlay never lifted"
-    sleep 0.3
+    e2e_wait_for 10 e2e_app_ready || e2e_fail "the launch overlay never lifted: $(e2e_app_log_excerpt)"
 }
 
 # The app on a fresh X server with a window manager and an empty home, its window's

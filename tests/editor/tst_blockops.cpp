@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "SteppedTimer.h"
 
 #include <QSignalSpy>
 
@@ -8,6 +9,9 @@ class BlockOperationTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { ManualTime::setEnabled(true); }
+    void cleanup() { ManualTime::setEnabled(false); }
+
     void addBlock_data()
     {
         QTest::addColumn<QString>("type");
@@ -47,10 +51,12 @@ private Q_SLOTS:
         // block it has not moved well after that moment.
         QCOMPARE(f.editor->focusedBlockID(), f.id(0));
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
-        if (takesTheCaret)
-            QVERIFY(focus.wait());
-        else
-            QVERIFY(!focus.wait(EditorController::focusAfterAddMs + 60));
+        ManualTime::advance(EditorController::focusAfterAddMs - 1);
+        QCOMPARE(focus.count(), 0);
+        QCOMPARE(f.editor->focusedBlockID(), f.id(0));
+        ManualTime::advance(1);
+        QCOMPARE(focus.count(), takesTheCaret ? 1 : 0);
+        ManualTime::advance(EditorController::focusAfterAddMs);
         QCOMPARE(f.editor->focusedBlockID(), takesTheCaret ? f.id(2) : f.id(0));
 
         // The same target again is announced again once the view has cleared it.
@@ -185,10 +191,11 @@ private Q_SLOTS:
         // A new banner gets the caret in its title field a moment later; a banner
         // turned back into a picture never does.
         QSignalSpy focus(f.editor.get(), &EditorController::focusRequested);
-        if (wasFull)
-            QVERIFY(!focus.wait(EditorController::focusAfterBannerMs + 60));
-        else
-            QVERIFY(focus.wait());
+        ManualTime::advance(EditorController::focusAfterBannerMs - 1);
+        QCOMPARE(focus.count(), 0);
+        ManualTime::advance(1);
+        QCOMPARE(focus.count(), wasFull ? 0 : 1);
+        ManualTime::advance(EditorController::focusAfterBannerMs);
         QCOMPARE(f.editor->focusedBlockID() == imageId, !wasFull);
     }
 

@@ -297,16 +297,24 @@ Item {
             tryVerify(() => body.activeFocus)
             const chip = findNamed(editor, "blockBar_" + data.type)
             verify(chip)
+            EditorTest.setManualTime(true)
             mouseClick(chip)
             compare(EditorTest.types(), ["textLarge", "textSmall", data.type])
+            EditorTest.advanceTime(EditorTest.focusAfterAddMs() - 1)
+            verify(body.activeFocus)
+            EditorTest.advanceTime(1)
             if (data.caret) {
                 const added = fieldOf(2)
                 tryVerify(() => added.activeFocus, 1000)
                 compare(editor.controller.focusedBlockID, EditorTest.blockId(2))
             } else {
-                wait(250)
+                EditorTest.advanceTime(EditorTest.focusAfterAddMs())
                 verify(body.activeFocus)
             }
+        }
+
+        function cleanup() {
+            EditorTest.setManualTime(false)
         }
 
         function test_backspaceInAnEmptyBlockGoesBack() {

@@ -4,6 +4,7 @@
 #include "BlockListModel.h"
 #include "EditorTestSupport.h"
 #include "QuickTestSetup.h"
+#include "SteppedTimer.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -82,6 +83,11 @@ public:
             result.append((item.done ? QStringLiteral("+") : QString()) + item.text);
         return result;
     }
+    // The editor's delays wait for advanceTime while manual time is on.
+    Q_INVOKABLE static void setManualTime(bool on) { ManualTime::setEnabled(on); }
+    Q_INVOKABLE static void advanceTime(int ms) { ManualTime::advance(ms); }
+    [[nodiscard]] Q_INVOKABLE static int focusAfterAddMs() { return EditorController::focusAfterAddMs; }
+
     [[nodiscard]] Q_INVOKABLE QString blockId(int index) const
     {
         return idText(m_state->openDocument()->blocks.value(index).id);

@@ -66,7 +66,7 @@ Item {
             keyClick(Qt.Key_Backtab)
             keyClick(Qt.Key_Backtab)
             verify(play.activeFocus)
-            wait(300)
+            tryVerify(() => !view.fieldFocusPending, 1000)
             verify(play.activeFocus)
         }
 

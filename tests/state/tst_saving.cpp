@@ -1,7 +1,9 @@
 // Saving: the half-second debounce, saves at once, failed writes, a store that could
-// not be read at start-up, and the save still pending at quit.
+// not be read at start-up, and the save still pending at quit. The tests move the
+// debounce's time by hand; one checks it once against the real clock.
 
 #include "StateTestSupport.h"
+#include "SteppedTimer.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,6 +23,17 @@ using namespace StateTestSupport;
 namespace {
 
 const QString loadFailed = QStringLiteral("Failed to load your documents.");
+constexpr int debounceMs = AppState::saveDebounceMs;
+
+// Lets whatever the writer thread reported reach the state, then checks that nothing
+// is pending or on its way to the disk, even well after the debounce.
+void expectNoFurtherSave(AppState& state)
+{
+    QCoreApplication::processEvents();
+    ManualTime::advance(3 * debounceMs);
+    QVERIFY(!state.hasPendingSave());
+    QVERIFY(!state.isSaving());
+}
 
 // Lowers this process's file size limit for its lifetime, so that the next write fails
 // the way a full disk makes it fail (EFBIG instead of a signal). Root is bound by it
@@ -65,7 +78,10 @@ class SavingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init() { ManualTime::setEnabled(true); }
+    void cleanup() { ManualTime::setEnabled(false); }
     void debounce();
+    void debounceInRealTime();
     void captureWhileSavePending();
     void failedSave_data();
     void failedSave();
@@ -86,31 +102,57 @@ void SavingTest::debounce()
     const auto state = store.open();
     QSignalSpy saved(state.get(), &AppState::saved);
 
+    // Every key pushes the save back: ten keys a tenth of a second apart write nothing.
     TovraDocument copy = work;
     for (int i = 1; i <= 10; ++i) {
         if (i > 1)
-            QTest::qWait(100);
+            ManualTime::advance(100);
+        QCoreApplication::processEvents();
         QCOMPARE(saved.count(), 0);
         copy.blocks[1].content = QStringLiteral("keystroke %1").arg(i);
         state->updateDocument(copy);
     }
-    QElapsedTimer sinceLast;
-    sinceLast.start();
+    ManualTime::advance(debounceMs - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(state->hasPendingSave());
+    QVERIFY(!state->isSaving());
+    QCOMPARE(saved.count(), 0);
     QCOMPARE(store.bytes(), before);
 
     // The save goes to the writer once the keys have paused for the debounce. How
     // long the writer then takes to reach the disk depends on the disk: on a busy
     // CI machine the sync alone took over a second.
-    QTRY_VERIFY_WITH_TIMEOUT(!state->hasPendingSave(), 3000);
-    const qint64 delay = sinceLast.elapsed();
-    QVERIFY2(delay >= 450 && delay < 1500,
-        qPrintable(QStringLiteral("handed to the writer after %1 ms").arg(delay)));
+    ManualTime::advance(1);
+    QVERIFY(!state->hasPendingSave());
     QVERIFY(saved.count() == 1 || saved.wait(5000));
     QCOMPARE(saved.first().first().toBool(), true);
     QCOMPARE(store.documents()->first().blocks[1].content, QStringLiteral("keystroke 10"));
 
-    QTest::qWait(700);
+    expectNoFurtherSave(*state);
     QCOMPARE(saved.count(), 1);
+}
+
+// The debounce against the real clock, once: the timer the app runs on is the same.
+void SavingTest::debounceInRealTime()
+{
+    ManualTime::setEnabled(false);
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    store.write({work});
+    const auto state = store.open();
+    QSignalSpy saved(state.get(), &AppState::saved);
+
+    TovraDocument copy = work;
+    copy.blocks[1].content = QStringLiteral("typed");
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    state->updateDocument(copy);
+    QTRY_VERIFY_WITH_TIMEOUT(!state->hasPendingSave(), 3000);
+    const qint64 delay = sinceLast.elapsed();
+    QVERIFY2(delay >= debounceMs - 50 && delay < 1500,
+        qPrintable(QStringLiteral("handed to the writer after %1 ms").arg(delay)));
+    QVERIFY(saved.count() == 1 || saved.wait(5000));
+    QCOMPARE(store.documents()->first().blocks[1].content, QStringLiteral("typed"));
 }
 
 void SavingTest::captureWhileSavePending()
@@ -135,6 +177,7 @@ void SavingTest::captureWhileSavePending()
 
     // The debounced save was not cancelled by the direct one.
     QVERIFY(state->hasPendingSave());
+    ManualTime::advance(debounceMs);
     QVERIFY(saved.wait(3000));
     QCOMPARE(saved.count(), 2);
     QCOMPARE(ids(*store.documents()), QList<QUuid>({work.id, spark->id}));
@@ -191,9 +234,10 @@ void SavingTest::failedSave()
     QVERIFY(!state->hasPendingSave());
 
     // No retry of its own; the next change writes everything, the spark included.
-    QTest::qWait(700);
+    expectNoFurtherSave(*state);
     QCOMPARE(saved.count(), 1);
     state->updateDocument(work);
+    ManualTime::advance(debounceMs);
     QVERIFY(saved.wait(3000));
     QCOMPARE(saved.last().first().toBool(), true);
     QCOMPARE(ids(*store.documents()), QList<QUuid>({work.id, spark->id}));
@@ -307,15 +351,17 @@ void SavingTest::flushPendingSave()
     copy.blocks[1].content = QStringLiteral("last words before quitting");
     if (change)
         state->updateDocument(copy);
-    if (waitForTimer)
+    if (waitForTimer) {
+        ManualTime::advance(debounceMs);
         QVERIFY(saved.wait(3000));
+    }
 
     state->flushPendingSave();
 
     QCOMPARE(saved.count(), expectedWrites);
     QVERIFY(!state->hasPendingSave());
     QCOMPARE(store.documents()->first().blocks[1].content, change ? copy.blocks[1].content : QString());
-    QTest::qWait(700);
+    expectNoFurtherSave(*state);
     QCOMPARE(saved.count(), expectedWrites);
 }
 
@@ -328,7 +374,8 @@ void SavingTest::noSaveAfterStateIsGone()
     auto state = store.open();
     state->updateDocument(work);
     state.reset();
-    QTest::qWait(700);
+    ManualTime::advance(3 * debounceMs);
+    QCoreApplication::processEvents();
     QCOMPARE(store.bytes(), before);
 }
 

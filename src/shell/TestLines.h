@@ -1,0 +1,18 @@
+#pragma once
+
+class QQuickWindow;
+
+// Lines on stderr for the end-to-end tests, only when TOVRA_TEST_LINES is set, so that
+// they wait for what happened instead of guessing from the pixels or the clock:
+//   tovra-ready       the main window takes input: the launch overlay, which takes the
+//                     pointer while it is there, has faded away and a frame without
+//                     it is on screen (printed once)
+//   tovra-control X Y W H NAME
+//                     a control that shows when the window gets ready, by its
+//                     accessible name, with its place on the screen (printed just
+//                     before tovra-ready)
+//   tovra-focus NAME  the keyboard focus went to the control with that objectName, in
+//                     any of the app's windows
+namespace TestLines {
+void watchIfRequested(QQuickWindow* mainWindow);
+}
