@@ -52,6 +52,8 @@ Item {
             // Its time is short here; how long it moves is the flame's own test.
             flame.moveMs = 0
             tryVerify(() => !flame.moving, 3000)
+            // The frame showing its resting phase may come only now.
+            framesOverASpan()
             compare(framesOverASpan(), 0)
             loader.active = false
         }
