@@ -63,6 +63,7 @@ TovraApp::TovraApp(int& argc, char** argv)
 
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
+    StartupTrace::mark("store-loading");
     m_appState = std::make_unique<AppState>(*storePath);
     StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();

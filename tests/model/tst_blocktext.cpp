@@ -74,13 +74,13 @@ private Q_SLOTS:
             << QStringList {QStringLiteral("x") + fire[0], fire[1] + QStringLiteral("y")} << QString(none);
         QTest::newRow("a lone half before a separator")
             << QStringList {QStringLiteral("x") + fire[0], QStringLiteral("y")} << QStringLiteral("\n");
-        QTest::newRow("a lone half at the end") << QStringList {QStringLiteral("x"), QString(fire[0])}
-                                                << QString(none);
+        QTest::newRow("a lone half at the end")
+            << QStringList {QStringLiteral("x"), QString(fire[0])} << QString(none);
         QTest::newRow("empty pieces") << QStringList {"", "a", "", ""} << QString(u'\n') + u' ' + none;
-        QTest::newRow("escapes at the cuts") << QStringList {"quote\"", "\\back", "\ttab\x01"}
-                                             << QString(none) + u'\n';
-        QTest::newRow("beyond ASCII") << QStringList {QStringLiteral("café"), QStringLiteral("中文"), fire}
-                                      << QStringLiteral("  ");
+        QTest::newRow("escapes at the cuts")
+            << QStringList {"quote\"", "\\back", "\ttab\x01"} << QString(none) + u'\n';
+        QTest::newRow("beyond ASCII")
+            << QStringList {QStringLiteral("café"), QStringLiteral("中文"), fire} << QStringLiteral("  ");
     }
     void isTheWholeText()
     {
@@ -102,7 +102,8 @@ private Q_SLOTS:
         const auto decoded = decodeDocuments(bytes);
         QVERIFY(decoded);
         const auto wholeDecoded = decodeDocuments(storeWith(BlockText(whole)));
-        QCOMPARE(decoded->first().blocks[1].content.toString(), wholeDecoded->first().blocks[1].content.toString());
+        QCOMPARE(decoded->first().blocks[1].content.toString(),
+            wholeDecoded->first().blocks[1].content.toString());
     }
 
     // Versions of a text that differ in one piece, or are held otherwise, compare and
@@ -115,8 +116,9 @@ private Q_SLOTS:
         QList<BlockText> versions {base, BlockText(base.toString()), BlockText()};
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const QString piece = texts[i];
-            for (const QString& edited : {QStringLiteral("x") + piece, piece + QStringLiteral("x"), piece.mid(1),
-                     piece.chopped(piece.isEmpty() ? 0 : 1), QString(piece.size(), u'z'), piece}) {
+            for (const QString& edited :
+                {QStringLiteral("x") + piece, piece + QStringLiteral("x"), piece.mid(1),
+                    piece.chopped(piece.isEmpty() ? 0 : 1), QString(piece.size(), u'z'), piece}) {
                 versions.append(base.withPiece(i, edited));
             }
         }
