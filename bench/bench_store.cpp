@@ -26,6 +26,7 @@
 // Arguments: 0 = typical store, 1 = heavy store. The files go to a temporary folder
 // under $TMPDIR (or /tmp); on tmpfs the sync costs nothing and says nothing.
 
+#include "AppEnvironment.h"
 #include "AppState.h"
 #include "PictureSpill.h"
 #include "StoreCodec.h"
@@ -284,6 +285,7 @@ BENCHMARK(BM_LoadSpilling)->Apply(stores)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     // The state's writer hands its outcomes over through the event loop.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
