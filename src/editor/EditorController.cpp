@@ -102,9 +102,13 @@ void EditorController::refresh()
     const TovraDocument& current = document();
     const int countBefore = blockCount();
     const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore
-        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    const bool typed = edited && current.blocks.size() == countBefore
+        && m_blocks.updateRow(*edited, current.blocks[*edited]);
+    if (!typed)
         m_blocks.setBlocks(current.blocks);
+    // Typing changes a title only in a heading; looking for it reads every block.
+    if (typed && current.blocks[*edited].type != BlockType::TextLarge)
+        return;
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
     const bool banner = BlockEdits::firstBlockIsBanner(current);
@@ -166,7 +170,9 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
         const TovraDocument* open = m_appState ? m_appState->openDocument() : nullptr;
         if (!open)
             return; // the stand-in takes no edits
-        const int index = open->indexOfBlock(id);
+        // The open document's blocks are the rows, unless it is another document.
+        const int index
+            = row < open->blocks.size() && open->blocks[row].id == id ? row : open->indexOfBlock(id);
         if (index < 0 || open->blocks[index].content == text)
             return;
         setChangeAnimation(ChangeAnimation::None);
