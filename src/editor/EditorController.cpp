@@ -101,7 +101,11 @@ void EditorController::refresh()
 {
     const TovraDocument& current = document();
     const int countBefore = blockCount();
-    const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
+    // The one block whose text changed, when the state says so (typing, and its undo
+    // and redo): that row alone is compared and announced.
+    const std::optional<int> edited = m_appState && current.id == m_documentId
+        ? m_appState->contentOnlyChange(m_documentId)
+        : std::nullopt;
     const bool typed = edited && current.blocks.size() == countBefore
         && m_blocks.updateRow(*edited, current.blocks[*edited]);
     if (!typed)
@@ -176,10 +180,7 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
         if (index < 0 || open->blocks[index].content == text)
             return;
         setChangeAnimation(ChangeAnimation::None);
-        if (open->id == m_documentId)
-            m_editedRow = index == row ? std::optional<int>(row) : std::nullopt;
         m_appState->editBlockContent(open->id, index, text);
-        m_editedRow.reset();
         return;
     }
 

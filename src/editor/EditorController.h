@@ -182,9 +182,6 @@ private:
     [[nodiscard]] const ImageData* imageDataOf(const QUuid& blockId) const;
     void onPictureDecoded(const QUuid& blockId, const ImageData& data, const QImage& image, bool full);
 
-    // The row the editor itself just changed in place, so the refresh that follows
-    // updates that row alone instead of comparing the whole document.
-    std::optional<int> m_editedRow;
     QPointer<AppState> m_appState;
     QPointer<EditHistory> m_history;
     QUuid m_documentId;
