@@ -147,6 +147,15 @@ TovraDocument longDocument(int blockCount)
     return workDocument(random, 0, blockCount, 0);
 }
 
+QList<TovraDocument> sizedStore(int blockCount, int documentCount)
+{
+    QList<TovraDocument> documents {longDocument(blockCount)};
+    QRandomGenerator random(2000);
+    for (int i = 1; i < documentCount; ++i)
+        documents << workDocument(random, i, 50, 0);
+    return documents;
+}
+
 QString madeUpText(qsizetype size, int wordsPerParagraph)
 {
     static const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog",

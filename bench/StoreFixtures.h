@@ -18,6 +18,10 @@ namespace StoreFixtures {
 // checklists, without pictures.
 [[nodiscard]] TovraDocument longDocument(int blockCount);
 
+// `documentCount` work documents: the first (the one the app opens) is
+// longDocument(blockCount), the others have 50 blocks each.
+[[nodiscard]] QList<TovraDocument> sizedStore(int blockCount, int documentCount);
+
 // Words of a made-up text of `size` characters, a line feed after every
 // `wordsPerParagraph` words (0: one line), the same on every run.
 [[nodiscard]] QString madeUpText(qsizetype size, int wordsPerParagraph);

@@ -1,4 +1,10 @@
-// The editor's keystroke budget: under 20 µs per key on a 1,000-block document.
+// The editor's keystroke budget: under 5 µs per key on a 1,000-block document, and
+// nothing on a key that grows with the document.
+//
+// Every benchmark takes the open document's blocks and the store's documents as its
+// arguments (blocks: 100, 1,000, 10,000; documents: 1, 10, 100; the documents
+// besides the open one have 50 blocks each), and the blocks typed into are in the
+// middle of the document or its last one:
 //
 //   keystroke        one key into a body block in the middle of the document: the
 //                    editor's text change handler (copy of the open document, the
@@ -19,8 +25,9 @@
 // The debounced save is a timer that never fires here (there is no event loop), so no
 // write lands inside a measurement.
 //
-// With --frames (needs a display, e.g. under Xvfb) it instead shows the editor on the
-// same document, types 200 characters into a block in its middle, one key every
+// With --frames (needs a display, e.g. under Xvfb) it instead shows the editor on a
+// document of --blocks=N blocks (1,000 by default) in a store of --documents=N, types
+// 200 characters into a block in its middle, one key every
 // 40 ms, and reports per key the time the GUI thread spent on it and the time until
 // the next frame was on screen (frameSwapped); a key whose frame takes longer than
 // one 60 Hz refresh (16.7 ms) is a dropped frame. --frames-baseline does the same
@@ -42,6 +49,7 @@
 #include "StoreFixtures.h"
 #include "TasksPanelController.h"
 
+#include "AppEnvironment.h"
 #include "Icons.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
@@ -65,7 +73,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,57 +83,71 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 namespace {
 
-constexpr int blockCount = 1000;
-
 struct Fixture {
     QTemporaryDir dir {QDir::tempPath() + QStringLiteral("/tovra-bench-editor-XXXXXX")};
     std::unique_ptr<AppState> state;
     std::unique_ptr<EditorController> editor;
+    int blocks = 0; // of the open document
     int target = 0; // the block the keys go into
 };
 
-std::unique_ptr<Fixture> theFixture;
+// By blocks and documents; each kept for the whole run.
+std::map<std::pair<int, int>, std::unique_ptr<Fixture>> fixtures;
 
 enum class BigText { none, paragraphs, line };
 BigText bigText = BigText::none;
 
-// The document typed into, and the block of it that receives the keys.
-TovraDocument benchDocument(int& target)
+// The store, and the block of its open document that receives the keys.
+QList<TovraDocument> benchStore(int blocks, int documents, int& target)
 {
+    QList<TovraDocument> store = StoreFixtures::sizedStore(blocks, documents);
+    TovraDocument& document = store.first();
     if (bigText == BigText::none) {
-        TovraDocument document = StoreFixtures::longDocument(blockCount);
         // Text blocks to type into: one in the middle and the last one.
-        for (int index : {blockCount / 2, blockCount - 1}) {
+        for (int index : {blocks / 2, blocks - 1}) {
             document.blocks[index].type = BlockType::TextSmall;
             document.blocks[index].content.clear();
         }
-        target = blockCount / 2;
-        return document;
+        target = blocks / 2;
+        return store;
     }
-    TovraDocument document = StoreFixtures::longTextDocument();
+    document = StoreFixtures::longTextDocument();
     if (bigText == BigText::line)
         document.blocks[1].content = StoreFixtures::madeUpText(5'000'000, 0);
     target = 1;
-    return document;
+    return store;
 }
 
-Fixture& fixture()
+Fixture& fixture(int blocks, int documents)
 {
-    if (theFixture)
-        return *theFixture;
-    theFixture = std::make_unique<Fixture>();
-    const TovraDocument document = benchDocument(theFixture->target);
-    const QString path = theFixture->dir.filePath(QStringLiteral("data.json"));
-    if (StoreFile::write(path, encodeDocuments({document})))
+    std::unique_ptr<Fixture>& made = fixtures[{blocks, documents}];
+    if (made)
+        return *made;
+    made = std::make_unique<Fixture>();
+    const QList<TovraDocument> store = benchStore(blocks, documents, made->target);
+    const QString path = made->dir.filePath(QStringLiteral("data.json"));
+    if (StoreFile::write(path, encodeDocuments(store)))
         std::abort();
-    theFixture->state = std::make_unique<AppState>(path);
-    const TovraDocument* open = theFixture->state->openDocument();
-    if (!open || open->blocks.size() != document.blocks.size())
+    made->state = std::make_unique<AppState>(path);
+    const TovraDocument* open = made->state->openDocument();
+    if (!open || open->blocks.size() != store.first().blocks.size())
         std::abort();
-    theFixture->editor = std::make_unique<EditorController>(theFixture->state.get(), open->id);
-    if (theFixture->editor->blockCount() != document.blocks.size())
+    made->blocks = int(open->blocks.size());
+    made->editor = std::make_unique<EditorController>(made->state.get(), open->id);
+    if (made->editor->blockCount() != made->blocks)
         std::abort();
-    return *theFixture;
+    return *made;
+}
+
+Fixture& fixture(const benchmark::State& bench)
+{
+    return fixture(int(bench.range(0)), int(bench.range(1)));
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"blocks", "documents"})->ArgsProduct({{100, 1000, 10000}, {1, 10, 100}});
+    b->Unit(benchmark::kMicrosecond);
 }
 
 // Keys are counted across runs, so a run never starts by typing the text the last
@@ -137,7 +161,7 @@ QString textAfter(qint64 n)
 
 void typeInto(benchmark::State& bench, int index)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(bench);
     const QString blockId = idText(f.state->openDocument()->blocks[index].id);
     int changes = 0;
     QObject::connect(
@@ -155,50 +179,50 @@ void typeInto(benchmark::State& bench, int index)
 
 void BM_Keystroke(benchmark::State& bench)
 {
-    typeInto(bench, blockCount / 2);
+    typeInto(bench, fixture(bench).blocks / 2);
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Apply(sizes);
 
 void BM_KeystrokeAtEnd(benchmark::State& bench)
 {
-    typeInto(bench, blockCount - 1);
+    typeInto(bench, fixture(bench).blocks - 1);
 }
-BENCHMARK(BM_KeystrokeAtEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeAtEnd)->Apply(sizes);
 
 // The same with the tasks panel's models following along: the word total and the
 // task list beside the editor.
 void BM_KeystrokeWithTasksPanel(benchmark::State& bench)
 {
     TasksPanelController panel;
-    panel.setAppState(fixture().state.get());
-    typeInto(bench, blockCount / 2);
+    panel.setAppState(fixture(bench).state.get());
+    typeInto(bench, fixture(bench).blocks / 2);
 }
-BENCHMARK(BM_KeystrokeWithTasksPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithTasksPanel)->Apply(sizes);
 
 // The same, each key starting a new step of the document's history (as the first key
 // after a pause does), with the history already holding its most steps, so every key
 // also lets the oldest step go.
 void BM_KeystrokeNewStep(benchmark::State& bench)
 {
-    EditHistory* history = EditHistory::of(fixture().state.get());
+    EditHistory* history = EditHistory::of(fixture(bench).state.get());
     qint64 ms = 0;
     history->setClock([&ms] { return ms += 10 * DocumentHistory::Limits {}.typingPauseMs; });
-    typeInto(bench, blockCount / 2);
-    const DocumentHistory* steps = history->historyOf(fixture().state->openDocument()->id);
+    typeInto(bench, fixture(bench).blocks / 2);
+    const DocumentHistory* steps = history->historyOf(fixture(bench).state->openDocument()->id);
     if (bench.iterations() > DocumentHistory::Limits {}.maxSteps
         && steps->undoCount() != steps->limits().maxSteps)
         bench.SkipWithError("the history did not keep its most steps");
     history->setClock([] { return qint64(0); });
 }
-BENCHMARK(BM_KeystrokeNewStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeNewStep)->Apply(sizes);
 
 // Ctrl+Z then Ctrl+Shift+Z of a typing step in the middle of the document: the
 // history's restored copy, updateDocument and the block model, twice.
 void BM_UndoRedoTyping(benchmark::State& bench)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(bench);
     EditHistory* history = EditHistory::of(f.state.get());
-    const QString blockId = idText(f.state->openDocument()->blocks[blockCount / 2].id);
+    const QString blockId = idText(f.state->openDocument()->blocks[f.blocks / 2].id);
     history->setLimits({});
     const QString text = textAfter(++keysTyped);
     f.editor->handleTextChange(blockId, text, int(text.size()));
@@ -206,26 +230,26 @@ void BM_UndoRedoTyping(benchmark::State& bench)
         if (!history->undo() || !history->redo())
             bench.SkipWithError("nothing to undo");
     }
-    if (f.state->openDocument()->blocks[blockCount / 2].content != text)
+    if (f.state->openDocument()->blocks[f.blocks / 2].content != text)
         bench.SkipWithError("redo did not bring the text back");
 }
-BENCHMARK(BM_UndoRedoTyping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoRedoTyping)->Apply(sizes);
 
 void BM_UnchangedText(benchmark::State& bench)
 {
-    Fixture& f = fixture();
-    const Block& block = f.state->openDocument()->blocks[blockCount / 2];
+    Fixture& f = fixture(bench);
+    const Block& block = f.state->openDocument()->blocks[f.blocks / 2];
     const QString blockId = idText(block.id);
     const QString text = block.content.toString();
     for (auto _ : bench)
         f.editor->handleTextChange(blockId, text, int(text.size()));
 }
-BENCHMARK(BM_UnchangedText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedText)->Apply(sizes);
 
 void BM_Split(benchmark::State& bench)
 {
-    Fixture& f = fixture();
-    const int index = blockCount / 2;
+    Fixture& f = fixture(bench);
+    const int index = f.blocks / 2;
     const QString blockId = idText(f.state->openDocument()->blocks[index].id);
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
@@ -238,19 +262,19 @@ void BM_Split(benchmark::State& bench)
         copy.blocks[index].content.clear();
         f.state->updateDocument(copy);
     }
-    if (f.editor->blockCount() != blockCount)
+    if (f.editor->blockCount() != f.blocks)
         bench.SkipWithError("the split was not undone");
 }
-BENCHMARK(BM_Split)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Split)->Apply(sizes)->UseManualTime();
 
 // The keystroke with no undo history listening, for the history's share of the
 // figures above. Last, since the history is gone afterwards.
 void BM_KeystrokeWithoutHistory(benchmark::State& bench)
 {
-    delete EditHistory::of(fixture().state.get());
-    typeInto(bench, blockCount / 2);
+    delete EditHistory::of(fixture(bench).state.get());
+    typeInto(bench, fixture(bench).blocks / 2);
 }
-BENCHMARK(BM_KeystrokeWithoutHistory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithoutHistory)->Apply(sizes);
 
 using Clock = std::chrono::steady_clock;
 
@@ -280,12 +304,12 @@ qint64 fieldText(QQuickItem* item)
 // baseline: the same window holding one bare TextEdit with the text of the blocks
 // the editor shows there, to tell the editor's cost from what the display itself
 // takes per frame for that much text.
-int measureFrames(int argc, char** argv, bool baseline)
+int measureFrames(int argc, char** argv, bool baseline, int blocks, int documents)
 {
     QGuiApplication app(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     Icons::loadFont();
-    Fixture& f = fixture();
+    Fixture& f = fixture(blocks, documents);
     PomodoroTimer pomodoro;
     Services::setInstances(f.state.get(), &pomodoro);
     f.editor.reset(); // the view makes its own
@@ -328,7 +352,7 @@ int measureFrames(int argc, char** argv, bool baseline)
         root->setProperty("text", targetBlock.content.toString());
     } else if (baseline) {
         QStringList shown;
-        for (int i = blockCount / 2 + 1; i < blockCount / 2 + 40; ++i)
+        for (int i = f.blocks / 2 + 1; i < std::min(f.blocks, f.blocks / 2 + 40); ++i)
             shown.append(f.state->openDocument()->blocks[i].content.toString());
         root->setProperty("text", QStringLiteral("\n") + shown.join(u'\n'));
     }
@@ -422,7 +446,7 @@ int measureFrames(int argc, char** argv, bool baseline)
         int(sent.size()), refreshMs, dropped);
     root.reset();
     Services::setInstances(nullptr, nullptr);
-    theFixture.reset();
+    fixtures.clear();
     return typed == keys ? 0 : 1;
 }
 
@@ -430,17 +454,24 @@ int measureFrames(int argc, char** argv, bool baseline)
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
+    int blocks = 1000;
+    int documents = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--text=paragraphs") == 0)
             bigText = BigText::paragraphs;
         else if (std::strcmp(argv[i], "--text=line") == 0)
             bigText = BigText::line;
+        else if (std::strncmp(argv[i], "--blocks=", 9) == 0)
+            blocks = std::max(2, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--documents=", 12) == 0)
+            documents = std::max(1, std::atoi(argv[i] + 12));
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0)
-            return measureFrames(argc, argv, false);
+            return measureFrames(argc, argv, false, blocks, documents);
         if (std::strcmp(argv[i], "--frames-baseline") == 0)
-            return measureFrames(argc, argv, true);
+            return measureFrames(argc, argv, true, blocks, documents);
     }
     // The state's save timer and the delayed focus need an application object.
     QCoreApplication app(argc, argv);
@@ -449,6 +480,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    theFixture.reset();
+    fixtures.clear();
     return 0;
 }

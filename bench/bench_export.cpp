@@ -13,6 +13,7 @@
 // nothing and say nothing.
 
 #include "AppActions.h"
+#include "AppEnvironment.h"
 #include "AppNotices.h"
 #include "AppState.h"
 #include "MarkdownDocument.h"
@@ -109,6 +110,7 @@ BENCHMARK(BM_Store)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

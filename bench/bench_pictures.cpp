@@ -10,6 +10,7 @@
 // then holds; the memory of a whole document of photos is measured on the app by
 // picture_memory.sh.
 
+#include "AppEnvironment.h"
 #include "ImageCache.h"
 #include "PictureDecoder.h"
 
@@ -94,6 +95,7 @@ BENCHMARK(BM_ShowPhoto)->Arg(1052)->Arg(2104)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

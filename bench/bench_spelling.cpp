@@ -21,6 +21,7 @@
 //                    thread's CPU time meanwhile (copying the text out once, taking
 //                    the marks back).
 
+#include "AppEnvironment.h"
 #include "SpellChecker.h"
 #include "SpellingMarks.h"
 #include "SpellingUnderlines.h"
@@ -272,6 +273,7 @@ BENCHMARK(BM_LongParagraphCheck)->UseManualTime()->Iterations(3)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;

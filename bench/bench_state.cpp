@@ -1,4 +1,6 @@
-// The application state's budget: a keystroke in a 1,000-block document under 20 µs.
+// The application state's budget: a keystroke in a 1,000-block document under 5 µs.
+// Every benchmark takes the open document's blocks (100, 1,000, 10,000) and the
+// store's documents (1, 10, 100; the others of 50 blocks each) as its arguments.
 //
 //   keystroke      what the editor does per key: copy the open document, change one
 //                  block's text (the copy's block list detaches) and hand it to
@@ -12,10 +14,11 @@
 //   keystrokeInPlace
 //                  the key made through editDocument on the stored record: no copy
 //
-// The store is the typical one with its first work document swapped for a long one,
-// which is the document open at start. The debounced save is a timer that never fires
-// here (there is no event loop), so no write lands inside a measurement.
+// The open document is the first one of the store. The debounced save is a timer
+// that never fires here (there is no event loop), so no write lands inside a
+// measurement.
 
+#include "AppEnvironment.h"
 #include "AppState.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
@@ -28,44 +31,45 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr int blockCount = 1000;
-
 struct Fixture {
     QTemporaryDir dir {QDir::tempPath() + QStringLiteral("/tovra-bench-state-XXXXXX")};
     std::unique_ptr<AppState> state;
+    int editedBlock = 0; // in the middle of the open document
 };
 
-std::unique_ptr<Fixture> theFixture;
+// By blocks and documents; each kept for the whole run.
+std::map<std::pair<int, int>, std::unique_ptr<Fixture>> fixtures;
 
-Fixture& fixture()
+Fixture& fixture(const benchmark::State& bench)
 {
-    if (theFixture)
-        return *theFixture;
-    theFixture = std::make_unique<Fixture>();
-    QList<TovraDocument> documents = StoreFixtures::typicalStore();
-    for (TovraDocument& document : documents) {
-        if (document.space == Space::work) {
-            const Timestamp createdAt = document.createdAt;
-            document = StoreFixtures::longDocument(blockCount);
-            document.createdAt = createdAt;
-            break;
-        }
-    }
-    const QString path = theFixture->dir.filePath(QStringLiteral("data.json"));
-    if (StoreFile::write(path, encodeDocuments(documents)))
+    const int blocks = int(bench.range(0));
+    const int documents = int(bench.range(1));
+    std::unique_ptr<Fixture>& made = fixtures[{blocks, documents}];
+    if (made)
+        return *made;
+    made = std::make_unique<Fixture>();
+    const QString path = made->dir.filePath(QStringLiteral("data.json"));
+    if (StoreFile::write(path, encodeDocuments(StoreFixtures::sizedStore(blocks, documents))))
         std::abort();
-    theFixture->state = std::make_unique<AppState>(path);
-    if (!theFixture->state->openDocument() || theFixture->state->openDocument()->blocks.size() != blockCount)
+    made->state = std::make_unique<AppState>(path);
+    if (!made->state->openDocument() || made->state->openDocument()->blocks.size() != blocks)
         std::abort();
-    return *theFixture;
+    made->editedBlock = blocks / 2;
+    return *made;
 }
 
-// Which block the keys go into, and the text it holds after the n-th key.
-constexpr int editedBlock = blockCount / 2;
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"blocks", "documents"})->ArgsProduct({{100, 1000, 10000}, {1, 10, 100}});
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// The text the edited block holds after the n-th key.
 QString textAfter(qint64 n)
 {
     return QStringLiteral("A sentence that grows one key at a time ") + QString::number(n);
@@ -73,78 +77,84 @@ QString textAfter(qint64 n)
 
 void BM_Keystroke(benchmark::State& bench)
 {
-    AppState& state = *fixture().state;
+    Fixture& f = fixture(bench);
+    AppState& state = *f.state;
     qint64 n = 0;
     for (auto _ : bench) {
         TovraDocument copy = *state.openDocument();
-        copy.blocks[editedBlock].content = textAfter(++n);
+        copy.blocks[f.editedBlock].content = textAfter(++n);
         state.updateDocument(std::move(copy));
     }
-    if (state.openDocument()->blocks[editedBlock].content != textAfter(n))
+    if (state.openDocument()->blocks[f.editedBlock].content != textAfter(n))
         bench.SkipWithError("the edit did not land");
 }
-BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Apply(sizes);
 
 // The same, while a view keeps the block list it shows (as a list model does) and
 // takes the new one after the update.
 void BM_KeystrokeViewHoldsBlocks(benchmark::State& bench)
 {
-    AppState& state = *fixture().state;
+    Fixture& f = fixture(bench);
+    AppState& state = *f.state;
     QList<Block> shown = state.openDocument()->blocks;
     qint64 n = 0;
     for (auto _ : bench) {
         TovraDocument copy = *state.openDocument();
-        copy.blocks[editedBlock].content = textAfter(++n);
+        copy.blocks[f.editedBlock].content = textAfter(++n);
         state.updateDocument(std::move(copy));
         shown = state.openDocument()->blocks;
     }
 }
-BENCHMARK(BM_KeystrokeViewHoldsBlocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeViewHoldsBlocks)->Apply(sizes);
 
 // Timed by hand around the call alone, so preparing the copy costs nothing here.
 void BM_Update(benchmark::State& bench)
 {
-    AppState& state = *fixture().state;
+    Fixture& f = fixture(bench);
+    AppState& state = *f.state;
     qint64 n = 0;
     for (auto _ : bench) {
         TovraDocument copy = *state.openDocument();
-        copy.blocks[editedBlock].content = textAfter(++n);
+        copy.blocks[f.editedBlock].content = textAfter(++n);
         const auto start = std::chrono::steady_clock::now();
         state.updateDocument(std::move(copy));
         const auto end = std::chrono::steady_clock::now();
         bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_Update)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Update)->Apply(sizes)->UseManualTime();
 
 void BM_UpdateShared(benchmark::State& bench)
 {
-    AppState& state = *fixture().state;
+    Fixture& f = fixture(bench);
+    AppState& state = *f.state;
     for (auto _ : bench)
         state.updateDocument(*state.openDocument());
 }
-BENCHMARK(BM_UpdateShared)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateShared)->Apply(sizes);
 
 // The keystroke made on the stored record: no copy of the block list at all.
 void BM_KeystrokeInPlace(benchmark::State& bench)
 {
-    AppState& state = *fixture().state;
+    Fixture& f = fixture(bench);
+    AppState& state = *f.state;
     const QUuid id = state.openDocument()->id;
     qint64 n = 0;
     for (auto _ : bench) {
         const QString text = textAfter(++n);
         state.editDocument(
-            id, [&text](TovraDocument& document) { document.blocks[editedBlock].content = text; });
+            id, [&text, &f](TovraDocument& document) { document.blocks[f.editedBlock].content = text; });
     }
-    if (state.openDocument()->blocks[editedBlock].content != textAfter(n))
+    if (state.openDocument()->blocks[f.editedBlock].content != textAfter(n))
         bench.SkipWithError("the edit did not land");
 }
-BENCHMARK(BM_KeystrokeInPlace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeInPlace)->Apply(sizes);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     // The state's save timer needs an application object, though it never fires here.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -152,7 +162,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    // Gone while the application object still exists; its pending save is dropped.
-    theFixture.reset();
+    // Gone while the application object still exists; their pending saves are dropped.
+    fixtures.clear();
     return 0;
 }

@@ -4,7 +4,8 @@
 //
 //   decode   decodeDocuments on text already in memory (padded as a load reads it)
 //   load     StoreFile::load of the file: read plus decode (file in the page cache),
-//            pictures kept in memory
+//            pictures kept in memory, into memory not touched yet (as the app's one
+//            load at start)
 //   load_spilling  the same as the app loads, with the file beside the store that
 //            large pictures' text moves to after the load, on a thread of its own:
 //            move_ms is that thread's time (registered last, since from then on every
@@ -26,6 +27,7 @@
 // Arguments: 0 = typical store, 1 = heavy store. The files go to a temporary folder
 // under $TMPDIR (or /tmp); on tmpfs the sync costs nothing and says nothing.
 
+#include "AppEnvironment.h"
 #include "AppState.h"
 #include "PictureSpill.h"
 #include "StoreCodec.h"
@@ -42,6 +44,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/vfs.h>
 
 namespace {
@@ -105,6 +110,16 @@ void BM_Decode(benchmark::State& state)
     describe(state, f);
 }
 
+// The app loads its store once, into memory it has not touched yet: between loads
+// the heap's free pages go back to the system, so each load faults its pages in as
+// the app's does instead of reusing those of the load before.
+void startCold()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void BM_Load(benchmark::State& state)
 {
     const Fixture& f = fixture(state.range(0));
@@ -119,6 +134,7 @@ void BM_Load(benchmark::State& state)
             state.SkipWithError("loading failed");
         state.PauseTiming();
         result = {};
+        startCold();
         state.ResumeTiming();
     }
     describe(state, f);
@@ -144,6 +160,7 @@ void BM_LoadSpilling(benchmark::State& state)
         PictureSpill::finishPending();
         moveMs += double(moving.nsecsElapsed()) / 1e6;
         result = {};
+        startCold();
         state.ResumeTiming();
     }
     describe(state, f);
@@ -284,6 +301,7 @@ BENCHMARK(BM_LoadSpilling)->Apply(stores)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     // The state's writer hands its outcomes over through the event loop.
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

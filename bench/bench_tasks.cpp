@@ -1,14 +1,16 @@
 // What showing the tasks panel costs. Needs a display (run it under Xvfb):
 //
-//   tovra_bench_tasks [--blocks N]
+//   tovra_bench_tasks [--blocks N] [--documents N]
 //
-// shows the editor on the typical store plus one document of N blocks (1,000 by
-// default) holding a checklist card of 300 items, then switches the panel on ten
+// shows the editor on one document of N blocks (1,000 by default) holding a
+// checklist card of 300 items, in a store of N documents (the others of 50 blocks;
+// by default the typical store besides it), then switches the panel on ten
 // times and reports, for each showing, the GUI thread's time in the switch (the
 // panel and its models built, the calendar query started elsewhere) and the time
 // until the first frame holding the panel was on screen. A showing that takes the
 // GUI thread longer than one 60 Hz refresh (16.7 ms) costs a frame.
 
+#include "AppEnvironment.h"
 #include "AppState.h"
 #include "FrameClock.h"
 #include "Icons.h"
@@ -57,10 +59,14 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
+    AppEnvironment::prepare();
     int blocks = 1000;
+    int documentCount = 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--blocks") == 0)
-            blocks = std::atoi(argv[i + 1]);
+            blocks = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--documents") == 0)
+            documentCount = std::max(1, std::atoi(argv[i + 1]));
     }
     // No session bus: the calendar answers "nothing" at once, off the GUI thread anyway.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tovra-bench-bus");
@@ -69,14 +75,16 @@ int main(int argc, char** argv)
     Icons::loadFont();
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/tovra-bench-tasks-XXXXXX"));
-    TovraDocument open = StoreFixtures::longDocument(blocks);
+    QList<TovraDocument> documents = documentCount > 0
+        ? StoreFixtures::sizedStore(blocks, documentCount)
+        : QList<TovraDocument> {StoreFixtures::longDocument(blocks)};
     Block card = Block::make(BlockType::Sticky);
     card.todos = QList<TodoItem> {};
     for (int i = 0; i < 300; ++i)
         card.todos->append(TodoItem::make(QStringLiteral("Task number %1").arg(i)));
-    open.blocks.append(card);
-    QList<TovraDocument> documents {open};
-    documents.append(StoreFixtures::typicalStore());
+    documents.first().blocks.append(card);
+    if (documentCount == 0)
+        documents.append(StoreFixtures::typicalStore());
     const QString path = dir.filePath(QStringLiteral("data.json"));
     if (StoreFile::write(path, encodeDocuments(documents)))
         return 1;

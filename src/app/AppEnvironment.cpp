@@ -1,10 +1,13 @@
 #include "AppEnvironment.h"
 
+#include "Allocator.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
 void AppEnvironment::prepare()
 {
+    Allocator::configure();
     // Controls read their style and dark palette from the app's own configuration.
     qputenv("QT_QUICK_CONTROLS_CONF", QByteArrayLiteral(":/Tovra/qtquickcontrols2.conf"));
     // The windows get no depth or stencil buffer: flat 2D content drawn back to front

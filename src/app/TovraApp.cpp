@@ -62,6 +62,7 @@ TovraApp::TovraApp(int& argc, char** argv)
 
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
+    StartupTrace::mark("store-loading");
     m_appState = std::make_unique<AppState>(*storePath);
     // Before anything can save: every failure reaches the alerts.
     [[maybe_unused]] AppNotices* const notices = AppNotices::of(m_appState.get());

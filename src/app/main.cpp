@@ -1,7 +1,6 @@
 #include "AppEnvironment.h"
 #include "ExportCommand.h"
 #include "FontWarmUp.h"
-#include "LargeBlocks.h"
 #include "StartupTrace.h"
 #include "TovraApp.h"
 
@@ -11,12 +10,11 @@ Q_IMPORT_QML_PLUGIN(TovraPlugin)
 
 int main(int argc, char* argv[])
 {
-    returnLargeBlocksWhenFreed();
+    AppEnvironment::prepare();
     // Command-line commands run before any window or lock exists.
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
         return *status;
     StartupTrace::mark("main");
-    AppEnvironment::prepare();
     const FontWarmUp fonts;
     TovraApp app(argc, argv);
     return app.run();

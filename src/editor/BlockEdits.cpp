@@ -61,11 +61,14 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
     // Read before writing: an unchanged text must not even copy the block list.
     if (std::as_const(document.blocks)[i].content == typed)
         return {};
-    Block& block = document.blocks[i];
     if (!restructures(drawnType, drawnContent, typed)) {
-        block.content = typed;
+        document.blocks[i].content = typed;
         return {true, std::nullopt, {}};
     }
+    // The copy of the block list this makes has room for the block a split or a
+    // divider adds: a long list is copied once, not copied and then grown.
+    document.blocks.reserve(document.blocks.size() + 1);
+    Block& block = document.blocks[i];
     const QString text = typed.toString();
 
     if (drawnType == BlockType::TextSmall) {

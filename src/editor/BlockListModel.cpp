@@ -102,9 +102,13 @@ void BlockListModel::announce(int row, const Block& before, const Block& after)
 
 int BlockListModel::rowOf(const QUuid& blockId) const
 {
+    if (m_lastRow < m_blocks.size() && m_blocks[m_lastRow].id == blockId)
+        return m_lastRow;
     for (qsizetype i = 0; i < m_blocks.size(); ++i) {
-        if (m_blocks[i].id == blockId)
+        if (m_blocks[i].id == blockId) {
+            m_lastRow = int(i);
             return int(i);
+        }
     }
     return -1;
 }

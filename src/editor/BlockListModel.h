@@ -56,4 +56,6 @@ private:
 
     QList<Block> m_blocks;
     QHash<QUuid, int> m_imageRevisions;
+    // The row rowOf found last: keys look up the block they type into again and again.
+    mutable int m_lastRow = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "EditorController.h"
 #include "IdText.h"
+#include "PictureMemory.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,6 +18,12 @@ BlockPicture::BlockPicture(QQuickItem* parent)
     // would keep that image beside its texture for as long as it is shown, a
     // second copy of every picture on screen.
     setFlag(ItemHasContents);
+}
+
+BlockPicture::~BlockPicture()
+{
+    // Its texture goes with the scene graph's next frame.
+    PictureMemory::released();
 }
 
 void BlockPicture::redraw()
@@ -211,6 +218,8 @@ QSGNode* BlockPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const qreal ratio = window()->effectiveDevicePixelRatio();
     const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
     if (m_blank || pixels.isEmpty()) {
+        if (node)
+            PictureMemory::released();
         delete node;
         return nullptr;
     }
@@ -240,8 +249,10 @@ QSGNode* BlockPicture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
             QPainter painter(&drawn);
             paint(&painter);
         }
+        // The texture it replaces goes with it.
         node->setTexture(window()->createTextureFromImage(drawn));
         m_textureStale = false;
+        PictureMemory::released();
     }
     // The GUI thread waits while this runs: the item's state is this thread's now.
     m_shownKey = m_image.cacheKey();

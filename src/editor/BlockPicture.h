@@ -29,6 +29,7 @@ class BlockPicture : public QQuickItem {
 
 public:
     explicit BlockPicture(QQuickItem* parent = nullptr);
+    ~BlockPicture() override;
 
     [[nodiscard]] EditorController* editor() const { return m_editor; }
     void setEditor(EditorController* editor);

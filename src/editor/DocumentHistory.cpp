@@ -32,15 +32,38 @@ int caretAfterDifference(const BlockText& restored, const BlockText& current)
     return int(restored.size() - suffix);
 }
 
+// Whether two blocks hold the same buffers of everything heldBytes counts.
+bool sameBuffers(const Block& a, const Block& b)
+{
+    const auto image
+        = [](const Block& block) { return block.imageData ? block.imageData->identity() : nullptr; };
+    const auto todos = [](const Block& block) { return block.todos ? block.todos->constData() : nullptr; };
+    return a.content.identity() == b.content.identity() && image(a) == image(b) && todos(a) == todos(b);
+}
+
 // What `state` holds that `neighbour` does not share: its block array, and the
-// text, checklists and pictures that are not the neighbour's own buffers.
+// text, checklists and pictures that are not the neighbour's own buffers. A change
+// touches a run of blocks: those before and after it, the same blocks in both, are
+// passed over by comparing them in place, and only the run is looked up among the
+// neighbour's (a block of the run that shares a buffer with one outside the
+// neighbour's run is counted, as if it shared none).
 qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
 {
     if (state.blocks.constData() == neighbour.blocks.constData())
         return 0;
+    const QList<Block>& held = state.blocks;
+    const QList<Block>& other = neighbour.blocks;
+    qsizetype prefix = 0;
+    while (prefix < held.size() && prefix < other.size() && sameBuffers(held[prefix], other[prefix]))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < held.size() - prefix && suffix < other.size() - prefix
+        && sameBuffers(held[held.size() - 1 - suffix], other[other.size() - 1 - suffix]))
+        ++suffix;
     QSet<const void*> shared;
-    shared.reserve(neighbour.blocks.size() * 2);
-    for (const Block& block : neighbour.blocks) {
+    shared.reserve((other.size() - prefix - suffix) * 2);
+    for (qsizetype i = prefix; i < other.size() - suffix; ++i) {
+        const Block& block = other[i];
         if (!block.content.isEmpty())
             shared.insert(block.content.identity());
         if (block.imageData)
@@ -48,8 +71,13 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
         if (block.todos)
             shared.insert(block.todos->constData());
     }
-    qint64 bytes = qint64(state.blocks.size()) * qint64(sizeof(Block));
-    for (const Block& block : state.blocks) {
+    qint64 bytes = qint64(held.size()) * qint64(sizeof(Block));
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        const Block& block = held[i];
+        if (block.bannerTitle)
+            bytes += textBytes(*block.bannerTitle);
+        if (i < prefix || i >= held.size() - suffix)
+            continue;
         if (!block.content.isEmpty() && !shared.contains(block.content.identity()))
             bytes += textBytes(block.content);
         if (block.imageData && !shared.contains(block.imageData->identity()))
@@ -58,8 +86,6 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
             for (const TodoItem& item : *block.todos)
                 bytes += qint64(sizeof(TodoItem)) + textBytes(item.text);
         }
-        if (block.bannerTitle)
-            bytes += textBytes(*block.bannerTitle);
     }
     return bytes;
 }
@@ -212,8 +238,8 @@ std::optional<DocumentHistory::Restore> DocumentHistory::step(
         back.blockId = entry.blockId;
         back.text = now;
         back.bytes = entryOverhead + textBytes(now);
-        restore.document = current;
-        restore.document.blocks[index].content = entry.text;
+        restore.textBlockIndex = index;
+        restore.text = entry.text;
         restore.blockId = entry.blockId;
         restore.position = caretAfterDifference(entry.text, now);
     }

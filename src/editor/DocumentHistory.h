@@ -54,10 +54,15 @@ public:
     using Limits = HistoryLimits;
     using Merge = HistoryMerge;
 
-    // What an undo or redo gives back: the document to store, the block the step
-    // changed, and where the caret goes in it.
+    // What an undo or redo gives back: the document to store, or for a typing step
+    // only the text of one block (a copy of a long document would cost a pass over
+    // all its blocks, and so would every observer of a whole new record); the block
+    // the step changed, and where the caret goes in it.
     struct Restore {
         TovraDocument document;
+        // A typing step: the block at this index gets `text`; `document` is empty.
+        int textBlockIndex = -1;
+        BlockText text;
         QUuid blockId; // null when the document has no block
         int position = -1;
         // The caret position came with the step (where it was), not from comparing texts.

@@ -142,7 +142,10 @@ bool EditHistory::apply(bool isUndo)
     m_lastChanged = id;
     Q_EMIT aboutToRestore(id);
     m_restoring = true;
-    m_state->updateDocument(std::move(restore->document));
+    if (restore->textBlockIndex >= 0)
+        m_state->editBlockContent(id, restore->textBlockIndex, restore->text);
+    else
+        m_state->updateDocument(std::move(restore->document));
     m_restoring = false;
     announceIfChanged();
     Q_EMIT restored(id, restore->blockId, restore->position, restore->caretKnown);

@@ -102,10 +102,18 @@ void EditorController::refresh()
 {
     const TovraDocument& current = document();
     const int countBefore = blockCount();
-    const std::optional<int> edited = std::exchange(m_editedRow, std::nullopt);
-    if (!edited || current.blocks.size() != countBefore
-        || !m_blocks.updateRow(*edited, current.blocks[*edited]))
+    // The one block whose text changed, when the state says so (typing, and its undo
+    // and redo): that row alone is compared and announced.
+    const std::optional<int> edited = m_appState && current.id == m_documentId
+        ? m_appState->contentOnlyChange(m_documentId)
+        : std::nullopt;
+    const bool typed = edited && current.blocks.size() == countBefore
+        && m_blocks.updateRow(*edited, current.blocks[*edited]);
+    if (!typed)
         m_blocks.setBlocks(current.blocks);
+    // Typing changes a title only in a heading; looking for it reads every block.
+    if (typed && current.blocks[*edited].type != BlockType::TextLarge)
+        return;
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
     updateFirstBlockIsBanner();
@@ -174,14 +182,13 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
         const TovraDocument* open = m_appState ? m_appState->openDocument() : nullptr;
         if (!open)
             return; // the stand-in takes no edits
-        const int index = open->indexOfBlock(id);
+        // The open document's blocks are the rows, unless it is another document.
+        const int index
+            = row < open->blocks.size() && open->blocks[row].id == id ? row : open->indexOfBlock(id);
         if (index < 0 || open->blocks[index].content == text)
             return;
         setChangeAnimation(ChangeAnimation::None);
-        if (open->id == m_documentId)
-            m_editedRow = index == row ? std::optional<int>(row) : std::nullopt;
         m_appState->editBlockContent(open->id, index, text);
-        m_editedRow.reset();
         return;
     }
 

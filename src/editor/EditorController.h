@@ -177,9 +177,6 @@ private:
     void onRestored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
     void updateFirstBlockIsBanner();
 
-    // The row the editor itself just changed in place, so the refresh that follows
-    // updates that row alone instead of comparing the whole document.
-    std::optional<int> m_editedRow;
     QPointer<AppState> m_appState;
     QPointer<EditHistory> m_history;
     QUuid m_documentId;

@@ -1,6 +1,7 @@
 #include "ImageCache.h"
 
 #include "Base64Reader.h"
+#include "PictureMemory.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -76,6 +77,7 @@ QImage ImageCache::cached(const QUuid& blockId, const ImageData& data, QSize nee
         // The block's bytes were replaced: what is held is another picture.
         m_cost -= bytesOf(found->image);
         m_entries.erase(found);
+        PictureMemory::released();
         return {};
     }
     const QSize have = found->image.size();
@@ -99,6 +101,7 @@ void ImageCache::insert(const QUuid& blockId, const ImageData& data, const QImag
         }
         m_cost -= bytesOf(found->image);
         m_entries.erase(found);
+        PictureMemory::released();
     }
     m_cost += bytesOf(image);
     m_entries.insert(blockId, Entry {data, image, full, ++m_clock});
@@ -117,6 +120,7 @@ void ImageCache::evict()
         }
         m_cost -= bytesOf(oldest->image);
         m_entries.erase(oldest);
+        PictureMemory::released();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base64Reader.h"
 #include "ImageCache.h"
+#include "PictureMemory.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -94,5 +95,7 @@ void PictureDecoder::finish(const QUuid& blockId, const Pending& pending, const 
             m_inFlight.erase(found);
     }
     Q_EMIT decoded(blockId, pending.data, image, full);
+    // The decode's own buffers went with its worker's task.
+    PictureMemory::released();
     startWaiting();
 }

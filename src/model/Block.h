@@ -27,3 +27,7 @@ struct Block {
     [[nodiscard]] bool fullWidth() const { return isFullWidth.value_or(false); }
     [[nodiscard]] bool hasImage() const { return type == BlockType::Image && imageData.has_value(); }
 };
+// Every member may be moved as its bytes (Qt's containers, a shared pointer, plain
+// values), so a block list grows, inserts and removes by moving memory: a line break
+// in a long document moves thousands of blocks.
+Q_DECLARE_TYPEINFO(Block, Q_RELOCATABLE_TYPE);

@@ -116,22 +116,6 @@ bool BlockText::hasLineFeed() const
         [](const Piece& piece) { return piece.lineFeed || piece.separator == u'\n'; });
 }
 
-bool BlockText::isSharedWith(const BlockText& other) const
-{
-    if (isPieced() != other.isPieced())
-        return false;
-    if (isPieced())
-        return m_pieces.constData() == other.m_pieces.constData() && m_pieces.size() == other.m_pieces.size();
-    return m_text.isSharedWith(other.m_text) && m_text.size() == other.m_text.size();
-}
-
-const void* BlockText::identity() const
-{
-    if (isPieced())
-        return m_pieces.constData();
-    return m_text.isEmpty() ? nullptr : m_text.constData();
-}
-
 qsizetype BlockText::commonPrefix(const BlockText& a, const BlockText& b)
 {
     const Parts x = partsOf(a);

@@ -52,9 +52,22 @@ public:
     // Whether a line feed is anywhere in it; for a text in pieces, without reading them.
     [[nodiscard]] bool hasLineFeed() const;
     // Copies of one text share their storage: that is seen without reading characters.
-    [[nodiscard]] bool isSharedWith(const BlockText& other) const;
+    [[nodiscard]] bool isSharedWith(const BlockText& other) const
+    {
+        if (isPieced() != other.isPieced())
+            return false;
+        if (isPieced())
+            return m_pieces.constData() == other.m_pieces.constData()
+                && m_pieces.size() == other.m_pieces.size();
+        return m_text.constData() == other.m_text.constData() && m_text.size() == other.m_text.size();
+    }
     // Where its storage is, to tell shared copies apart (null when empty).
-    [[nodiscard]] const void* identity() const;
+    [[nodiscard]] const void* identity() const
+    {
+        if (isPieced())
+            return m_pieces.constData();
+        return m_text.isEmpty() ? nullptr : m_text.constData();
+    }
     void clear() { *this = BlockText(); }
 
     // The text's stretches in order, pieces and separators, as views into it.
@@ -92,3 +105,4 @@ private:
     QList<Piece> m_pieces; // a text in pieces
     qsizetype m_size = 0; // of a text in pieces
 };
+Q_DECLARE_TYPEINFO(BlockText::Piece, Q_RELOCATABLE_TYPE);

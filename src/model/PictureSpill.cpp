@@ -1,6 +1,7 @@
 #include "PictureSpill.h"
 
 #include "ModelLogging.h"
+#include "PictureMemory.h"
 #include "PictureText.h"
 
 #include <QFile>
@@ -101,8 +102,11 @@ private:
             move(*text);
             lock.lock();
             m_busy = false;
-            if (m_queue.empty())
+            if (m_queue.empty()) {
+                // The heap's copies of the texts moved are free now.
+                PictureMemory::released();
                 m_idle.notify_all();
+            }
         }
     }
 

@@ -294,7 +294,7 @@ private:
     {
         const qsizetype used = m_pos - m_buffer.data();
         m_buffer.resize(std::max(m_buffer.size() * 2, used + qsizetype(size)));
-        adviseHugePages(m_buffer.data() + used, m_buffer.size() - used);
+        adviseHugePages(m_buffer.data() + used, m_buffer.size() - used, m_buffer.size());
         m_pos = m_buffer.data() + used;
         m_end = m_buffer.data() + m_buffer.size();
     }

@@ -51,17 +51,18 @@ void TaskListModel::onDocumentChanged(const QUuid& id)
         refresh();
         return;
     }
+    // Typing changes no checklist; in a heading, at most the title above the items.
+    const std::optional<int> typed = m_appState->contentOnlyChange(id);
+    if (typed && *typed < document->blocks.size() && document->blocks[*typed].type != BlockType::TextLarge)
+        return;
     qsizetype first = 0;
     while (first < m_rows.size() && m_rows[first].documentId != id)
         ++first;
     qsizetype end = first;
     while (end < m_rows.size() && m_rows[end].documentId == id)
         ++end;
-
-    // Typing changes no checklist; in a heading, at most the title above the items.
-    if (const std::optional<int> typed = m_appState->contentOnlyChange(id)) {
-        if (first < end
-            && (*typed >= document->blocks.size() || document->blocks[*typed].type == BlockType::TextLarge)) {
+    if (typed) {
+        if (first < end) {
             const QString title = document->title().toUpper();
             if (m_rows[first].text != title) {
                 m_rows[first].text = title;

@@ -4,6 +4,7 @@
 
 #include "Base64Reader.h"
 #include "ImageData.h"
+#include "PictureMemory.h"
 #include "PictureSpill.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
@@ -188,12 +189,15 @@ void PictureSpillTest::storeRoundTripThroughTheSpill()
     const QString first = m_folder.filePath(QStringLiteral("first.json"));
     QCOMPARE(StoreFile::writeDocuments(first, {document}), std::nullopt);
 
+    const int trims = PictureMemory::trimCount();
     const StoreFile::LoadResult loaded = StoreFile::load(first);
     QCOMPARE(loaded.status, StoreFile::LoadResult::Status::loaded);
     const ImageData& read = *loaded.documents.at(0).blocks.last().imageData;
     PictureSpill::finishPending();
     QVERIFY(PictureSpill::isSpilled(read.base64().constData()));
     QVERIFY(read == *image.imageData);
+    // The heap's copy of the text is freed, and the heap is handed back soon after.
+    QTRY_VERIFY(PictureMemory::trimCount() > trims);
 
     const QString second = m_folder.filePath(QStringLiteral("second.json"));
     QCOMPARE(StoreFile::writeDocuments(second, loaded.documents), std::nullopt);
