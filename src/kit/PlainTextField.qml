@@ -30,7 +30,9 @@ TextInput {
         if (!activeFocus)
             cursorPosition = 0
     }
-    onActiveFocusChanged: showBeginning()
+    // Later, so that whoever follows the focus still reads where the caret was: the
+    // editor puts it back there when the keyboard comes back to the document.
+    onActiveFocusChanged: Qt.callLater(showBeginning)
     onTextChanged: showBeginning()
 
     Text {

@@ -595,6 +595,27 @@ Item {
 
         // A long item away from the keyboard shows its beginning, cut at the end;
         // while it is edited the caret stays in view.
+        // The keyboard leaves a checklist item and comes back to the document: the
+        // caret is where it was in the item, though the item shows its beginning
+        // while it is away.
+        function test_caretComesBackIntoAChecklistItem() {
+            open(["textLarge", "sticky"], ["Title", "milk"])
+            const card = blockItem(1)
+            tryVerify(() => findNamed(card, "todoField") !== null)
+            const field = findNamed(card, "todoField")
+            mouseClick(field, 4, field.height / 2)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_End)
+            compare(field.cursorPosition, 4)
+            field.focus = false
+            tryVerify(() => !field.activeFocus && field.cursorPosition === 0)
+            verify(editor.controller.caret.enter())
+            tryVerify(() => field.activeFocus)
+            compare(field.cursorPosition, 4)
+            keySequenceText(" and bread")
+            compare(EditorTest.todos(1), ["milk and bread"])
+        }
+
         function test_longChecklistItemShowsItsBeginning() {
             const text = "This is a very long checklist item that will surely not fit into a narrow card"
             open(["textLarge", "sticky"], ["Title", text])
@@ -617,7 +638,7 @@ Item {
 
             field.focus = false
             tryVerify(() => label.visible)
-            compare(field.positionAt(field.leftPadding + 1, field.height / 2), 0)
+            tryVerify(() => field.positionAt(field.leftPadding + 1, field.height / 2) === 0)
         }
 
         function findAllNamed(item, name) {
