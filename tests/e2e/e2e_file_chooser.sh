@@ -36,6 +36,40 @@ open_chooser() {
     return 1
 }
 
+# The portal's chooser is another process's window: what it has taken in shows
+# only on screen. Its picture into $2.
+chooser_shot() { import -window "$1" "$2" 2>/dev/null; }
+
+# True when the pictures $1 and $2 are the same size and differ in more than $3
+# pixels (a blinking caret is some dozens).
+pictures_differ() {
+    local n
+    n=$(e2e_changed_pixels "$1" "$2" "" 2%)
+    [[ $n =~ ^[0-9]+$ ]] || return 0
+    ((n > $3))
+}
+
+# Waits until the chooser $1 has drawn itself and holds still: its folder is loaded
+# and it takes keys. With $2, a picture of it from before, it must also differ from
+# that one: the keys typed since show. Fails after ten seconds.
+wait_chooser_settled() {
+    local window=$1 before=${2:-} start=$SECONDS previous=$E2E_TMP/chooser-previous.png now=$E2E_TMP/chooser-now.png
+    rm -f "$previous"
+    while ((SECONDS - start < 10)); do
+        if chooser_shot "$window" "$now"; then
+            # Drawn: not one flat colour, as a window is before its first frame.
+            if [[ -f $previous ]] && ! pictures_differ "$previous" "$now" 40 &&
+                e2e_at_least "$(convert "$now" -colorspace Gray -format "%[fx:standard_deviation]" info:)" 0.02 &&
+                { [[ -z $before ]] || pictures_differ "$before" "$now" 40; }; then
+                return 0
+            fi
+            cp "$now" "$previous"
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the portal's chooser did not settle${before:+ on the keys typed}"
+}
+
 wait_for_picture() {
     for i in $(seq 150); do
         grep -q '"imageData"' "$E2E_STORE" && return 0
@@ -178,13 +212,15 @@ APP_PID=$(xdotool getwindowpid "$MAIN")
 DIALOG=$(open_chooser "$MAIN") || e2e_fail "no chooser opened through the portal"
 [[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the chooser is the app's own, not the portal's"
 e2e_wait_until_active "$DIALOG"
-sleep 1
+wait_chooser_settled "$DIALOG"
 # GTK's chooser takes a typed path in its location field, which the first "/"
-# opens; the rest waits for it.
+# opens; the rest waits until the field shows.
+chooser_shot "$DIALOG" "$E2E_TMP/chooser-before.png"
 e2e_type "/"
-sleep 0.8
+wait_chooser_settled "$DIALOG" "$E2E_TMP/chooser-before.png"
+chooser_shot "$DIALOG" "$E2E_TMP/chooser-before.png"
 e2e_type "${E2E_HOME#/}/pic.png"
-sleep 0.5
+wait_chooser_settled "$DIALOG" "$E2E_TMP/chooser-before.png"
 e2e_key Return
 wait_for_picture "portal chooser"
 
@@ -193,11 +229,12 @@ wait_for_picture "portal chooser"
 DIALOG=$(open_export_chooser "$MAIN") || e2e_fail "Ctrl+E opened no chooser through the portal"
 [[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the export chooser is the app's own, not the portal's"
 e2e_wait_until_active "$DIALOG"
-sleep 1
+wait_chooser_settled "$DIALOG"
 mkdir -p "$E2E_HOME/Exports"
+chooser_shot "$DIALOG" "$E2E_TMP/chooser-before.png"
 e2e_key ctrl+a
 e2e_type "$E2E_HOME/Exports/Portal.md"
-sleep 0.5
+wait_chooser_settled "$DIALOG" "$E2E_TMP/chooser-before.png"
 e2e_key Return
 wait_for_export "$E2E_HOME/Exports/Portal.md" "portal chooser"
 E2E_WINDOW=$MAIN

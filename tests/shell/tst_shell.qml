@@ -3,13 +3,12 @@ import QtQuick.Controls
 import QtTest
 import Tovra
 
-// The shell's views: chips, alerts, the launch overlay and the main view.
+// The shell's views: its chips, alerts, the launch overlay and the main view.
 Item {
     id: root
     width: 900
     height: 600
 
-    Component { id: chipComponent; IconChipButton { icon: "textformat"; tip: "Heading" } }
     Component { id: toggleComponent; TasksPanelToggleButton {} }
     Component {
         id: chipOnBackgroundComponent
@@ -23,7 +22,6 @@ Item {
     Component { id: menuButtonComponent; AppMenuButton { x: 20; y: 20 } }
     Component { id: launchComponent; LaunchView { anchors.fill: parent } }
     Component { id: mainViewComponent; MainView { anchors.fill: parent } }
-    Component { id: flameComponent; AnimatedFlame { size: 16 } }
     // The main window's keyboard regions: the top bar over the main view.
     Component {
         id: regionsComponent
@@ -53,17 +51,7 @@ Item {
             }
         }
     }
-    Component { id: menuComponent; TovraMenu { TovraMenuItem { text: "Copy" } } }
     Component { id: textFieldComponent; TextField {} }
-    Component {
-        id: cardComponent
-        PanelCard {
-            width: 240
-            padding: 18
-            property alias body: body
-            Rectangle { id: body; implicitWidth: 50; implicitHeight: 40 }
-        }
-    }
 
     function findChild(item, name) {
         if (!item)
@@ -78,60 +66,12 @@ Item {
         return null
     }
 
+    // The chips the shell places: over the window's background, and the tasks toggle.
     TestCase {
-        name: "ChipButtons"
+        name: "ShellChips"
         when: windowShown
 
         function init() { ShellTest.reset() }
-
-        function test_hoverWidensAndShowsTheTip() {
-            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100 })
-            compare(chip.width, 32)
-            compare(chip.height, 28)
-            mouseMove(chip, 10, 14)
-            verify(chip.hovered)
-            tryVerify(() => chip.hoverProgress === 1, 1500)
-            const label = findChild(chip, "tip")
-            verify(label.visible)
-            compare(label.text, "Heading")
-            verify(chip.width > 60, "width " + chip.width)
-            compare(chip.width, chip.hoverWidth)
-            mouseMove(root, 10, 10)
-            verify(!chip.hovered)
-            tryCompare(chip, "width", 32, 1500)
-            verify(!label.visible)
-        }
-
-        // Widening is critically damped: the width never passes its target.
-        function test_hoverWideningDoesNotOvershoot() {
-            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100 })
-            mouseMove(chip, 10, 14)
-            let widest = 0
-            for (let i = 0; i < 30; ++i) {
-                widest = Math.max(widest, chip.width)
-                wait(16)
-            }
-            verify(widest <= chip.hoverWidth + 0.01, widest + " > " + chip.hoverWidth)
-        }
-
-        function test_pressShrinksAndReleaseOutsideDoesNotClick() {
-            let clicks = 0
-            const chip = createTemporaryObject(chipComponent, root, { x: 100, y: 100, action: () => ++clicks })
-            mousePress(chip, 10, 14)
-            verify(chip.pressed)
-            tryVerify(() => Math.abs(chip.scale - 0.94) < 0.01, 1000)
-            mouseMove(root, 400, 400)
-            wait(200)
-            verify(chip.pressed)
-            verify(chip.scale < 0.97)
-            mouseRelease(root, 400, 400)
-            verify(!chip.pressed)
-            tryVerify(() => Math.abs(chip.scale - 1) < 0.001, 1500)
-            compare(clicks, 0)
-
-            mouseClick(chip, 10, 14)
-            compare(clicks, 1)
-        }
 
         // The window's background under a chip never takes over the chip's press.
         function test_pressOnAChipNeverBecomesAWindowMove() {
@@ -153,15 +93,6 @@ Item {
             mouseRelease(background, 640, 440)
         }
 
-        function test_clickRunsTheActionAndSignals() {
-            let ran = 0
-            const chip = createTemporaryObject(chipComponent, root, { action: () => ++ran })
-            const spy = createTemporaryObject(signalSpyComponent, root, { target: chip, signalName: "clicked" })
-            mouseClick(chip)
-            compare(ran, 1)
-            compare(spy.count, 1)
-        }
-
         function test_tasksToggleFlipsThePanel() {
             const toggle = createTemporaryObject(toggleComponent, root)
             compare(TasksPanelShown.showTasksPanel, false)
@@ -174,36 +105,6 @@ Item {
             mouseClick(toggle)
             compare(TasksPanelShown.showTasksPanel, false)
             compare(toggle.tip, "Tasks")
-        }
-    }
-
-    Component { id: signalSpyComponent; SignalSpy {} }
-
-    TestCase {
-        name: "AnimatedFlame"
-        when: windowShown
-
-        // A small flame keeps flickering, and its scales stay within their swings.
-        function test_flickersWithinItsRanges() {
-            const flame = createTemporaryObject(flameComponent, root)
-            let phases = new Set()
-            for (let i = 0; i < 40; ++i) {
-                verify(flame.flickerA >= 0 && flame.flickerA <= 1)
-                verify(flame.flickerB >= 0 && flame.flickerB <= 1)
-                verify(flame.glowBreathing >= 0 && flame.glowBreathing <= 1)
-                phases.add(Math.round(flame.flickerB * 10))
-                wait(25)
-            }
-            verify(phases.size > 3, "flame is not moving")
-        }
-
-        function test_restartsFromTheFirstPhaseWhenShownAgain() {
-            const flame = createTemporaryObject(flameComponent, root)
-            tryVerify(() => flame.flickerA > 0, 1000)
-            flame.visible = false
-            compare(flame.flickerA, 0)
-            flame.visible = true
-            verify(flame.flickerA < 0.05)
         }
     }
 
@@ -289,6 +190,8 @@ Item {
         // Asked for before the launch has settled, it loads there and then.
         function test_opensAtOnceBeforeTheLaunchSettles() {
             const button = createTemporaryObject(menuButtonComponent, root)
+            // Nothing loads it on its own before the launch settles; no event marks
+            // that, so this gives a background load the time to show up.
             wait(50)
             verify(button.menu === null)
             button.openFromKeyboard()
@@ -327,35 +230,6 @@ Item {
     }
 
     TestCase {
-        name: "PanelCard"
-        when: windowShown
-
-        // The content spans the card's inner width, and the card wraps it with its padding.
-        function test_stretchesAndPadsItsContent() {
-            const card = createTemporaryObject(cardComponent, root)
-            compare(card.body.width, 240 - 2 * 18)
-            compare(card.body.x, 0)
-            compare(card.height, 40 + 2 * 18)
-            card.body.implicitHeight = 100
-            compare(card.height, 100 + 2 * 18)
-        }
-    }
-
-    TestCase {
-        name: "DarkLook"
-        when: windowShown
-
-        // Plain controls and menus come out dark too, not in the light Basic default.
-        function test_controlsAreDark() {
-            const field = createTemporaryObject(textFieldComponent, root)
-            verify(Qt.colorEqual(field.palette.base, "#1f1c1a"), field.palette.base)
-            verify(field.palette.text.hslLightness > 0.8)
-            const menu = createTemporaryObject(menuComponent, root)
-            verify(Qt.colorEqual(menu.palette.window, "#171412"), menu.palette.window)
-        }
-    }
-
-    TestCase {
         name: "LaunchView"
         when: windowShown
 
@@ -363,6 +237,11 @@ Item {
 
         function test_overlayLiftsAfterASecond() {
             const launch = createTemporaryObject(launchComponent, root)
+            // When the sequence started and when the overlay began to lift, on the wall clock.
+            let shownAt = -1
+            let liftedAt = -1
+            launch.showFlameChanged.connect(() => { if (launch.showFlame) shownAt = Date.now() })
+            launch.overlayVisibleChanged.connect(() => { if (!launch.overlayVisible) liftedAt = Date.now() })
             verify(launch.overlayPresent)
             // The main view is live underneath from the start.
             verify(launch.mainView.emptyStateLoader.item !== null)
@@ -373,12 +252,12 @@ Item {
             verify(launch.joined)
             mouseClick(findChild(launch.mainView, "startWriting"))
             compare(ShellTest.documentCount(), 0)
-            const started = Date.now()
-            wait(600)
-            if (Date.now() - started < 900) // the wait itself may run late
-                verify(launch.overlayVisible)
             tryVerify(() => !launch.overlayVisible, 3000)
+            // A second on the wall clock (a precise timer never fires early).
+            verify(liftedAt - shownAt >= 995, "lifted after " + (liftedAt - shownAt) + " ms")
             tryVerify(() => !launch.overlayPresent, 3000)
+            verify(WindowState.launchSettled)
+            // Gone, it stays gone: nothing marks "never", so this looks a while later.
             wait(300)
             verify(!launch.overlayPresent)
         }
