@@ -16,5 +16,3 @@ public:
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_kit_qml, Setup)
-
-#include "tst_kit_qml.moc"
