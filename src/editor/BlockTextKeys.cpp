@@ -33,7 +33,8 @@ Action decide(int key, Qt::KeyboardModifiers modifiers, const QString& text, con
         return selected ? Copy : Swallow;
     if (matches(key, modifiers, QKeySequence::Paste))
         return Paste;
-    if (!text.isEmpty() && plain(modifiers) && text.at(0).unicode() >= 0x20)
+    // Typed text, not the control character a key such as Delete (U+007F) carries.
+    if (!text.isEmpty() && plain(modifiers) && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f)
         return Type;
     if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier)
         return FieldHandles;

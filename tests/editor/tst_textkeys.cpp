@@ -120,6 +120,9 @@ private Q_SLOTS:
             << int(Qt::Key_Backspace) << ctrl << "" << at(1, 0) << Action::FieldHandles;
         QTest::newRow("Delete at a piece's end")
             << int(Qt::Key_Delete) << none << "" << at(1, 10) << Action::JoinWithNext;
+        // A keyboard's Delete carries the control character U+007F as its text.
+        QTest::newRow("Delete with its text at a piece's end")
+            << int(Qt::Key_Delete) << none << "\x7f" << at(1, 10) << Action::JoinWithNext;
         QTest::newRow("Delete at the text's end")
             << int(Qt::Key_Delete) << none << "" << at(2, 10) << Action::FieldHandles;
         QTest::newRow("Delete inside a piece")
