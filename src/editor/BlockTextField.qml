@@ -200,8 +200,10 @@ Item {
                             event.accepted = true
                         return
                     }
+                    // Typed text, not the control character a key such as Delete (U+007F)
+                    // carries.
                     if (event.text.length > 0 && (event.modifiers & ~(Qt.ShiftModifier | Qt.KeypadModifier)) === 0
-                            && event.text.charCodeAt(0) >= 0x20) {
+                            && event.text.charCodeAt(0) >= 0x20 && event.text.charCodeAt(0) !== 0x7f) {
                         if (handOver(event.text))
                             event.accepted = true
                         return
