@@ -100,13 +100,12 @@ private:
             m_busy = true;
             lock.unlock();
             move(*text);
+            // The heap's copy of the text is free now.
+            PictureMemory::released();
             lock.lock();
             m_busy = false;
-            if (m_queue.empty()) {
-                // The heap's copies of the texts moved are free now.
-                PictureMemory::released();
+            if (m_queue.empty())
                 m_idle.notify_all();
-            }
         }
     }
 

@@ -184,7 +184,19 @@ Item {
             keyClick(Qt.Key_Backspace)
             compare(EditorTest.contents(), ["Title", text.slice(0, end) + text.slice(end + 1)])
             keySequenceText("Q")
-            compare(EditorTest.contents(), ["Title", text.slice(0, end) + "Q" + text.slice(end + 1)])
+            const joined = text.slice(0, end) + "Q" + text.slice(end + 1)
+            compare(EditorTest.contents(), ["Title", joined])
+
+            // Delete at the end of a piece takes the character after it. The key comes
+            // with the text a keyboard gives it (U+007F), which is no text to type.
+            pieces.length = 0
+            collect(blockItem(1))
+            verify(pieces.length >= 2, "pieces: " + pieces.length)
+            pieces[0].forceActiveFocus()
+            pieces[0].cursorPosition = pieces[0].length
+            const at = pieces[0].length
+            EditorTest.keyWithText(pieces[0].Window.window, Qt.Key_Delete, "\u007f")
+            compare(EditorTest.contents(), ["Title", joined.slice(0, at) + joined.slice(at + 1)])
         }
 
         // Only the pieces of a long text near the view are drawn, as it scrolls.

@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
@@ -60,6 +62,15 @@ public:
         return m_state->openDocumentIDText();
     }
     Q_INVOKABLE static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // A key as a keyboard sends it, with its text (Qt Quick Test gives Delete none,
+    // where X gives it U+007F).
+    Q_INVOKABLE static void keyWithText(QWindow* window, int key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+    }
     [[nodiscard]] Q_INVOKABLE QStringList types() const
     {
         QStringList result;
