@@ -44,10 +44,15 @@ std::optional<BlockType> shortcutFor(const QString& text)
     return std::nullopt;
 }
 
+std::optional<BlockType> shortcutFor(const BlockText& text)
+{
+    constexpr qsizetype longestShortcut = 4; // "``` ", "[ ] "
+    return text.size() <= longestShortcut ? shortcutFor(text.toString()) : std::nullopt;
+}
+
 bool restructures(BlockType drawnType, const BlockText& drawnContent, const BlockText& text)
 {
-    constexpr qsizetype longestShortcut = 4;
-    if (drawnType == BlockType::TextSmall && text.size() <= longestShortcut && shortcutFor(text.toString()))
+    if (drawnType == BlockType::TextSmall && shortcutFor(text))
         return true;
     return text.hasLineFeed() && !drawnContent.hasLineFeed();
 }

@@ -38,6 +38,8 @@ struct Outcome {
 
 // The block a typed prefix turns a body block into, if the text is one.
 [[nodiscard]] std::optional<BlockType> shortcutFor(const QString& text);
+// The same without joining a long text (a shortcut is a few characters).
+[[nodiscard]] std::optional<BlockType> shortcutFor(const BlockText& text);
 
 // A new block appended at the end; a checklist card starts with one empty item.
 [[nodiscard]] Block appendNewBlock(TovraDocument& document, BlockType type);

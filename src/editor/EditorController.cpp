@@ -198,7 +198,7 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
     if (!outcome.write)
         return;
     EditHistory::Hint hint;
-    if (drawn.type == BlockType::TextSmall && text.size() <= 4 && BlockEdits::shortcutFor(text.toString())) {
+    if (drawn.type == BlockType::TextSmall && BlockEdits::shortcutFor(text)) {
         // Undo gives back exactly what was typed, which was never stored.
         hint.typedBlock = id;
         hint.typedText = text.toString();

@@ -70,32 +70,58 @@ void WordTally::onDocumentRemoved(const QUuid& id)
 void WordTally::recount(const TovraDocument& document)
 {
     DocumentWords& counts = m_documents[document.id];
-    const QList<BlockWords>& old = counts.blocks;
-    // Blocks mostly stay where they were; the others are looked up by id.
-    QHash<QUuid, qsizetype> oldIndex;
-    const auto previous = [&](qsizetype i, const QUuid& id) -> const BlockWords* {
-        if (i < old.size() && old[i].id == id)
-            return &old[i];
-        if (oldIndex.isEmpty()) {
-            for (qsizetype k = 0; k < old.size(); ++k)
-                oldIndex.insert(old[k].id, k);
-        }
-        const auto found = oldIndex.constFind(id);
-        return found == oldIndex.cend() ? nullptr : &old[*found];
-    };
-    QList<BlockWords> blocks;
-    blocks.reserve(document.blocks.size());
-    int words = 0;
-    for (qsizetype i = 0; i < document.blocks.size(); ++i) {
-        const Block& block = document.blocks[i];
-        const BlockWords* known = previous(i, block.id);
+    QList<BlockWords>& known = counts.blocks;
+    const QList<Block>& now = document.blocks;
+    // A change touches a run of blocks: those before it and after it are where they
+    // were, counted from either end, and are counted again only where their text
+    // changed; the blocks of the run are looked up by id among those of the old run.
+    qsizetype prefix = 0;
+    while (prefix < known.size() && prefix < now.size() && known[prefix].id == now[prefix].id)
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < known.size() - prefix && suffix < now.size() - prefix
+        && known[known.size() - 1 - suffix].id == now[now.size() - 1 - suffix].id)
+        ++suffix;
+    int words = counts.words;
+    const auto countOf = [](const BlockWords* before, const Block& block) {
         const bool same
-            = known && (known->content.isSharedWith(block.content) || known->content == block.content);
-        const int blockWords = same ? known->words : TovraDocument::countWords(block.content.toString());
-        blocks.append({block.id, block.content, blockWords});
+            = before && (before->content.isSharedWith(block.content) || before->content == block.content);
+        return same ? before->words : TovraDocument::countWords(block.content.toString());
+    };
+    const auto update = [&](BlockWords& entry, const Block& block) {
+        if (entry.content.isSharedWith(block.content))
+            return;
+        const int blockWords = countOf(&entry, block);
+        words += blockWords - entry.words;
+        entry.content = block.content;
+        entry.words = blockWords;
+    };
+    for (qsizetype i = 0; i < prefix; ++i)
+        update(known[i], now[i]);
+    for (qsizetype i = 0; i < suffix; ++i)
+        update(known[known.size() - 1 - i], now[now.size() - 1 - i]);
+
+    const qsizetype knownEnd = known.size() - suffix;
+    const qsizetype nowEnd = now.size() - suffix;
+    QHash<QUuid, qsizetype> runIndex;
+    runIndex.reserve(knownEnd - prefix);
+    for (qsizetype k = prefix; k < knownEnd; ++k)
+        runIndex.insert(known[k].id, k);
+    QList<BlockWords> run;
+    run.reserve(nowEnd - prefix);
+    for (qsizetype i = prefix; i < nowEnd; ++i) {
+        const Block& block = now[i];
+        const auto found = runIndex.constFind(block.id);
+        const int blockWords = countOf(found == runIndex.cend() ? nullptr : &known[*found], block);
+        run.append({block.id, block.content, blockWords});
         words += blockWords;
     }
-    counts.blocks = std::move(blocks);
+    for (qsizetype k = prefix; k < knownEnd; ++k)
+        words -= known[k].words;
+    known.remove(prefix, knownEnd - prefix);
+    known.insert(prefix, run.size(), BlockWords {});
+    for (qsizetype i = 0; i < run.size(); ++i)
+        known[prefix + i] = std::move(run[i]);
     setCount(counts, words);
 }
 

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace TasksTestSupport;
 
 namespace {
@@ -64,6 +66,42 @@ private Q_SLOTS:
         QCOMPARE(tally.total(), 5);
         state->permanentlyDeleteDocument(*state->documentById(idea.id));
         QCOMPARE(tally.total(), 4);
+    }
+
+    // However blocks come, go, move and change at once, the total is what counting
+    // the whole document again gives.
+    void wordTallyMatchesAFullCount()
+    {
+        QList<Block> blocks;
+        for (int i = 0; i < 30; ++i)
+            blocks.append(
+                block(BlockType::TextSmall, QStringLiteral("words of block %1").arg(i).repeated(i % 3 + 1)));
+        Store store;
+        const TovraDocument start = document("A heading here", blocks);
+        const auto state = store.open({start});
+        WordTally tally(state.get());
+        const auto edit = [&](const std::function<void(QList<Block>&)>& change) {
+            TovraDocument copy = *state->documentById(start.id);
+            change(copy.blocks);
+            state->updateDocument(copy);
+            return tally.countOf(start.id) == state->documentById(start.id)->wordCount();
+        };
+        QVERIFY(edit([](QList<Block>& b) { b.insert(0, block(BlockType::Quote, "one two")); }));
+        QVERIFY(edit([](QList<Block>& b) { b.insert(10, block(BlockType::TextSmall, "three")); }));
+        QVERIFY(edit([](QList<Block>& b) { b.append(block(BlockType::Code, "four five six")); }));
+        QVERIFY(edit([](QList<Block>& b) { b.removeAt(5); }));
+        QVERIFY(edit([](QList<Block>& b) { b.move(2, 25); }));
+        QVERIFY(edit([](QList<Block>& b) { b.move(28, 1); }));
+        QVERIFY(edit([](QList<Block>& b) {
+            b[3].content = QStringLiteral("a split here");
+            b.insert(4, block(BlockType::TextSmall, "and its second half"));
+        }));
+        QVERIFY(edit([](QList<Block>& b) {
+            b.last().content = QStringLiteral("changed at the end too");
+            b.removeAt(12);
+        }));
+        QVERIFY(edit([](QList<Block>& b) { b = {block(BlockType::TextLarge, "all new")}; }));
+        QVERIFY(edit([](QList<Block>& b) { b.clear(); }));
     }
 
     void longBlockIsCountedOncePaused()
