@@ -237,6 +237,19 @@ void AppState::permanentlyDeleteDocument(const TovraDocument& document)
     debounceSave();
 }
 
+bool AppState::openDocumentWithId(const QUuid& id)
+{
+    if (documentById(id) == nullptr)
+        return false;
+    setOpenDocumentID(id);
+    return true;
+}
+
+bool AppState::openDocumentById(const QString& id)
+{
+    return openDocumentWithId(idFromText(id));
+}
+
 void AppState::permanentlyDeleteDocumentById(const QString& id)
 {
     TovraDocument document;

@@ -74,6 +74,10 @@ public:
     // being emitted for such an edit; otherwise nothing (any kind of change may have
     // happened).
     [[nodiscard]] std::optional<int> contentOnlyChange(const QUuid& id) const;
+    // Opens the document with this id, of any space, in the editor. False, and the open
+    // document stays, when no document has that id.
+    bool openDocumentWithId(const QUuid& id);
+    Q_INVOKABLE bool openDocumentById(const QString& id);
     void permanentlyDeleteDocument(const TovraDocument& document);
     Q_INVOKABLE void permanentlyDeleteDocumentById(const QString& id);
     // Trims the text and stores it as a new ideas document, saved at once.

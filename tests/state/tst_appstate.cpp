@@ -18,6 +18,7 @@ private Q_SLOTS:
     void creation_data();
     void creation();
     void createDocumentOpensIt();
+    void openAnyDocument();
     void documentLimit_data();
     void documentLimit();
     void limitFreedByDeletion();
@@ -127,6 +128,25 @@ void AppStateTest::createDocumentOpensIt()
     QCOMPARE(listChanged.count(), 1);
     QCOMPARE(opened.count(), 1);
     QVERIFY(state->hasPendingSave());
+}
+
+void AppStateTest::openAnyDocument()
+{
+    Store store;
+    const TovraDocument work = document(Space::work, 100);
+    const TovraDocument spark = document(Space::ideas, 200);
+    store.write({work, spark});
+    const auto state = store.open();
+    QSignalSpy opened(state.get(), &AppState::openDocumentIDChanged);
+
+    // A spark opens like a work document; an unknown id leaves the open one alone.
+    QVERIFY(state->openDocumentById(spark.id.toString(QUuid::WithoutBraces).toUpper()));
+    QCOMPARE(state->openDocumentID(), std::optional(spark.id));
+    QVERIFY(!state->openDocumentWithId(QUuid::createUuid()));
+    QCOMPARE(state->openDocumentID(), std::optional(spark.id));
+    QVERIFY(state->openDocumentWithId(spark.id));
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(!state->hasPendingSave());
 }
 
 void AppStateTest::documentLimit_data()
