@@ -41,6 +41,7 @@ TovraApp::TovraApp(int& argc, char** argv)
     m_graphicsWarmUp = std::make_unique<GraphicsWarmUp>();
     QApplication::setApplicationName(QStringLiteral("Tovra"));
     QApplication::setOrganizationName(QStringLiteral("Tovra"));
+    QApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
     // The desktop matches windows to the installed .desktop file by this name.
     QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
     QApplication::setWindowIcon(AppIconArt::icon());

@@ -33,7 +33,7 @@ bool asksForCommand(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "-h" || argument == "-?" || argument == "--help" || argument == "--help-all"
-            || argument.starts_with("--export-markdown"))
+            || argument == "-v" || argument == "--version" || argument.starts_with("--export-markdown"))
             return true;
     }
     return false;
@@ -93,10 +93,12 @@ std::optional<int> run(int argc, char** argv)
 
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tovra"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOVRA_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tovra, a calm writing app. Without options it opens its window."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption exportOption(QStringLiteral("export-markdown"),
         QStringLiteral(
             "Write every document of every space as a Markdown file into <folder>, which must "
@@ -112,6 +114,10 @@ std::optional<int> run(int argc, char** argv)
     }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        printLine(stdout, QStringLiteral("tovra ") + QCoreApplication::applicationVersion());
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -12,6 +12,8 @@ Popup {
     property bool shown: false
     property string title
     property string message
+    // A quieter line below the message (the about alert's version).
+    property string detail
     property string buttonText: "OK"
 
     signal dismissed()
@@ -92,6 +94,16 @@ Popup {
             font.pixelSize: 12
             lineHeight: 1.15
             color: FirePalette.white(0.6)
+        }
+        Text {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: alert.detail
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 11
+            color: FirePalette.white(0.4)
         }
         Button {
             id: button

@@ -23,6 +23,7 @@ Item {
         shown: AppNotices.showAbout
         title: "Tovra"
         message: "Built by Tamsel. Fueled by espresso and poor decisions."
+        detail: "Version " + Qt.application.version
         buttonText: "Close"
         onDismissed: AppNotices.showAbout = false
     }

@@ -15,14 +15,14 @@ TovraMenu {
     TovraMenuItem {
         text: "New Document"
         iconName: "plus"
-        shortcutText: "Ctrl+N"
+        shortcutText: KeyNames.standard(StandardKey.New)
         onTriggered: AppActions.newDocument()
     }
     TovraMenuItem {
         objectName: "undoEntry"
         text: "Undo"
         iconName: "arrow.uturn.backward"
-        shortcutText: "Ctrl+Z"
+        shortcutText: KeyNames.standard(StandardKey.Undo)
         enabled: AppActions.canUndo
         onTriggered: AppActions.undo()
     }
@@ -30,14 +30,14 @@ TovraMenu {
         objectName: "redoEntry"
         text: "Redo"
         iconName: "arrow.uturn.forward"
-        shortcutText: "Ctrl+Shift+Z"
+        shortcutText: KeyNames.standard(StandardKey.Redo)
         enabled: AppActions.canRedo
         onTriggered: AppActions.redo()
     }
     TovraMenuItem {
         text: "Export as Markdown…"
         iconName: "square.and.arrow.up"
-        shortcutText: "Ctrl+E"
+        shortcutText: KeyNames.of("Ctrl+E")
         enabled: AppState.hasOpenDocument
         onTriggered: menu.exportRequested()
     }
@@ -64,7 +64,7 @@ TovraMenu {
     }
     TovraMenuItem {
         text: "Quit"
-        shortcutText: "Ctrl+Q"
+        shortcutText: KeyNames.standard(StandardKey.Quit)
         onTriggered: AppActions.quit()
     }
 }

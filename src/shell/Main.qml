@@ -91,7 +91,7 @@ Window {
     }
 
     Shortcut {
-        sequence: "Ctrl+N"
+        sequence: StandardKey.New
         context: Qt.ApplicationShortcut
         onActivated: AppActions.newDocument()
     }
@@ -101,7 +101,7 @@ Window {
         onActivated: appMenuButton.openFromKeyboard()
     }
     Shortcut {
-        sequence: "Ctrl+Q"
+        sequence: StandardKey.Quit
         context: Qt.ApplicationShortcut
         onActivated: AppActions.quit()
     }

@@ -49,6 +49,9 @@ run_export() {
 # --help lists the command.
 run_export --help >"$E2E_TMP/help.txt" || e2e_fail "--help failed"
 grep -q -- "--export-markdown <folder>" "$E2E_TMP/help.txt" || e2e_fail "--help does not list --export-markdown"
+# --version names the build's version, without a display either.
+version=$(sed -n 's/^project(Tovra VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+[ "$(run_export --version)" = "tovra $version" ] || e2e_fail "--version does not say tovra $version"
 
 # The export itself, without any display: it opens no window.
 out=$E2E_TMP/out
