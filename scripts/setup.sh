@@ -35,6 +35,8 @@ if ((with_test_tools)); then
     # Checks of the installed .desktop file and AppStream metainfo, and of the
     # code's formatting.
     packages+=(desktop-file-utils appstream clang-format git)
+    # The check that every file carries its licence.
+    packages+=(reuse)
 fi
 
 missing=()
