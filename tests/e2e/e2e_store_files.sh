@@ -3,8 +3,8 @@
 # that died left behind (its own temporary files, nothing else); a second launch that
 # did not get the store removes nothing. While it runs, a store replaced, rewritten
 # or deleted by another program is never lost: the other version is moved aside as
-# data.json.external-<date-time>, byte for byte, an alert names it, and the app's own
-# writing is saved as data.json.
+# data.json.external-<date-time>, byte for byte, a notice names it (the keys typed
+# meanwhile go on into the document), and the app's own writing is saved as data.json.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -76,38 +76,29 @@ change_then_type() {
     e2e_wait_for 5 external_count_is "$count" || e2e_fail "after a $what: $(externals)"
 }
 
-# The alert's amber button in the middle of the window.
-alert_amber() {
-    e2e_screenshot "$E2E_TMP/alert.png"
-    e2e_region_fraction "$E2E_TMP/alert.png" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 \
-        224,112,56 15%
-}
-alert_shown() { e2e_at_least "$(alert_amber)" 0.04; }
-alert_gone() { ! e2e_at_least "$(alert_amber)" 0.01; }
-# Dismissed, the alert gives the keys back to the heading.
-dismiss_alert() {
-    e2e_key Escape
-    e2e_wait_for 10 alert_gone || e2e_fail "Escape did not dismiss the alert"
-}
-
 change_then_type replace 1 A
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the replaced version was not kept byte for byte"
-e2e_wait_for 10 alert_shown || e2e_fail "no alert tells where the other version was kept"
-cp "$E2E_TMP/alert.png" "$E2E_TMP/external-alert.png"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice tells where the other version was kept"
+cp "$E2E_TMP/notice.png" "$E2E_TMP/external-notice.png"
+# While it shows, the keys go on into the document, and into the store.
+e2e_type "x"
+TYPED+=x
+e2e_wait_for 20 store_has "\"$TYPED\"" || e2e_fail "the keys typed while the notice showed were lost"
+e2e_notice_shown || e2e_fail "the notice went by itself"
+e2e_dismiss_notice
 
 change_then_type rewrite 2 B
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the rewritten version was not kept byte for byte"
-e2e_wait_for 10 alert_shown || e2e_fail "no alert for the rewritten store"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice for the rewritten store"
+e2e_dismiss_notice
 
 # Deleted: simply written again, nothing kept.
 change_then_type delete 2 C
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
-store_has '"content":"MineABC"' || e2e_fail "the last typing is not in data.json"
+store_has '"content":"MineAxBC"' || e2e_fail "the last typing is not in data.json"
 [[ -z $(find "$FOLDER" -maxdepth 1 -regex '.*/\.data\.json\.tmp-[A-Za-z0-9]\{6\}') ]] || e2e_fail "a temporary file was left"
 echo "e2e_store_files: OK"
