@@ -224,8 +224,8 @@ void SingleInstanceTest::folderRules()
 }
 
 // The lock and socket are in the runtime folder, named from the store's canonical
-// path; nothing is made beside the store. The same store through another path is the
-// same store; another store is not.
+// path (a socket a killed run left there is replaced); nothing is made beside the store. The same store
+// through another path is the same store; another store is not.
 void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
 {
     QTemporaryDir runtime;
@@ -237,10 +237,21 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     const QString store = data.filePath(QStringLiteral("Tovra/data.json"));
     QVERIFY(QFile::link(data.filePath(QStringLiteral("Tovra")), data.filePath(QStringLiteral("linked"))));
 
+    // A run that was killed left its socket: no one listens on it any more.
+    const QString base = InstanceFolder::baseName(store);
+    {
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtime.filePath(base + QStringLiteral(".socket")));
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        QVERIFY(stale >= 0 && ::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        ::close(stale);
+    }
+
     std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
     QVERIFY(first);
     QVERIFY(first->holdsLock());
-    const QString base = InstanceFolder::baseName(store);
     QCOMPARE(first->lockPath(), runtime.filePath(base + QStringLiteral(".lock")));
     QCOMPARE(entries(runtime.path()),
         (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
