@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,7 +42,22 @@ std::optional<QString> problemWith(const QString& folder)
     return std::nullopt;
 }
 
-Found locate(const QString& runtimeFolder, const QString& tempFolder)
+namespace {
+
+// Makes `folder` (and its parents, for the one in the cache folder) private to this
+// user when missing; nullopt when it is a private folder of this user afterwards.
+std::optional<QString> makePrivate(const QString& folder, bool withParents)
+{
+    if (withParents)
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+    // An existing folder is checked like a new one: mkdir does not say who made it.
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return problemWith(folder);
+}
+
+} // namespace
+
+Found locate(const QString& runtimeFolder, const QString& tempFolder, const QString& ownFolder)
 {
     Found found;
     if (!runtimeFolder.isEmpty()) {
@@ -51,20 +68,48 @@ Found locate(const QString& runtimeFolder, const QString& tempFolder)
         }
         found.passedOver.append(*problem);
     }
-    const QString own
+    const QString temp
         = QDir::cleanPath(tempFolder) + QStringLiteral("/tovra-") + QString::number(::geteuid());
-    // An existing folder is checked like a new one: mkdir does not say who made it.
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    if (const std::optional<QString> problem = problemWith(own))
+    if (const std::optional<QString> problem = makePrivate(temp, false)) {
+        found.passedOver.append(*problem);
+    } else {
+        found.folder = temp;
+        return found;
+    }
+    // Anyone can make that name in a shared folder before this user does; the user's
+    // own files are out of their reach.
+    if (ownFolder.isEmpty() || !QDir::isAbsolutePath(ownFolder))
+        return found;
+    if (const std::optional<QString> problem = makePrivate(QDir::cleanPath(ownFolder), true))
         found.passedOver.append(*problem);
     else
-        found.folder = own;
+        found.folder = QDir::cleanPath(ownFolder);
     return found;
 }
 
 Found locate()
 {
-    return locate(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) {
+        // Unset in a shell reached through su or a plain ssh, though the session's
+        // folder is there.
+        const QString usual = QStringLiteral("/run/user/") + QString::number(::geteuid());
+        if (QFileInfo::exists(usual))
+            runtime = usual;
+    }
+    // Of this machine: a home folder may be shared with others, which have their own
+    // processes and their own copy of the app. Short, as a socket's path has a small
+    // limit.
+    QString own;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    if (!cache.isEmpty())
+        own = cache + QStringLiteral("/Tovra/instance-")
+            + QString::fromLatin1(
+                QCryptographicHash::hash(machine, QCryptographicHash::Sha256).toHex().left(8));
+    return locate(runtime, QDir::tempPath(), own);
 }
 
 QString baseName(const QString& storePath)

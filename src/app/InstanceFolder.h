@@ -17,12 +17,17 @@ struct Found {
 };
 
 // The session's runtime folder when it is a private folder of this user; else the
-// folder "tovra-<uid>" in `tempFolder`, made when missing. A candidate is taken only
+// folder "tovra-<uid>" in `tempFolder`, made when missing; else, when another user
+// has taken that name first, `ownFolder` (made when missing), which lies in this
+// user's own files where no one else can plant anything. A candidate is taken only
 // when it is a folder itself (not a link to one), owned by this user and closed to
 // everyone else: a folder in a shared place such as /tmp may have been planted by
-// another user.
-[[nodiscard]] Found locate(const QString& runtimeFolder, const QString& tempFolder);
-// The same for this process: $XDG_RUNTIME_DIR and the temporary folder.
+// another user, and a socket in it may be theirs.
+[[nodiscard]] Found locate(
+    const QString& runtimeFolder, const QString& tempFolder, const QString& ownFolder = {});
+// The same for this process: $XDG_RUNTIME_DIR (or, when it is not set, the session's
+// usual /run/user/<uid>), the temporary folder, then a folder of this machine in the
+// user's cache folder.
 [[nodiscard]] Found locate();
 
 // Why `folder` is not a private folder of this user; nullopt when it is.

@@ -107,6 +107,9 @@ int TovraApp::run()
     connectTrayMenu();
     StartupTrace::mark("tray-ready");
     SpellChecker::holdSharedDictionary();
+    // Words that "Add to Dictionary" could not save are told in the window.
+    connect(SpellChecker::shared(), &SpellChecker::wordNotSaved, AppNotices::of(m_appState.get()),
+        &AppNotices::noteUnsavedWord);
     const QUrl mainQml(QStringLiteral("qrc:/Tovra/Main.qml"));
     {
         // Compiling the views and loading their modules needs no driver; the engine

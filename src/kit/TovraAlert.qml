@@ -6,6 +6,9 @@ import Tovra
 // An in-window modal alert: title, message and one button in the cancel role.
 // It is open while `shown` is true; the button, Escape or Return dismiss it,
 // and dismissing emits dismissed() so the owner clears what raised it.
+// One that does not take the keys (`takesKeys` false) is a notice at the top of the
+// window instead: it comes up while the user types, stays until its button is
+// clicked, and leaves the keyboard and the rest of the window to the user.
 Popup {
     id: alert
 
@@ -15,22 +18,25 @@ Popup {
     // A quieter line below the message (the about alert's version).
     property string detail
     property string buttonText: "OK"
+    property bool takesKeys: true
 
     signal dismissed()
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    anchors.centerIn: takesKeys ? parent : undefined
+    x: takesKeys ? 0 : Math.round((parent.width - width) / 2)
+    y: takesKeys ? 0 : 52
     width: 320
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape
+    modal: takesKeys
+    focus: takesKeys
+    closePolicy: takesKeys ? Popup.CloseOnEscape : Popup.NoAutoClose
     padding: 22
     topPadding: 24
 
     // Counted while open, so that what is not drawn by Qt Quick (the window's
     // timer label) can darken with the rest of the window.
     property bool counted: false
-    onAboutToShow: if (!counted) { counted = true; ++WindowState.openAlerts }
+    onAboutToShow: if (!counted && takesKeys) { counted = true; ++WindowState.openAlerts }
     Component.onDestruction: if (counted) --WindowState.openAlerts
 
     // An alert can come up while the user types (a save's outcome arrives on its
@@ -43,13 +49,13 @@ Popup {
         if (shown)
             open()
     }
-    onOpened: button.forceActiveFocus()
+    onOpened: if (takesKeys) button.forceActiveFocus()
     onClosed: {
         if (counted) {
             counted = false
             --WindowState.openAlerts
         }
-        if (focusBefore)
+        if (focusBefore && takesKeys)
             focusBefore.forceActiveFocus()
         focusBefore = null
     }
@@ -107,9 +113,11 @@ Popup {
         }
         Button {
             id: button
+            objectName: "alertButton"
             Layout.fillWidth: true
             Layout.topMargin: 8
             text: alert.buttonText
+            focusPolicy: alert.takesKeys ? Qt.StrongFocus : Qt.NoFocus
             // The one button is both the cancel and the default button.
             Keys.onReturnPressed: alert.close()
             Keys.onEnterPressed: alert.close()

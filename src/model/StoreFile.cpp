@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -345,6 +347,80 @@ bool isKnownFile(int fd, const std::optional<FileIdentity>& known)
     return found == *known;
 }
 
+// A lease break is announced with SIGIO, which would end the process by default.
+// The writer takes a lease for an instant only, but a program opening the file in
+// that instant must not be able to stop the app.
+void ignoreLeaseBreaks()
+{
+    static const bool done = [] {
+        struct sigaction current { };
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL
+            && !(current.sa_flags & SA_SIGINFO))
+            ::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+    (void)done;
+}
+
+// True when a process that this user can see has the file open for writing, through
+// a descriptor of its own. Slower than a lease, and blind to other users' processes;
+// for files where no lease can be had.
+bool writerAmongProcesses(const struct stat& file)
+{
+    FileDescriptor proc(::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* processes = proc.get() >= 0 ? ::fdopendir(::dup(proc.get())) : nullptr;
+    if (!processes)
+        return true; // cannot tell: the file is kept rather than risked
+    const auto closeProcesses = qScopeGuard([&] { ::closedir(processes); });
+    while (const dirent* process = ::readdir(processes)) {
+        if (process->d_name[0] < '0' || process->d_name[0] > '9')
+            continue;
+        const QByteArray folder = QByteArray(process->d_name) + "/fd";
+        FileDescriptor fds(::openat(proc.get(), folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        DIR* listing = fds.get() >= 0 ? ::fdopendir(::dup(fds.get())) : nullptr;
+        if (!listing)
+            continue; // gone, or another user's
+        const auto closeListing = qScopeGuard([&] { ::closedir(listing); });
+        while (const dirent* entry = ::readdir(listing)) {
+            struct stat open { };
+            if (entry->d_name[0] == '.' || ::fstatat(fds.get(), entry->d_name, &open, 0) != 0
+                || open.st_dev != file.st_dev || open.st_ino != file.st_ino)
+                continue;
+            const QByteArray infoPath = QByteArray(process->d_name) + "/fdinfo/" + entry->d_name;
+            FileDescriptor info(::openat(proc.get(), infoPath.constData(), O_RDONLY | O_CLOEXEC));
+            char text[512];
+            const ssize_t n = info.get() >= 0 ? ::read(info.get(), text, sizeof text - 1) : -1;
+            if (n <= 0)
+                return true;
+            text[n] = 0;
+            const char* flags = std::strstr(text, "flags:");
+            if (!flags || (std::strtol(flags + 6, nullptr, 8) & O_ACCMODE) != O_RDONLY)
+                return true;
+        }
+    }
+    return false;
+}
+
+// True when another open file can still write into the file open (read-only) at `fd`:
+// a program that opened the store before a save and writes after it. Such a file is
+// never removed, or that late write would land in a file no one can reach.
+bool mayStillBeWritten(int fd)
+{
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return true;
+    // A read lease is granted only while no one has the file open for writing.
+    ignoreLeaseBreaks();
+    if (::fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+        return false;
+    }
+    if (errno == EAGAIN)
+        return true;
+    // Not the file's owner, or a file system without leases.
+    return writerAmongProcesses(info);
+}
+
 // What saveDocuments adds to a plain write: the identity it compares with, and what
 // it found.
 struct KnownStore {
@@ -365,7 +441,9 @@ int replaceKnownStore(const QByteArray& temporary, const QByteArray& target, con
             == 0) {
             // The store's previous file now has the temporary name.
             FileDescriptor old(::open(temporary.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-            if (old.get() >= 0 && isKnownFile(old.get(), store.identity)) {
+            // Writers first: one that writes and closes between the two looks is then
+            // seen by the second.
+            if (old.get() >= 0 && !mayStillBeWritten(old.get()) && isKnownFile(old.get(), store.identity)) {
                 ::unlink(temporary.constData());
                 previous.reset(old.take());
                 return 0;
@@ -398,7 +476,8 @@ int replaceKnownStore(const QByteArray& temporary, const QByteArray& target, con
         // A file system that cannot exchange two files: look, move another program's
         // version aside, then rename. Another write in the moment between is not seen.
         FileDescriptor current(::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-        if (current.get() >= 0 && !isKnownFile(current.get(), store.identity)) {
+        if (current.get() >= 0
+            && (mayStillBeWritten(current.get()) || !isKnownFile(current.get(), store.identity))) {
             const std::optional<QString> kept
                 = moveToFreeName(target, setAsideName(targetPath, QLatin1String("external")));
             if (!kept)

@@ -88,7 +88,9 @@ struct SaveResult {
 // writeDocuments for a store the app knows: `known` is the identity of the file it
 // last read or wrote there (nullopt when there was none). The new file takes the old
 // one's place in one exchange, so whatever was there is never destroyed unseen: the
-// app's own file is removed, another program's version is moved aside as
+// app's own file is removed unless another program still has it open for writing
+// (a late write through that handle would be lost), another program's version, or
+// that file, is moved aside as
 // data.json.external-<date-time> (named as setAsideUnreadable names its files). A
 // store deleted by another program is simply written again.
 [[nodiscard]] SaveResult saveDocuments(const QString& path, const QList<TovraDocument>& documents,

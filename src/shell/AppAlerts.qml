@@ -3,12 +3,14 @@ import Tovra
 
 // The app-wide alerts of the main window. Each clears what raised it
 // when dismissed; the error alert's title is a fresh voice line every time it
-// appears.
+// appears. The two that news from elsewhere raises while the user types (another
+// program's copy, a word not saved) leave the keys to the document.
 Item {
     readonly property alias limitAlert: limitAlert
     readonly property alias aboutAlert: aboutAlert
     readonly property alias errorAlert: errorAlert
     readonly property alias externalCopyAlert: externalCopyAlert
+    readonly property alias unsavedWordAlert: unsavedWordAlert
 
     TovraAlert {
         id: limitAlert
@@ -45,7 +47,26 @@ Item {
         title: "Someone else wrote to your file."
         message: shownMessage
         buttonText: "Got it"
+        // It comes while the user types: the keys go on into the document.
+        takesKeys: false
         onDismissed: AppNotices.clearKeptExternalCopies()
+    }
+    TovraAlert {
+        id: unsavedWordAlert
+        property string shownMessage: AppNotices.unsavedWordMessage
+        shown: AppNotices.unsavedWordMessage !== ""
+        title: "That word won't stick."
+        message: shownMessage
+        buttonText: "Got it"
+        takesKeys: false
+        onDismissed: AppNotices.clearUnsavedWord()
+    }
+    Connections {
+        target: AppNotices
+        function onUnsavedWordMessageChanged() {
+            if (AppNotices.unsavedWordMessage !== "")
+                unsavedWordAlert.shownMessage = AppNotices.unsavedWordMessage
+        }
     }
     Connections {
         target: AppNotices

@@ -81,3 +81,20 @@ void AppNotices::clearKeptExternalCopies()
     m_keptExternalCopies.clear();
     Q_EMIT keptExternalCopiesChanged();
 }
+
+void AppNotices::noteUnsavedWord(const QString& word, const QString& path, const QString& reason)
+{
+    m_unsavedWordMessage = QStringLiteral(
+        "\u201c%1\u201d counts as spelled right until you quit, but it can't go into your word "
+        "list at %2: %3.")
+                               .arg(word, path, reason);
+    Q_EMIT unsavedWordMessageChanged();
+}
+
+void AppNotices::clearUnsavedWord()
+{
+    if (m_unsavedWordMessage.isEmpty())
+        return;
+    m_unsavedWordMessage.clear();
+    Q_EMIT unsavedWordMessageChanged();
+}

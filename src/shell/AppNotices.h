@@ -8,10 +8,11 @@
 
 class AppState;
 
-// What the window's alerts show: the document limit, About, the last failure and the
-// copies of the store that another program wrote. The state only reports what
-// happened (a load or save that failed, a copy it kept, a document it refused); this
-// turns those outcomes into the flags the alerts bind to and the user dismisses.
+// What the window's alerts show: the document limit, About, the last failure, the
+// copies of the store that another program wrote and a word the spelling could not
+// save. The state and the spelling only report what happened (a load or save that
+// failed, a copy it kept, a document it refused, a word not saved); this turns those
+// outcomes into the flags the alerts bind to and the user dismisses.
 // One per AppState, a child of it, made on first use: the application makes it
 // right after the state, so no outcome is missed.
 class AppNotices : public QObject {
@@ -29,6 +30,9 @@ class AppNotices : public QObject {
     Q_PROPERTY(QStringList keptExternalCopies READ keptExternalCopies NOTIFY keptExternalCopiesChanged)
     Q_PROPERTY(
         QString keptExternalCopiesMessage READ keptExternalCopiesMessage NOTIFY keptExternalCopiesChanged)
+    // What to tell the user of a word "Add to Dictionary" could not save; empty when
+    // there is nothing to tell.
+    Q_PROPERTY(QString unsavedWordMessage READ unsavedWordMessage NOTIFY unsavedWordMessageChanged)
 
 public:
     // The notices of this state, made on first use.
@@ -50,12 +54,17 @@ public:
     Q_INVOKABLE void clearKeptExternalCopies();
     // A save moved another program's version of the store to `path`.
     void noteKeptExternalCopy(const QString& path);
+    [[nodiscard]] QString unsavedWordMessage() const { return m_unsavedWordMessage; }
+    // A word added to the personal word list at `path` could not be written there.
+    void noteUnsavedWord(const QString& word, const QString& path, const QString& reason);
+    Q_INVOKABLE void clearUnsavedWord();
 
 Q_SIGNALS:
     void showDocLimitNudgeChanged();
     void showAboutChanged();
     void lastErrorChanged();
     void keptExternalCopiesChanged();
+    void unsavedWordMessageChanged();
 
 private:
     explicit AppNotices(AppState* state);
@@ -65,4 +74,5 @@ private:
     bool m_showAbout = false;
     std::optional<QString> m_lastError;
     QStringList m_keptExternalCopies;
+    QString m_unsavedWordMessage;
 };

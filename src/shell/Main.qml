@@ -76,7 +76,7 @@ Window {
         id: alerts
         objectName: "appAlerts"
         needed: AppNotices.hasLastError || AppNotices.showDocLimitNudge || AppNotices.showAbout
-                || AppNotices.keptExternalCopies.length > 0
+                || AppNotices.keptExternalCopies.length > 0 || AppNotices.unsavedWordMessage !== ""
         view: "qrc:/Tovra/AppAlerts.qml"
     }
 

@@ -24,15 +24,33 @@ void PersonalWordList::load()
     m_words.clear();
     m_set.clear();
     m_unreadable.clear();
+    m_unreplaceable.reset();
+    if (m_path.isEmpty())
+        return;
+    const auto refuse = [this](const QString& reason) {
+        qCWarning(lcSpelling, "Spelling: personal word list %s not read: %s", qPrintable(m_path),
+            qPrintable(reason));
+        m_unreplaceable = reason;
+    };
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isDir())
+        return refuse(QStringLiteral("it is a folder"));
+    if (!info.isFile())
+        return refuse(QStringLiteral("it is not a file"));
+    if (info.size() > maxFileSize)
+        return refuse(QStringLiteral("it is %1 MB, more than a list of words can be (%2 MB)")
+                          .arg(info.size() >> 20)
+                          .arg(maxFileSize >> 20));
     QFile file(m_path);
-    if (m_path.isEmpty() || !file.exists())
-        return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSpelling, "Spelling: personal word list %s: %s", qPrintable(m_path),
-            qPrintable(file.errorString()));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    // It may have grown since it was measured.
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (bytes.size() > maxFileSize)
+        return refuse(
+            QStringLiteral("it is more than a list of words can be (%1 MB)").arg(maxFileSize >> 20));
     for (QByteArray line : bytes.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -59,7 +77,9 @@ std::optional<QString> PersonalWordList::add(const QString& word)
     m_set.insert(trimmed);
     m_words.append(trimmed);
     if (m_path.isEmpty())
-        return QStringLiteral("No data folder");
+        return QStringLiteral("there is no data folder");
+    if (m_unreplaceable)
+        return m_unreplaceable;
     QByteArray bytes;
     for (const QString& each : std::as_const(m_words))
         bytes += each.toUtf8() + '\n';

@@ -18,8 +18,15 @@ public:
 
     explicit PersonalWordList(QString path = defaultPath());
 
+    // A list of words typed one by one stays far below this; a larger file is not
+    // one (or is broken), and reading it would take seconds and a lot of memory.
+    static constexpr qint64 maxFileSize = qint64(8) << 20;
+
     [[nodiscard]] QString path() const { return m_path; }
-    // Reads the file again; a missing or unreadable file is an empty list.
+    // Reads the file again; a missing file is an empty list. A file that cannot be
+    // read (a folder in its place, one larger than maxFileSize, one without read
+    // permission) is an empty list too, and is never replaced: add() then keeps its
+    // words for the session only.
     void load();
 
     [[nodiscard]] bool contains(const QString& word) const { return m_set.contains(word); }
@@ -30,6 +37,8 @@ public:
     std::optional<QString> add(const QString& word);
 
 private:
+    // Why the file may not be replaced, once load() found it unreadable.
+    std::optional<QString> m_unreplaceable;
     QString m_path;
     QStringList m_words;
     QSet<QString> m_set;

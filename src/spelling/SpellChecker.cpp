@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace {
 
 bool isAccepted(const QSet<QString>& words, const QString& word)
@@ -63,10 +65,10 @@ SpellChecker::SpellChecker(Options options, QObject* parent)
     , m_personal(m_options.personalListPath)
 {
     m_enabled = openSettings(m_options.settingsPath)->value(QLatin1String(enabledKey), true).toBool();
-    m_personal.load();
-    m_accepted = m_personal.wordSet();
-
     if (!m_options.loadInBackground) {
+        PersonalWordList personal(m_options.personalListPath);
+        personal.load();
+        setPersonalList(std::move(personal));
         setDictionary(SpellDictionary::load(m_options.dictionaryNames, m_options.dictionaryFolders));
         return;
     }
@@ -81,7 +83,21 @@ void SpellChecker::loadDictionary()
     QPointer<SpellChecker> self(this);
     const QStringList names = m_options.dictionaryNames;
     const QStringList folders = m_options.dictionaryFolders;
-    QThreadPool::globalInstance()->start([self, names, folders] {
+    const QString personalPath = m_options.personalListPath;
+    const bool readPersonal = !m_personalLoaded;
+    QThreadPool::globalInstance()->start([self, names, folders, personalPath, readPersonal] {
+        // The personal list too: any file can stand in its place, however large.
+        if (readPersonal) {
+            PersonalWordList personal(personalPath);
+            personal.load();
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, personal = std::move(personal)]() mutable {
+                    if (self && !self->m_personalLoaded)
+                        self->setPersonalList(std::move(personal));
+                },
+                Qt::QueuedConnection);
+        }
         std::shared_ptr<const SpellDictionary> dictionary = SpellDictionary::load(names, folders);
         if (!dictionary)
             return; // no dictionary for this language: checking stays off, quietly
@@ -184,12 +200,36 @@ void SpellChecker::addToDictionary(const QString& word)
 {
     if (word.trimmed().isEmpty())
         return;
-    // Kept for the session even when the file cannot be written.
-    if (const std::optional<QString> error = m_personal.add(word))
-        qCWarning(lcSpelling,
-            "Spelling: a word added to the personal word list is kept for this run only: %s",
-            qPrintable(*error));
+    if (m_personalLoaded)
+        save(word.trimmed());
+    else
+        m_addedBeforeLoad.append(word.trimmed());
     forget(word.trimmed());
+}
+
+void SpellChecker::save(const QString& word)
+{
+    // Kept for the session even when the file cannot be written.
+    const std::optional<QString> error = m_personal.add(word);
+    if (!error)
+        return;
+    qCWarning(lcSpelling, "Spelling: a word added to the personal word list is kept for this run only: %s",
+        qPrintable(*error));
+    if (m_toldNotSaved)
+        return;
+    m_toldNotSaved = true;
+    Q_EMIT wordNotSaved(word, m_personal.path(), *error);
+}
+
+void SpellChecker::setPersonalList(PersonalWordList list)
+{
+    m_personal = std::move(list);
+    m_personalLoaded = true;
+    m_accepted.unite(m_personal.wordSet());
+    for (const QString& word : std::exchange(m_addedBeforeLoad, {}))
+        save(word);
+    if (!m_personal.words().isEmpty())
+        Q_EMIT marksChanged();
 }
 
 void SpellChecker::ignore(const QString& word)

@@ -70,26 +70,38 @@ public:
     [[nodiscard]] SpellSnapshot snapshot() const;
 
     Q_INVOKABLE [[nodiscard]] QStringList suggestions(const QString& word) const;
-    // "Add to Dictionary": into the personal list, at once written to its file.
+    // "Add to Dictionary": into the personal list, at once written to its file (once
+    // the list is read: a word added before is written then).
     Q_INVOKABLE void addToDictionary(const QString& word);
     // "Ignore": accepted until the app quits.
     Q_INVOKABLE void ignore(const QString& word);
     [[nodiscard]] const PersonalWordList& personalList() const { return m_personal; }
+    // Whether the personal list has been read (on a worker thread, with the dictionary).
+    [[nodiscard]] bool isPersonalListLoaded() const { return m_personalLoaded; }
 
 Q_SIGNALS:
     void enabledChanged();
     void availableChanged();
     void marksChanged();
+    // A word added to the personal list could not be written to its file (it counts
+    // as spelled right until the app quits). Emitted for the first such word of a run
+    // only: the user is told once.
+    void wordNotSaved(const QString& word, const QString& path, const QString& reason);
 
 private:
     void loadDictionary();
     void setDictionary(std::shared_ptr<const SpellDictionary> dictionary);
     void forget(const QString& word);
+    void setPersonalList(PersonalWordList list);
+    void save(const QString& word);
 
     Options m_options;
     bool m_enabled = true;
     std::shared_ptr<const SpellDictionary> m_dictionary;
     PersonalWordList m_personal;
+    bool m_personalLoaded = false;
+    QStringList m_addedBeforeLoad;
+    bool m_toldNotSaved = false;
     QSet<QString> m_ignored;
     QSet<QString> m_accepted;
     // Dictionary answers by word: typing checks the same words again and again.

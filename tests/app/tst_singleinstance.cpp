@@ -11,14 +11,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -99,27 +107,31 @@ private Q_SLOTS:
     void folderRules();
     void secondClaimStopsAndRaisesTheFirst();
     void onlyTheHolderSweepsLeftovers();
+    void squatterInTheSharedFolderIsNeverAsked();
     void oldLockBesideTheStore_data();
     void oldLockBesideTheStore();
 };
 
-// The runtime folder ("run") and the temporary folder ("tmp") are set up as the row
-// says; the folder taken is "run", "tmp/tovra-<uid>" or none.
+// The runtime folder ("run"), the temporary folder ("tmp") and the user's own place
+// ("cache") are set up as the row says; the folder taken is "run", "tmp/tovra-<uid>",
+// "cache/instance" or none.
 void SingleInstanceTest::folderRules_data()
 {
     // The runtime folder: private, open, link, missing, relative or unset.
     QTest::addColumn<QString>("runtime");
     // The fallback before the call: missing, private, open, link, file or foreign.
     QTest::addColumn<QString>("own");
-    // The folder taken: run, own or none.
+    // Whether the user's own place can hold a folder.
+    QTest::addColumn<bool>("cacheUsable");
+    // The folder taken: run, own, cache or none.
     QTest::addColumn<QString>("taken");
     QTest::addColumn<int>("passedOver");
 
-    const auto row
-        = [](const char* name, const char* runtime, const char* own, const char* taken, int passedOver) {
-              QTest::newRow(name) << QString::fromLatin1(runtime) << QString::fromLatin1(own)
-                                  << QString::fromLatin1(taken) << passedOver;
-          };
+    const auto row = [](const char* name, const char* runtime, const char* own, const char* taken,
+                         int passedOver, bool cacheUsable = true) {
+        QTest::newRow(name) << QString::fromLatin1(runtime) << QString::fromLatin1(own) << cacheUsable
+                            << QString::fromLatin1(taken) << passedOver;
+    };
     row("private runtime folder", "private", "missing", "run", 0);
     row("no runtime folder: one is made", "unset", "missing", "own", 0);
     row("no runtime folder: the one made before", "unset", "private", "own", 0);
@@ -127,17 +139,19 @@ void SingleInstanceTest::folderRules_data()
     row("runtime folder is a link", "link", "missing", "own", 1);
     row("runtime folder missing", "missing", "missing", "own", 1);
     row("runtime folder relative", "relative", "missing", "own", 1);
-    row("fallback open to others", "unset", "open", "none", 1);
-    row("fallback is a planted link", "unset", "link", "none", 1);
-    row("fallback is a file", "unset", "file", "none", 1);
-    row("fallback of another user", "unset", "foreign", "none", 1);
-    row("neither", "open", "open", "none", 2);
+    row("fallback open to others", "unset", "open", "cache", 1);
+    row("fallback is a planted link", "unset", "link", "cache", 1);
+    row("fallback is a file", "unset", "file", "cache", 1);
+    row("fallback of another user", "unset", "foreign", "cache", 1);
+    row("neither", "open", "open", "cache", 2);
+    row("nothing private anywhere", "open", "open", "none", 3, false);
 }
 
 void SingleInstanceTest::folderRules()
 {
     QFETCH(QString, runtime);
     QFETCH(QString, own);
+    QFETCH(bool, cacheUsable);
     QFETCH(QString, taken);
     QFETCH(int, passedOver);
 
@@ -180,7 +194,13 @@ void SingleInstanceTest::folderRules()
         QVERIFY(putContents(ownFolder, "not a folder"));
     }
 
-    const InstanceFolder::Found found = InstanceFolder::locate(runtimeValue, tmp);
+    // A file where the cache folder would be keeps any folder from being made in it.
+    const QString cache = root.filePath(QStringLiteral("cache"));
+    if (!cacheUsable)
+        QVERIFY(putContents(cache, "not a folder"));
+    const QString cacheFolder = cache + QStringLiteral("/Tovra/instance");
+
+    const InstanceFolder::Found found = InstanceFolder::locate(runtimeValue, tmp, cacheFolder);
     QCOMPARE(found.passedOver.size(), passedOver);
     if (taken == QLatin1String("run")) {
         QCOMPARE(found.folder, std::optional<QString>(run));
@@ -188,6 +208,9 @@ void SingleInstanceTest::folderRules()
     } else if (taken == QLatin1String("own")) {
         QCOMPARE(found.folder, std::optional<QString>(ownFolder));
         QCOMPARE(modeOf(ownFolder), mode_t(0700));
+    } else if (taken == QLatin1String("cache")) {
+        QCOMPARE(found.folder, std::optional<QString>(cacheFolder));
+        QCOMPARE(modeOf(cacheFolder), mode_t(0700));
     } else {
         QVERIFY(!found.folder);
     }
@@ -196,11 +219,13 @@ void SingleInstanceTest::folderRules()
     QVERIFY(entries(elsewhere).isEmpty());
     if (own == QLatin1String("open"))
         QCOMPARE(modeOf(ownFolder), mode_t(0777));
+    if (taken != QLatin1String("cache") && cacheUsable)
+        QVERIFY2(!QFileInfo::exists(cache), "the last resort was made while another served");
 }
 
 // The lock and socket are in the runtime folder, named from the store's canonical
-// path; nothing is made beside the store. The same store through another path is the
-// same store; another store is not.
+// path (a socket a killed run left there is replaced); nothing is made beside the store. The same store
+// through another path is the same store; another store is not.
 void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
 {
     QTemporaryDir runtime;
@@ -212,10 +237,21 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     const QString store = data.filePath(QStringLiteral("Tovra/data.json"));
     QVERIFY(QFile::link(data.filePath(QStringLiteral("Tovra")), data.filePath(QStringLiteral("linked"))));
 
+    // A run that was killed left its socket: no one listens on it any more.
+    const QString base = InstanceFolder::baseName(store);
+    {
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(runtime.filePath(base + QStringLiteral(".socket")));
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        QVERIFY(stale >= 0 && ::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        ::close(stale);
+    }
+
     std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
     QVERIFY(first);
     QVERIFY(first->holdsLock());
-    const QString base = InstanceFolder::baseName(store);
     QCOMPARE(first->lockPath(), runtime.filePath(base + QStringLiteral(".lock")));
     QCOMPARE(entries(runtime.path()),
         (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
@@ -238,6 +274,101 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     QVERIFY(entries(runtime.path()).isEmpty());
     first = SingleInstance::claim(store);
     QVERIFY(first && first->holdsLock());
+}
+
+// Another user made the app's folder in the shared temporary folder first and
+// listens on the socket name of the user's store in it. Without a runtime folder,
+// the app keeps its lock and socket in the user's own files instead: a second
+// launch stops and brings the first forward, and the squatter is never asked.
+void SingleInstanceTest::squatterInTheSharedFolderIsNeverAsked()
+{
+    if (::geteuid() != 0)
+        QSKIP("a second user is needed: run as root to have one");
+    constexpr uid_t squatterId = 65534;
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString tmp = root.filePath(QStringLiteral("tmp"));
+    const QString run = root.filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(run) && QDir().mkpath(root.filePath(QStringLiteral("data"))));
+    // A shared folder like /tmp, and a runtime folder that is no use (open to all).
+    QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(tmp).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(run).constData(), 0755) == 0);
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(run));
+    const ScopedVariable tmpVariable("TMPDIR", QFile::encodeName(tmp));
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+    const QString store = root.filePath(QStringLiteral("data/data.json"));
+    const QByteArray planted = QFile::encodeName(tmp + QLatin1Char('/') + ownFolderName() + QLatin1Char('/')
+        + InstanceFolder::baseName(store) + QStringLiteral(".socket"));
+
+    // The squatter, as another user: plants the folder and the socket, then counts
+    // the connections it gets until told to stop.
+    int ready[2];
+    int stop[2];
+    QVERIFY(::pipe(ready) == 0 && ::pipe(stop) == 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        ::close(stop[1]);
+        if (::setgid(squatterId) != 0 || ::setuid(squatterId) != 0)
+            ::_exit(2);
+        const QByteArray folder = planted.left(planted.lastIndexOf('/'));
+        if (::mkdir(folder.constData(), 0777) != 0 || ::chmod(folder.constData(), 0777) != 0)
+            ::_exit(3);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, planted.constData(), sizeof address.sun_path - 1);
+        if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(server, 8) != 0)
+            ::_exit(4);
+        [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+        char asked = 0;
+        for (;;) {
+            pollfd fds[2] = {{server, POLLIN, 0}, {stop[0], POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0)
+                continue;
+            if (fds[0].revents & POLLIN) {
+                ::close(::accept(server, nullptr, nullptr));
+                asked = 1;
+            }
+            if (fds[1].revents)
+                break;
+        }
+        n = ::write(ready[1], &asked, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(stop[0]);
+    const auto reap = qScopeGuard([&] {
+        ::close(stop[1]);
+        ::close(ready[0]);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    });
+    char byte = 0;
+    QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-0 belongs to user 65534")));
+    std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
+    QVERIFY(first && first->holdsLock());
+    QVERIFY2(
+        first->lockPath().startsWith(root.filePath(QStringLiteral("home/"))), qPrintable(first->lockPath()));
+    QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-0 belongs to user 65534")));
+    QVERIFY(!SingleInstance::claim(store));
+    QTRY_COMPARE(raised.size(), 1);
+
+    QCOMPARE(::write(stop[1], "s", 1), ssize_t(1));
+    char asked = 1;
+    QCOMPARE(::read(ready[0], &asked, 1), ssize_t(1));
+    QCOMPARE(asked, char(0));
 }
 
 // Temporary files of saves that died are removed by the lock's holder only: a second
@@ -272,10 +403,14 @@ void SingleInstanceTest::onlyTheHolderSweepsLeftovers()
     const QString own = root.filePath(QStringLiteral("tmp/")) + ownFolderName();
     QVERIFY(QDir().mkpath(own));
     QVERIFY(::chmod(QFile::encodeName(own).constData(), 0777) == 0);
+    // Nor in the user's own files: the test's cache folder lies in the home folder.
+    const ScopedVariable homeVariable("HOME", QFile::encodeName(root.path()));
+    QVERIFY(putContents(root.filePath(QStringLiteral(".qttest")), "not a folder"));
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("not using .*run is open to others")));
     QTest::ignoreMessage(
         QtWarningMsg, QRegularExpression(QStringLiteral("not using .*tovra-\\d+ is open to others")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not using .*instance-")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no private folder for the lock")));
     std::unique_ptr<SingleInstance> unchecked = SingleInstance::claim(store);
     QVERIFY(unchecked);

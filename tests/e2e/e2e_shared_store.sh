@@ -3,7 +3,7 @@
 # has its own runtime folder and host name, so each app holds its own lock and both
 # run. Neither loses the other's writing: a save that finds the other machine's
 # version in place moves it aside as data.json.external-<date-time>, byte for byte,
-# and an alert in that app names it. The store itself then holds the list of the app
+# and a notice in that app names it. The store itself then holds the list of the app
 # that saved last.
 source "$(dirname "$0")/lib.sh"
 
@@ -60,18 +60,6 @@ use_machine() {
 
 externals() { find "$FOLDER" -maxdepth 1 -name 'data.json.external-*' | sort; }
 external_count_is() { (($(externals | wc -l) == $1)); }
-# The alert's amber button in the middle of the window in front.
-alert_amber() {
-    e2e_screenshot "$E2E_TMP/alert.png"
-    e2e_region_fraction "$E2E_TMP/alert.png" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 \
-        224,112,56 15%
-}
-alert_shown() { e2e_at_least "$(alert_amber)" 0.04; }
-alert_gone() { ! e2e_at_least "$(alert_amber)" 0.01; }
-dismiss_alert() {
-    e2e_key Escape
-    e2e_wait_for 10 alert_gone || e2e_fail "Escape did not dismiss the alert"
-}
 # Prints the heading texts of the store file $1, one a line, in order.
 headings() {
     python3 -c 'import json, sys; [print(d["blocks"][0]["content"]) for d in json.load(open(sys.argv[1]))]' "$1"
@@ -104,9 +92,9 @@ e2e_wait_for 20 e2e_store_has '"From A again"' || e2e_fail "machine a did not sa
 e2e_wait_for 5 external_count_is 1 || e2e_fail "machine b's version was not kept: $(externals)"
 cmp -s "$(externals | tail -n1)" "$E2E_TMP/b-version.json" || e2e_fail "machine b's version was not kept byte for byte"
 [[ $(headings "$E2E_STORE") == "From A again" ]] || e2e_fail "the store holds $(headings "$E2E_STORE")"
-e2e_wait_for 10 alert_shown || e2e_fail "machine a shows no alert naming the kept version"
-e2e_screenshot "$E2E_TMP/machine-a-alert.png"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "machine a shows no notice naming the kept version"
+cp "$E2E_TMP/notice.png" "$E2E_TMP/machine-a-notice.png"
+e2e_dismiss_notice
 cp "$E2E_STORE" "$E2E_TMP/a-version.json"
 
 # And the other way round.
@@ -116,8 +104,8 @@ e2e_wait_for 20 e2e_store_has '"From B!"' || e2e_fail "machine b did not save ag
 e2e_wait_for 5 external_count_is 2 || e2e_fail "machine a's version was not kept: $(externals)"
 cmp -s "$(externals | tail -n1)" "$E2E_TMP/a-version.json" || e2e_fail "machine a's version was not kept byte for byte"
 [[ $(headings "$E2E_STORE") == $'From A\nFrom B!' ]] || e2e_fail "the store holds $(headings "$E2E_STORE")"
-e2e_wait_for 10 alert_shown || e2e_fail "machine b shows no alert naming the kept version"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "machine b shows no notice naming the kept version"
+e2e_dismiss_notice
 
 # Each quits with nothing pending; each one's lock was in its own runtime folder.
 for machine in a b; do

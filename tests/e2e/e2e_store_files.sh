@@ -2,9 +2,10 @@
 # The store's folder across runs and programs. At start the app removes what saves
 # that died left behind (its own temporary files, nothing else); a second launch that
 # did not get the store removes nothing. While it runs, a store replaced, rewritten
-# or deleted by another program is never lost: the other version is moved aside as
-# data.json.external-<date-time>, byte for byte, an alert names it, and the app's own
-# writing is saved as data.json.
+# or deleted by another program, or written through a handle opened before a save, is
+# never lost: the other version is moved aside as data.json.external-<date-time>,
+# byte for byte, a notice names it (the keys typed meanwhile go on into the document),
+# and the app's own writing is saved as data.json.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -69,6 +70,7 @@ change_then_type() {
         mv "$FOLDER/x.json" "$E2E_STORE" ;;
     rewrite) other_version "rewritten" >"$E2E_TMP/other.json" && cat "$E2E_TMP/other.json" >"$E2E_STORE" ;;
     delete) rm "$E2E_STORE" ;;
+    late) ;; # the late writer is already waiting for the save
     esac
     e2e_type "$key"
     TYPED+=$key
@@ -76,38 +78,58 @@ change_then_type() {
     e2e_wait_for 5 external_count_is "$count" || e2e_fail "after a $what: $(externals)"
 }
 
-# The alert's amber button in the middle of the window.
-alert_amber() {
-    e2e_screenshot "$E2E_TMP/alert.png"
-    e2e_region_fraction "$E2E_TMP/alert.png" $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + E2E_WH / 2 - 150)) 400 300 \
-        224,112,56 15%
-}
-alert_shown() { e2e_at_least "$(alert_amber)" 0.04; }
-alert_gone() { ! e2e_at_least "$(alert_amber)" 0.01; }
-# Dismissed, the alert gives the keys back to the heading.
-dismiss_alert() {
-    e2e_key Escape
-    e2e_wait_for 10 alert_gone || e2e_fail "Escape did not dismiss the alert"
-}
-
 change_then_type replace 1 A
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the replaced version was not kept byte for byte"
-e2e_wait_for 10 alert_shown || e2e_fail "no alert tells where the other version was kept"
-cp "$E2E_TMP/alert.png" "$E2E_TMP/external-alert.png"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice tells where the other version was kept"
+cp "$E2E_TMP/notice.png" "$E2E_TMP/external-notice.png"
+# While it shows, the keys go on into the document, and into the store.
+e2e_type "x"
+TYPED+=x
+e2e_wait_for 20 store_has "\"$TYPED\"" || e2e_fail "the keys typed while the notice showed were lost"
+e2e_notice_shown || e2e_fail "the notice went by itself"
+e2e_dismiss_notice
 
 change_then_type rewrite 2 B
 kept=$(externals | tail -n1)
 cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the rewritten version was not kept byte for byte"
-e2e_wait_for 10 alert_shown || e2e_fail "no alert for the rewritten store"
-dismiss_alert
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice for the rewritten store"
+e2e_dismiss_notice
 
 # Deleted: simply written again, nothing kept.
 change_then_type delete 2 C
 
+# A program that opened data.json before a save writes through that handle once the
+# save is done with the file it took out (removed it, or kept it aside): that file is
+# kept, and the write is in it.
+python3 - "$E2E_STORE" "$E2E_TMP/late.ready" <<'PY' &
+import glob, os, sys, time
+path, ready = sys.argv[1], sys.argv[2]
+with open(path, "r+b") as f:
+    opened = os.fstat(f.fileno()).st_ino
+    def settled():
+        if os.fstat(f.fileno()).st_nlink == 0:
+            return True
+        return any(os.stat(p).st_ino == opened for p in glob.glob(path + ".external-*"))
+    open(ready, "w").close()
+    deadline = time.monotonic() + 20
+    while not settled():
+        if time.monotonic() > deadline:
+            sys.exit("no save came")
+        time.sleep(0.001)
+    f.seek(0, 2)
+    f.write(b"\nwritten late")
+PY
+LATE_PID=$!
+e2e_wait_for 5 test -e "$E2E_TMP/late.ready" || e2e_fail "the late writer did not start"
+change_then_type late 3 D
+wait "$LATE_PID" || e2e_fail "the late writer saw no save"
+grep -q "written late" $(externals) || e2e_fail "the late write was lost: $(externals)"
+e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice for the late writer's file"
+e2e_dismiss_notice
+
 e2e_key ctrl+q
 e2e_wait_app_exit 10
-store_has '"content":"MineABC"' || e2e_fail "the last typing is not in data.json"
+store_has '"content":"MineAxBCD"' || e2e_fail "the last typing is not in data.json"
 [[ -z $(find "$FOLDER" -maxdepth 1 -regex '.*/\.data\.json\.tmp-[A-Za-z0-9]\{6\}') ]] || e2e_fail "a temporary file was left"
 echo "e2e_store_files: OK"

@@ -178,6 +178,31 @@ e2e_region_fraction() {
         -fill white -opaque "rgb($rgb)" -fill black +opaque white -colorspace gray -format "%[fx:mean]" info:
 }
 
+# The notices that news from elsewhere raises while the user types (another
+# program's copy of the store kept, a word not saved) sit at the top of the window,
+# with an amber icon and button, and leave the keys to the document.
+e2e_notice_region() { echo "400 320 $((E2E_WX + E2E_WW / 2 - 200)) $((E2E_WY + 40))"; }
+e2e_notice_amber() {
+    local w h x y
+    read -r w h x y < <(e2e_notice_region)
+    e2e_screenshot "$E2E_TMP/notice.png"
+    e2e_region_fraction "$E2E_TMP/notice.png" "$x" "$y" "$w" "$h" 224,112,56 15%
+}
+e2e_notice_shown() { e2e_at_least "$(e2e_notice_amber)" 0.04; }
+e2e_notice_gone() { ! e2e_at_least "$(e2e_notice_amber)" 0.01; }
+# Clicks the notice's button, the lowest of its amber, and waits for it to go.
+e2e_dismiss_notice() {
+    local w h x y box
+    read -r w h x y < <(e2e_notice_region)
+    e2e_screenshot "$E2E_TMP/notice.png"
+    box=$(convert "$E2E_TMP/notice.png" -crop "${w}x${h}+${x}+${y}" +repage -alpha off -fuzz 15% \
+        -fill black +opaque "rgb(224,112,56)" -fill white -opaque "rgb(224,112,56)" -format "%@" info:)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || e2e_fail "no notice to dismiss: $box"
+    xdotool mousemove $((x + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) \
+        $((y + BASH_REMATCH[4] + BASH_REMATCH[2] - 10)) click 1
+    e2e_wait_for 10 e2e_notice_gone || e2e_fail "its button did not dismiss the notice"
+}
+
 # Sets E2E_WX, E2E_WY, E2E_WW, E2E_WH to the app window's position and size.
 e2e_window_geometry() {
     local X Y WIDTH HEIGHT SCREEN WINDOW

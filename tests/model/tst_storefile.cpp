@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -405,6 +407,90 @@ private Q_SLOTS:
         QVERIFY(result.externalCopy);
         QCOMPARE(contents(*result.externalCopy), other);
         QVERIFY(contents(path) == encodeDocuments(documentsWithPictures()));
+    }
+
+    // Another program opened data.json before a save and writes through that handle
+    // afterwards: once the save has exchanged the files, or after it has finished, or
+    // racing with the save's look at the file it took out. Its write is never lost: the
+    // file it writes into is kept aside. A program that only reads keeps nothing aside.
+    void lateWriterThroughAnOpenHandle_data()
+    {
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("racing");
+        QTest::addColumn<int>("rounds");
+
+        QTest::newRow("writes after the save") << true << false << 1;
+        QTest::newRow("writes as soon as the files are exchanged") << true << true << 40;
+        QTest::newRow("only reads") << false << false << 1;
+    }
+
+    void lateWriterThroughAnOpenHandle()
+    {
+        QFETCH(bool, writes);
+        QFETCH(bool, racing);
+        QFETCH(int, rounds);
+
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("data.json"));
+        const QByteArray nativePath = QFile::encodeName(path);
+        StoreFile::SaveResult saved = StoreFile::saveDocuments(path, sampleDocuments(), std::nullopt);
+        QVERIFY(!saved.error && saved.identity);
+        const QByteArray late = "\n{\"late\": \"written by another program\"}";
+
+        for (int round = 0; round < rounds; ++round) {
+            // The other program: opens the store, says so, waits for the save (the
+            // name then leads to another file, or the parent says it is done), writes.
+            int ready[2];
+            int done[2];
+            QVERIFY(::pipe(ready) == 0 && ::pipe(done) == 0);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(ready[0]);
+                ::close(done[1]);
+                const int fd = ::open(nativePath.constData(), writes ? O_RDWR : O_RDONLY);
+                struct stat opened { };
+                if (fd < 0 || ::fstat(fd, &opened) != 0)
+                    ::_exit(2);
+                [[maybe_unused]] ssize_t n = ::write(ready[1], "r", 1);
+                if (racing) {
+                    struct stat now { };
+                    while (::stat(nativePath.constData(), &now) == 0 && now.st_ino == opened.st_ino)
+                        ::sched_yield();
+                } else {
+                    char byte;
+                    n = ::read(done[0], &byte, 1);
+                }
+                if (writes
+                    && ::pwrite(fd, late.constData(), size_t(late.size()), opened.st_size) != late.size())
+                    ::_exit(3);
+                ::_exit(0);
+            }
+            ::close(ready[1]);
+            ::close(done[0]);
+            char byte;
+            QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+            const QByteArray before = contents(path);
+            const StoreFile::SaveResult result
+                = StoreFile::saveDocuments(path, documentsWithPictures(), saved.identity);
+            if (!racing)
+                QCOMPARE(::write(done[1], "d", 1), ssize_t(1));
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+            ::close(ready[0]);
+            ::close(done[1]);
+            QCOMPARE(status, 0);
+            QVERIFY(!result.error && result.identity);
+            QVERIFY(contents(path) == encodeDocuments(documentsWithPictures()));
+            if (writes) {
+                QVERIFY2(result.externalCopy, qPrintable(QStringLiteral("round %1").arg(round)));
+                QCOMPARE(contents(*result.externalCopy), before + late);
+                QVERIFY(QFile::remove(*result.externalCopy));
+            } else {
+                QVERIFY(!result.externalCopy);
+            }
+            QCOMPARE(entries(root.path()), QStringList {QStringLiteral("data.json")});
+            saved = result;
+        }
     }
 
     // Only regular files of this user named exactly as the writer names its temporary

@@ -52,6 +52,17 @@ Item {
         }
     }
     Component { id: textFieldComponent; TextField {} }
+    // The main view with the window's alerts over it.
+    Component {
+        id: writingComponent
+        Item {
+            anchors.fill: parent
+            property alias mainView: mainView
+            property alias alerts: alerts
+            MainView { id: mainView; anchors.fill: parent }
+            AppAlerts { id: alerts; anchors.fill: parent }
+        }
+    }
 
     function findChild(item, name) {
         if (!item)
@@ -122,9 +133,6 @@ Item {
                   alert: "aboutAlert", title: "Tovra", button: "Close" },
                 { tag: "error", raise: () => ShellTest.raiseError("Save failed: disk full"), raised: () => AppNotices.hasLastError,
                   alert: "errorAlert", title: "", button: "Got it" },
-                { tag: "external copy", raise: () => ShellTest.keepExternalCopy("/home/u/data.json.external-20260101-120000"),
-                  raised: () => AppNotices.keptExternalCopies.length > 0,
-                  alert: "externalCopyAlert", title: "Someone else wrote to your file.", button: "Got it" },
             ]
         }
 
@@ -146,6 +154,46 @@ Item {
             tryVerify(() => alert.opened, 1000)
             keyClick(Qt.Key_Return)
             verify(!data.raised())
+        }
+
+        // News from elsewhere comes while the user types: it stays until its button
+        // is clicked, and every key typed meanwhile goes into the document.
+        function test_newsFromElsewhereLeavesTheKeysToTheDocument_data() {
+            return [
+                { tag: "external copy", raise: () => ShellTest.keepExternalCopy("/home/u/data.json.external-20260101-120000"),
+                  raised: () => AppNotices.keptExternalCopies.length > 0,
+                  alert: "externalCopyAlert", title: "Someone else wrote to your file.",
+                  message: "/home/u/data.json.external-20260101-120000" },
+                { tag: "word not saved", raise: () => ShellTest.failToSaveWord("Tovra"),
+                  raised: () => AppNotices.unsavedWordMessage !== "",
+                  alert: "unsavedWordAlert", title: "That word won't stick.", message: "it is a folder" },
+            ]
+        }
+
+        function test_newsFromElsewhereLeavesTheKeysToTheDocument(data) {
+            const scene = createTemporaryObject(writingComponent, root)
+            AppState.createDocumentInCurrentSpace()
+            tryVerify(() => scene.mainView.editor !== null
+                      && scene.mainView.editor.controller.focusedBlockID !== "")
+            const typing = root.Window.activeFocusItem
+            keyClick("a")
+            data.raise()
+            const alert = scene.alerts[data.alert]
+            tryVerify(() => alert.opened, 1000)
+            compare(alert.title, data.title)
+            verify(alert.message.indexOf(data.message) >= 0, alert.message)
+            verify(typing.activeFocus)
+            keyClick("b")
+            keyClick(Qt.Key_Escape)
+            keyClick("c")
+            verify(alert.opened)
+            verify(data.raised())
+            mouseClick(findChild(alert.contentItem, "alertButton"))
+            verify(!data.raised())
+            tryVerify(() => !alert.visible, 1000)
+            verify(typing.activeFocus)
+            keyClick("d")
+            compare(ShellTest.openDocumentContents()[0], "abcd")
         }
 
         function test_errorTitleIsAFreshVoiceLine() {

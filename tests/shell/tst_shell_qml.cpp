@@ -10,7 +10,7 @@
 #include <memory>
 
 // What the QML tests may do to the shared state beyond what the views offer:
-// raise a failure, and start each test from an empty store with no flags set.
+// raise a failure or a word not saved, and start each test from an empty store with no flags set.
 class ShellQmlHelper : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,12 @@ public:
     {
         AppNotices::of(m_state)->noteKeptExternalCopy(path);
     }
+    Q_INVOKABLE void failToSaveWord(const QString& word)
+    {
+        AppNotices::of(m_state)->noteUnsavedWord(word,
+            QStringLiteral("/home/u/.local/share/Tovra/personal-dictionary.txt"),
+            QStringLiteral("it is a folder"));
+    }
     Q_INVOKABLE void reset()
     {
         const QList<TovraDocument> documents = m_state->documents();
@@ -34,6 +40,7 @@ public:
         notices->setShowDocLimitNudge(false);
         notices->clearLastError();
         notices->clearKeptExternalCopies();
+        notices->clearUnsavedWord();
         TasksPanelShown::of(m_state)->setShowTasksPanel(false);
     }
     [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }

@@ -1,8 +1,13 @@
 #include "PersonalWordList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +81,52 @@ private Q_SLOTS:
             const QByteArray kept = line.endsWith('\r') ? line.chopped(1) : line;
             if (!kept.trimmed().isEmpty())
                 QVERIFY2(written.contains(kept), kept.toHex().constData());
+        }
+    }
+
+    // What stands in the list's place cannot be read as a list: it is neither read
+    // (a file far larger than any list would take seconds and gigabytes) nor
+    // replaced by the words added, which count for the session only.
+    void unreadableListIsNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("a folder") << "folder"
+                                  << "it is a folder";
+        QTest::newRow("larger than a list can be") << "large"
+                                                   << "it is 100 MB, more than a list of words";
+        QTest::newRow("a pipe") << "pipe"
+                                << "it is not a file";
+    }
+    void unreadableListIsNeitherReadNorReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("personal-dictionary.txt"));
+        QByteArray start;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("personal-dictionary.txt")));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            start = "alpha\nbeta\n";
+            writeAll(path, start);
+            QFile file(path);
+            QVERIFY(file.resize(qint64(100) << 20)); // sparse: quick to make
+        }
+
+        PersonalWordList list(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        list.load();
+        QVERIFY(list.words().isEmpty());
+        QVERIFY(list.add(QStringLiteral("Tovra")).has_value());
+        QVERIFY(list.contains(QStringLiteral("Tovra")));
+        if (kind == QLatin1String("large")) {
+            QCOMPARE(QFileInfo(path).size(), qint64(100) << 20);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(start.size()), start);
         }
     }
 

@@ -1,5 +1,8 @@
 #include "SpellChecker.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +146,50 @@ private Q_SLOTS:
         }
         SpellChecker later(optionsIn(dir));
         QCOMPARE(misspelledIn(later, QStringLiteral("Tovra and Flimbo")), QStringLiteral("Flimbo"));
+    }
+
+    // The personal list is read with the dictionary, off the thread that made the
+    // checker; a word added before it arrives is written once it has, with the rest.
+    void personalListIsReadInTheBackground()
+    {
+        QTemporaryDir dir;
+        SpellChecker::Options options = optionsIn(dir);
+        options.loadInBackground = true;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Tovra")));
+        {
+            QFile file(options.personalListPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("Flimbo\n") == 7);
+        }
+        SpellChecker checker(options);
+        QVERIFY(!checker.isPersonalListLoaded());
+        checker.addToDictionary(QStringLiteral("Tovra"));
+        QTRY_VERIFY(checker.isPersonalListLoaded() && checker.isAvailable());
+        QCOMPARE(misspelledIn(checker, QStringLiteral("Tovra and Flimbo")), QString());
+        QFile file(options.personalListPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Flimbo\nTovra\n"));
+    }
+
+    // A word that cannot be written to the list's file still counts for the session;
+    // the user is told of the first one only.
+    void wordThatCannotBeSavedIsToldOnce()
+    {
+        QTemporaryDir dir;
+        SpellChecker::Options options = optionsIn(dir);
+        QVERIFY(QDir().mkpath(options.personalListPath));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read: it is a folder")));
+        SpellChecker checker(options);
+        QSignalSpy told(&checker, &SpellChecker::wordNotSaved);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept for this run only")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kept for this run only")));
+        checker.addToDictionary(QStringLiteral("Tovra"));
+        checker.addToDictionary(QStringLiteral("Flimbo"));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().value(0).toString(), QStringLiteral("Tovra"));
+        QCOMPARE(told.first().value(1).toString(), options.personalListPath);
+        QCOMPARE(told.first().value(2).toString(), QStringLiteral("it is a folder"));
+        QCOMPARE(misspelledIn(checker, QStringLiteral("Tovra and Flimbo")), QString());
     }
 
     void switchIsRememberedAndOffMarksNothing()
