@@ -104,7 +104,8 @@ std::optional<QString> ExportFolder::writeFile(const QString& name, const QByteA
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temporary = '.' + nativeName + ".tmp-"
             + QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFFF, 36);
-        fd = ::openat(m_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::openat(
+            m_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return described(shown, errno);
     }
@@ -174,6 +175,6 @@ bool ExportFolder::removeFolder(const QString& name) const
 void ExportFolder::sync() const
 {
     if (::fsync(m_fd) != 0)
-        qCWarning(lcExport, "Export: the files written into %s may not survive a crash: %s", qPrintable(m_path),
-            qPrintable(qt_error_string(errno)));
+        qCWarning(lcExport, "Export: the files written into %s may not survive a crash: %s",
+            qPrintable(m_path), qPrintable(qt_error_string(errno)));
 }

@@ -161,6 +161,9 @@ private Q_SLOTS:
             "http://example.com/?a=1&amp;b=2 and ftp://files.example.org/",
             "www.example.org and xwww.example.org",
             "mail me@example.com",
+            "<2024@example.org> <me@example.org> <1a>",
+            "x\n:--",
+            "a|b\n:-:\n--:",
             "<https://example.com>",
             "#hashtag # and # end #",
             "emoji 🎉, ünïcödé, 漢字",
@@ -251,6 +254,7 @@ private Q_SLOTS:
         QTest::newRow("markdown and html inside") << "# h\n> q\n- l\n<div>&amp; *x*</div>\n---";
         QTest::newRow("only spaces") << "   ";
         QTest::newRow("backslashes") << "C:\\dir\\ \\\n\\";
+        QTest::newRow("carriage returns") << "a\r\nb\rc & <d>";
     }
     void codeBlocks()
     {
