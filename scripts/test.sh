@@ -43,9 +43,11 @@ case ${1:-} in
         rm -rf "$work"
         mkdir -p "$work" build-fuzz/findings
         cp tests/fuzz/corpus/"$target"/* "$work"/
+        options=(-max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=1
+            -artifact_prefix=build-fuzz/findings/"$target"-)
+        [[ ! -f tests/fuzz/$target.dict ]] || options+=(-dict=tests/fuzz/"$target".dict)
         echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
-        ASAN_OPTIONS=$asan build-fuzz/tests/fuzz/"$target" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 \
-            -print_final_stats=1 -artifact_prefix=build-fuzz/findings/"$target"- "$work" || status=$?
+        ASAN_OPTIONS=$asan build-fuzz/tests/fuzz/"$target" "${options[@]}" "$work" || status=$?
     done
     exit "$status"
     ;;

@@ -107,7 +107,8 @@ void readBlocks(cmark_node* parent, QStringList& out, const QString& prefix = {}
                 }
                 QString text;
                 int paragraphs = 0;
-                for (cmark_node* child = cmark_node_first_child(item); child; child = cmark_node_next(child)) {
+                for (cmark_node* child = cmark_node_first_child(item); child;
+                     child = cmark_node_next(child)) {
                     if (cmark_node_get_type(child) == CMARK_NODE_PARAGRAPH && paragraphs++ == 0)
                         text = inlineText(child);
                     else

@@ -11,7 +11,6 @@
 #include "MarkdownText.h"
 #include "TextTrim.h"
 
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -114,15 +113,18 @@ Case caseOf(const QByteArray& input)
         case BlockType::Sticky:
             expected += QStringLiteral("list");
             for (const TodoItem& item : *block.todos)
-                expected += (item.done ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + trimmed(item.text);
+                expected
+                    += (item.done ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + trimmed(item.text);
             break;
         case BlockType::Image: {
             ++pictures;
             QString alt = isBlank(content) ? QStringLiteral("Picture %1").arg(pictures) : content;
             alt.replace(u'\n', u' ');
-            expected += QStringLiteral("image [%1] pictures/picture-%2.png").arg(alt, QString::number(pictures));
+            expected
+                += QStringLiteral("image [%1] pictures/picture-%2.png").arg(alt, QString::number(pictures));
             if (block.bannerTitle && !isBlank(*block.bannerTitle)) {
-                expected += QStringLiteral("heading %1: ").arg(titleSeen ? 2 : 1) + trimmed(*block.bannerTitle);
+                expected
+                    += QStringLiteral("heading %1: ").arg(titleSeen ? 2 : 1) + trimmed(*block.bannerTitle);
                 titleSeen = true;
             }
             break;
@@ -139,7 +141,9 @@ QByteArray shown(const QStringList& lines)
     QByteArray out;
     for (const QString& line : lines) {
         QString visible = line;
-        visible.replace(u'\n', QStringLiteral("⏎")).replace(u'\r', QStringLiteral("␍")).replace(u'\t', QStringLiteral("⇥"));
+        visible.replace(u'\n', QStringLiteral("⏎"))
+            .replace(u'\r', QStringLiteral("␍"))
+            .replace(u'\t', QStringLiteral("⇥"));
         out += "    " + visible.toUtf8() + '\n';
     }
     return out;
@@ -152,10 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return -1;
     const Case tried = caseOf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QByteArray markdown = documentToMarkdown(tried.document, QStringLiteral("pictures")).markdown.toUtf8();
+    const QByteArray markdown
+        = documentToMarkdown(tried.document, QStringLiteral("pictures")).markdown.toUtf8();
     const QStringList reading = MarkdownReadBack::read(markdown);
     if (reading != tried.expected) {
-        std::fprintf(stderr, "The Markdown does not read back as the blocks' text.\nMarkdown:\n%s\nRead:\n%sExpected:\n%s",
+        std::fprintf(stderr,
+            "The Markdown does not read back as the blocks' text.\nMarkdown:\n%s\nRead:\n%sExpected:\n%s",
             markdown.constData(), shown(reading).constData(), shown(tried.expected).constData());
         std::abort();
     }
