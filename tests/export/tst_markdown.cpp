@@ -163,7 +163,9 @@ private Q_SLOTS:
             "mail me@example.com",
             "<2024@example.org> <me@example.org> <1a>",
             "x\n:--",
-            "a|b\n:-:\n--:",
+            "a|b\n:-:",
+            "https://example.org/[x]/[ ]",
+            "^1 first",
             "<https://example.com>",
             "#hashtag # and # end #",
             "emoji 🎉, ünïcödé, 漢字",
@@ -194,7 +196,7 @@ private Q_SLOTS:
             textBlock(BlockType::TextSmall, text),
             textBlock(BlockType::Quote, text),
             textBlock(BlockType::TextLarge, text),
-            checklistBlock({{text, true}}),
+            checklistBlock({{text, true}, {text, false}}),
             banner,
         });
         const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("pictures"));
@@ -209,10 +211,11 @@ private Q_SLOTS:
             alt = QStringLiteral("Picture 1");
         // The banner's title is the document's, so the heading is a level below it.
         QStringList expected {"paragraph: " + trimmed, "quote paragraph: " + trimmed, "heading 2: " + trimmed,
-            "list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
+            "list", "- [x] " + trimmed, "- [ ] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
             "heading 1: " + trimmed};
         if (MarkdownText::trimmedLineBreaks(text).trimmed().isEmpty()) // blank text blocks are left out
-            expected = QStringList {"list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png"};
+            expected = QStringList {
+                "list", "- [x] " + trimmed, "- [ ] " + trimmed, "image [" + alt + "] pictures/picture-1.png"};
         compareReading(exported.markdown, expected);
     }
 

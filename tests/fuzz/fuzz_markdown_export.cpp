@@ -6,6 +6,7 @@
 // its kind; a checklist's items are separated by \x01, each item's first byte saying
 // whether it is done.
 
+#include "ExportFileNames.h"
 #include "MarkdownDocument.h"
 #include "MarkdownReadBack.h"
 #include "MarkdownText.h"
@@ -29,6 +30,7 @@ QString trimmed(const QString& text)
 
 struct Case {
     TovraDocument document;
+    QString folder;
     QStringList expected;
 };
 
@@ -85,6 +87,10 @@ Case caseOf(const QByteArray& input)
         blocks.append(block);
     }
 
+    // The pictures go into the folder named after the document's file, as on disk.
+    result.folder = ExportFileNames::picturesFolderName(
+        ExportFileNames::safeStem(ExportFileNames::fileTitle(result.document)) + QStringLiteral(".md"));
+
     // What each block reads as.
     const bool titledByBanner = std::any_of(blocks.cbegin(), blocks.cend(),
         [](const Block& block) { return block.bannerTitle && !isBlank(*block.bannerTitle); });
@@ -120,8 +126,8 @@ Case caseOf(const QByteArray& input)
             ++pictures;
             QString alt = isBlank(content) ? QStringLiteral("Picture %1").arg(pictures) : content;
             alt.replace(u'\n', u' ');
-            expected
-                += QStringLiteral("image [%1] pictures/picture-%2.png").arg(alt, QString::number(pictures));
+            expected += QStringLiteral("image [%1] %2/picture-%3.png")
+                            .arg(alt, result.folder, QString::number(pictures));
             if (block.bannerTitle && !isBlank(*block.bannerTitle)) {
                 expected
                     += QStringLiteral("heading %1: ").arg(titleSeen ? 2 : 1) + trimmed(*block.bannerTitle);
@@ -156,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 4096)
         return -1;
     const Case tried = caseOf(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const QByteArray markdown
-        = documentToMarkdown(tried.document, QStringLiteral("pictures")).markdown.toUtf8();
+    const QByteArray markdown = documentToMarkdown(tried.document, tried.folder).markdown.toUtf8();
     const QStringList reading = MarkdownReadBack::read(markdown);
     if (reading != tried.expected) {
         std::fprintf(stderr,
