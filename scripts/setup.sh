@@ -22,8 +22,9 @@ packages=(
     libsimdjson-dev libbenchmark-dev libfontconfig-dev
     libnuspell-dev hunspell-en-us
     evolution-data-server libecal2.0-dev
-    # The CommonMark reader the export's unit tests read its Markdown back with.
-    cmark-gfm
+    # The CommonMark reader the export's tests read its Markdown back with: the
+    # program, and the library the export's fuzz target links.
+    cmark-gfm libcmark-gfm-dev libcmark-gfm-extensions-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core libgl1-mesa-dri
     # The desktop's own file chooser: through the XDG portal (its GTK backend where
     # the desktop brings none), or the platform theme's native dialog.
@@ -37,6 +38,8 @@ if ((with_test_tools)); then
     packages+=(desktop-file-utils appstream clang-format git)
     # The check that every file carries its licence.
     packages+=(reuse)
+    # libFuzzer, for the fuzz targets scripts/test.sh --sanitize runs.
+    packages+=(clang)
 fi
 
 missing=()

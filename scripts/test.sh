@@ -6,7 +6,10 @@
 #                                and UndefinedBehaviorSanitizer: any memory error,
 #                                undefined behaviour or leak fails the test that
 #                                caused it (leaks inside system libraries are listed
-#                                in scripts/lsan.supp)
+#                                in scripts/lsan.supp); then the fuzz targets of
+#                                tests/fuzz/, built with clang into build-fuzz/, each
+#                                for FUZZ_SECONDS (60) from its corpus: a crash or an
+#                                export that does not read back fails the run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
@@ -28,6 +31,24 @@ case ${1:-} in
     ASAN_OPTIONS=$asan:fast_unwind_on_malloc=0 \
         ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE e2e || status=$?
     ASAN_OPTIONS=$asan ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -L e2e || status=$?
+
+    # libFuzzer comes with clang. New inputs go to a scratch copy of the corpus; one
+    # that fails is left in build-fuzz/findings/ (keep it in the corpus once fixed).
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTOVRA_SANITIZE=ON -DTOVRA_FUZZ=ON -DTOVRA_BUILD_BENCH=OFF
+    targets=(fuzz_store_decoder fuzz_markdown_export)
+    cmake --build build-fuzz --target "${targets[@]}"
+    for target in "${targets[@]}"; do
+        work=build-fuzz/fuzzing/$target
+        rm -rf "$work"
+        mkdir -p "$work" build-fuzz/findings
+        cp tests/fuzz/corpus/"$target"/* "$work"/
+        options=(-max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=1
+            -artifact_prefix=build-fuzz/findings/"$target"-)
+        [[ ! -f tests/fuzz/$target.dict ]] || options+=(-dict=tests/fuzz/"$target".dict)
+        echo "Fuzzing $target for ${FUZZ_SECONDS:-60} s"
+        ASAN_OPTIONS=$asan build-fuzz/tests/fuzz/"$target" "${options[@]}" "$work" || status=$?
+    done
     exit "$status"
     ;;
 *)

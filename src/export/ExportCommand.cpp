@@ -73,8 +73,13 @@ int exportMarkdown(const QString& folder)
     for (const QString& file : written.files)
         printLine(stdout, QDir::toNativeSeparators(file));
     std::fflush(stdout);
-    if (error)
-        return fail(*error);
+    if (error) {
+        // A document refused for a link in its way leaves the others written; each
+        // refusal is told.
+        for (const QString& each : std::as_const(written.errors))
+            printLine(stderr, QStringLiteral("tovra: ") + each);
+        return 1;
+    }
     const qsizetype count = loaded.documents.size();
     printLine(stderr,
         QStringLiteral("Exported %1 %2 into %3.")
@@ -102,7 +107,8 @@ std::optional<int> run(int argc, char** argv)
     const QCommandLineOption exportOption(QStringLiteral("export-markdown"),
         QStringLiteral(
             "Write every document of every space as a Markdown file into <folder>, which must "
-            "exist, with the pictures beside them, then exit. Files of the same name are replaced. "
+            "exist, with the pictures beside them, then exit. Files of the same name are replaced; "
+            "a symbolic link in their place is left alone and reported. "
             "The store is only read, so this works while Tovra runs."),
         QStringLiteral("folder"));
     parser.addOption(exportOption);

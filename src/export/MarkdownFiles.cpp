@@ -1,13 +1,12 @@
 #include "MarkdownFiles.h"
 
 #include "ExportFileNames.h"
+#include "ExportFolder.h"
 #include "ExportLogging.h"
 #include "MarkdownDocument.h"
 #include "PictureSpill.h"
-#include "StoreFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
@@ -16,38 +15,53 @@
 #include <atomic>
 #include <vector>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace MarkdownFiles {
 
 namespace {
 
-// The process's file creation mask, read without changing it.
-mode_t currentUmask()
+// The document as `fileName` inside `folder`, its pictures in a folder beside it.
+std::optional<QString> writeInto(
+    const TovraDocument& document, const ExportFolder& folder, const QString& fileName, Written* written)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:"))
-                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    const QString folderName = ExportFileNames::picturesFolderName(fileName);
+    const MarkdownExport exported = documentToMarkdown(document, folderName);
+    QStringList files;
+    std::optional<ExportFolder> pictures;
+    // A folder made for this export goes again when the export fails, with what was put in it.
+    bool createdFolder = false;
+    QStringList picturesWritten;
+    const auto fail = [&](const QString& error) -> std::optional<QString> {
+        if (createdFolder) {
+            for (const QString& name : std::as_const(picturesWritten)) {
+                if (!pictures->remove(name))
+                    qCWarning(lcExport, "Export: %s of the failed export is left",
+                        qPrintable(pictures->pathOf(name)));
+            }
+            if (!folder.removeFolder(folderName))
+                qCWarning(lcExport, "Export: %s of the failed export is left", qPrintable(pictures->path()));
         }
+        return error;
+    };
+    if (!exported.pictures.isEmpty()) {
+        pictures.emplace(folder.subfolder(folderName, &createdFolder));
+        if (!pictures->isOpen())
+            return pictures->error();
+        for (const MarkdownPicture& picture : exported.pictures) {
+            const QString name = QFileInfo(picture.relativePath).fileName();
+            const QByteArray bytes = picture.data.bytes();
+            PictureSpill::release(picture.data.base64());
+            if (std::optional<QString> error = pictures->writeFile(name, bytes))
+                return fail(*error);
+            picturesWritten.append(name);
+            files.append(pictures->pathOf(name));
+        }
+        pictures->sync();
     }
-    return 022;
-}
-
-// The atomic writer makes new files private; an exported file is an ordinary file
-// the user shares, so a new one gets the mode any program would give it.
-std::optional<QString> writeFile(const QString& path, const QByteArray& bytes)
-{
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat existing { };
-    const bool isNew = ::stat(nativePath.constData(), &existing) != 0;
-    if (std::optional<QString> error = StoreFile::write(path, bytes))
-        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), *error);
-    if (isNew)
-        ::chmod(nativePath.constData(), 0666 & ~currentUmask());
+    if (std::optional<QString> error = folder.writeFile(fileName, exported.markdown.toUtf8()))
+        return fail(*error);
+    files.prepend(folder.pathOf(fileName));
+    if (written)
+        written->files += files;
     return std::nullopt;
 }
 
@@ -57,62 +71,34 @@ std::optional<QString> writeDocument(
     const TovraDocument& document, const QString& markdownPath, Written* written)
 {
     const QFileInfo info(markdownPath);
-    const QString folderName = ExportFileNames::picturesFolderName(info.fileName());
-    const MarkdownExport exported = documentToMarkdown(document, folderName);
-    QStringList files;
-    // A folder made for this export goes again when the export fails, with what was put in it.
-    QString createdFolder;
-    const auto fail = [&](const QString& error) -> std::optional<QString> {
-        if (!createdFolder.isEmpty()) {
-            for (const QString& file : std::as_const(files)) {
-                if (!QFile::remove(file))
-                    qCWarning(lcExport, "Export: %s of the failed export is left", qPrintable(file));
-            }
-            if (!QDir().rmdir(createdFolder))
-                qCWarning(lcExport, "Export: %s of the failed export is left", qPrintable(createdFolder));
-        }
-        return error;
-    };
-    if (!exported.pictures.isEmpty()) {
-        const QString folder = info.absolutePath() + u'/' + folderName;
-        const QByteArray nativeFolder = QFile::encodeName(folder);
-        if (::mkdir(nativeFolder.constData(), 0777) == 0)
-            createdFolder = folder;
-        else if (errno != EEXIST)
-            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno));
-        if (!QFileInfo(folder).isDir())
-            return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(ENOTDIR));
-        for (const MarkdownPicture& picture : exported.pictures) {
-            const QString path = info.absolutePath() + u'/' + picture.relativePath;
-            const QByteArray bytes = picture.data.bytes();
-            PictureSpill::release(picture.data.base64());
-            if (std::optional<QString> error = writeFile(path, bytes))
-                return fail(*error);
-            files.append(path);
-        }
-    }
-    if (std::optional<QString> error = writeFile(info.absoluteFilePath(), exported.markdown.toUtf8()))
-        return fail(*error);
-    files.prepend(info.absoluteFilePath());
-    if (written)
-        written->files += files;
-    return std::nullopt;
+    const ExportFolder folder(info.absolutePath());
+    if (!folder.isOpen())
+        return folder.error();
+    std::optional<QString> error = writeInto(document, folder, info.fileName(), written);
+    folder.sync();
+    if (error && written)
+        written->errors.append(*error);
+    return error;
 }
 
 std::optional<QString> writeDocuments(
-    const QList<TovraDocument>& documents, const QString& folder, Written* written)
+    const QList<TovraDocument>& documents, const QString& folderPath, Written* written)
 {
+    const ExportFolder folder(QDir(folderPath).absolutePath());
+    if (!folder.isOpen()) {
+        if (written)
+            written->errors.append(folder.error());
+        return folder.error();
+    }
     QStringList titles;
     titles.reserve(documents.size());
     for (const TovraDocument& document : documents)
         titles.append(ExportFileNames::fileTitle(document));
     const QStringList stems = ExportFileNames::uniqueStems(titles);
-    const QString base = QDir(folder).absolutePath();
 
     // Every file is synced before it replaces its name, and a sync waits for the disk:
     // several documents are written at once so that their syncs overlap. The files
-    // are reported in store order all the same; after a failure no further document
-    // is started, and the first failure in store order is returned.
+    // are reported in store order all the same.
     struct Outcome {
         Written written;
         std::optional<QString> error;
@@ -126,19 +112,23 @@ std::optional<QString> writeDocuments(
             if (failed)
                 return;
             Outcome& outcome = outcomes[size_t(i)];
-            outcome.error = writeDocument(
-                documents[i], base + u'/' + stems[i] + QStringLiteral(".md"), &outcome.written);
-            if (outcome.error)
+            outcome.error
+                = writeInto(documents[i], folder, stems[i] + QStringLiteral(".md"), &outcome.written);
+            if (outcome.error && !ExportFolder::isLinkRefusal(*outcome.error))
                 failed = true;
         });
     }
     pool.waitForDone();
+    folder.sync();
     std::optional<QString> firstError;
     for (const Outcome& outcome : outcomes) {
         if (outcome.error && !firstError)
             firstError = outcome.error;
-        if (written)
+        if (written) {
             written->files += outcome.written.files;
+            if (outcome.error)
+                written->errors.append(*outcome.error);
+        }
     }
     return firstError;
 }

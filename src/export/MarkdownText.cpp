@@ -63,8 +63,10 @@ qsizetype autolinkLength(QStringView line, qsizetype at)
     }
     if (end == at + schemeLength)
         return 0;
-    // A reader decodes character references inside an autolink.
-    if (line.sliced(at, end - at).contains(u'&'))
+    // A reader decodes character references inside an autolink, and the task list
+    // extension takes a "[x]" anywhere in an item's first line for its check box.
+    const QStringView url = line.sliced(at, end - at);
+    if (url.contains(u'&') || url.contains(u'[') || url.contains(u']'))
         return 0;
     return end - at;
 }
@@ -121,18 +123,21 @@ QString escapeLine(QStringView line, LinePlace place)
             escape = !(previous.isLetterOrNumber() && next.isLetterOrNumber());
             break;
         case '<':
-            // HTML and autolinks start with a letter, "/", "!" or "?".
-            escape = isAsciiLetter(next) || next == u'/' || next == u'!' || next == u'?';
+            // HTML starts with a letter, "/", "!" or "?"; an e-mail autolink with any
+            // of the many characters an address may begin with.
+            escape = i + 1 < line.size() && !isStrippedSpace(next);
             break;
         case '&':
             escape = isAsciiLetter(next) || next == u'#';
             break;
         case ':':
+            // ":--" or ":-:" under a line would make that line a table's header, and
             // "http:" that could not be written as an autolink must not become one.
-            escape = next == u'/' && i >= 3
-                && (line.sliced(0, i).endsWith(u"http", Qt::CaseInsensitive)
-                    || line.sliced(0, i).endsWith(u"https", Qt::CaseInsensitive)
-                    || line.sliced(0, i).endsWith(u"ftp", Qt::CaseInsensitive));
+            escape = (first && place.startsLine)
+                || (next == u'/' && i >= 3
+                    && (line.sliced(0, i).endsWith(u"http", Qt::CaseInsensitive)
+                        || line.sliced(0, i).endsWith(u"https", Qt::CaseInsensitive)
+                        || line.sliced(0, i).endsWith(u"ftp", Qt::CaseInsensitive)));
             break;
         case '.':
             // "www." is linked by the autolink extension as it is read, escapes and all.
@@ -212,6 +217,25 @@ QString quote(QStringView text)
 
 QString codeBlock(QStringView code)
 {
+    // A reader ends a line at a carriage return wherever it stands, and a fenced block
+    // has no escapes: such code is written as the HTML of a code block, which a reader
+    // passes on as it is, its characters as references.
+    if (code.contains(u'\r')) {
+        QString html = QStringLiteral("<pre><code>");
+        for (QChar c : code) {
+            if (c == u'<')
+                html += QStringLiteral("&lt;");
+            else if (c == u'>')
+                html += QStringLiteral("&gt;");
+            else if (c == u'&')
+                html += QStringLiteral("&amp;");
+            else if (c == u'\r')
+                html += QStringLiteral("&#13;");
+            else
+                html += c;
+        }
+        return html + QStringLiteral("</code></pre>");
+    }
     qsizetype longestRun = 0;
     qsizetype run = 0;
     for (QChar c : code) {
@@ -236,8 +260,11 @@ QString image(QStringView alt, const QString& destination)
     QString text = alt.toString();
     text.replace(u'\n', u' ');
     const QByteArray encoded = QUrl::toPercentEncoding(destination, "/");
-    return QStringLiteral("![") + escapeLine(text, {false, false}) + QStringLiteral("](")
-        + QString::fromLatin1(encoded) + u')';
+    QString escaped = escapeLine(text, {false, false});
+    // "[^" would begin a footnote reference instead of the image.
+    if (escaped.startsWith(u'^'))
+        escaped.prepend(u'\\');
+    return QStringLiteral("![") + escaped + QStringLiteral("](") + QString::fromLatin1(encoded) + u')';
 }
 
 } // namespace MarkdownText

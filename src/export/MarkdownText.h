@@ -35,7 +35,8 @@ struct LinePlace {
 [[nodiscard]] QString paragraph(QStringView text);
 // A block quote: "> " before every line.
 [[nodiscard]] QString quote(QStringView text);
-// A code block fenced with more backticks than any run of them inside.
+// A code block fenced with more backticks than any run of them inside; code with a
+// carriage return in it, which no fence keeps, as the HTML of a code block.
 [[nodiscard]] QString codeBlock(QStringView code);
 // One task list item, "- [ ] text" or "- [x] text", with the given bullet.
 [[nodiscard]] QString taskItem(QStringView text, bool done, QChar bullet = u'-');

@@ -9,12 +9,16 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <utility>
+
 namespace MarkdownReader {
 
 // Inline content as plain text: text as it is, a hard line break as "\n". Anything a
 // reader would show as structure (emphasis, code, a soft break, HTML, strikethrough...)
-// shows as a <marker>, so that it cannot pass for the text; links made of a bare URL
-// or address read as their text.
+// shows as a <marker>, so that it cannot pass for the text; a link reads as its text
+// when that is its own address (a URL, or an e-mail address the autolink extension
+// links), else as a <link destination> marker.
 inline QString inlineText(QXmlStreamReader& xml, QStringList* images = nullptr)
 {
     QString text;
@@ -25,9 +29,13 @@ inline QString inlineText(QXmlStreamReader& xml, QStringList* images = nullptr)
         else if (name == QLatin1String("linebreak")) {
             text += u'\n';
             xml.skipCurrentElement();
-        } else if (name == QLatin1String("link"))
-            text += inlineText(xml);
-        else if (name == QLatin1String("image") && images) {
+        } else if (name == QLatin1String("link")) {
+            const QString destination = xml.attributes().value(QLatin1String("destination")).toString();
+            const QString linkText = inlineText(xml);
+            text += destination == linkText || destination == QLatin1String("mailto:") + linkText
+                ? linkText
+                : QStringLiteral("<link %1>").arg(destination);
+        } else if (name == QLatin1String("image") && images) {
             const QString destination
                 = QUrl::fromPercentEncoding(xml.attributes().value(QLatin1String("destination")).toUtf8());
             *images += QStringLiteral("image [%1] ").arg(inlineText(xml)) + destination;
@@ -38,6 +46,35 @@ inline QString inlineText(QXmlStreamReader& xml, QStringList* images = nullptr)
         }
     }
     return text;
+}
+
+// An HTML block that is the HTML of a code block ("<pre><code>…</code></pre>", its
+// text as references where needed) reads as that code block; any other as <html_block>.
+inline QString htmlCodeBlock(QStringView html)
+{
+    static constexpr QStringView open = u"<pre><code>";
+    static constexpr QStringView close = u"</code></pre>\n";
+    if (!html.startsWith(open) || !html.endsWith(close))
+        return QStringLiteral("<html_block>");
+    const QStringView body = html.sliced(open.size(), html.size() - open.size() - close.size());
+    QString code;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body[i] == u'<')
+            return QStringLiteral("<html_block>");
+        if (body[i] != u'&') {
+            code += body[i];
+            continue;
+        }
+        static const QList<std::pair<QStringView, QChar>> references {
+            {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&amp;", u'&'}, {u"&#13;", u'\r'}};
+        const auto found = std::find_if(references.cbegin(), references.cend(),
+            [&](const auto& reference) { return body.sliced(i).startsWith(reference.first); });
+        if (found == references.cend())
+            return QStringLiteral("<html_block>");
+        code += found->second;
+        i += found->first.size() - 1;
+    }
+    return QStringLiteral("code: ") + code + u'\n';
 }
 
 inline void readBlocks(QXmlStreamReader& xml, QStringList& out, const QString& prefix = {})
@@ -59,6 +96,8 @@ inline void readBlocks(QXmlStreamReader& xml, QStringList& out, const QString& p
             readBlocks(xml, out, prefix + QStringLiteral("quote "));
         } else if (name == QLatin1String("code_block")) {
             out += prefix + QStringLiteral("code: ") + xml.readElementText();
+        } else if (name == QLatin1String("html_block")) {
+            out += prefix + htmlCodeBlock(xml.readElementText());
         } else if (name == QLatin1String("thematic_break")) {
             out += prefix + QStringLiteral("divider");
             xml.skipCurrentElement();

@@ -192,6 +192,67 @@ private Q_SLOTS:
         QVERIFY(missing);
     }
 
+    // A link where an exported file or the pictures folder would go is refused and
+    // left as it is, with what it points at; the other documents are written.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("toFolder");
+        QTest::newRow("the Markdown file") << "Doc.md" << false;
+        QTest::newRow("the pictures folder") << "Doc_files" << true;
+        QTest::newRow("a picture") << "Doc_files/picture-1.png" << false;
+        QTest::newRow("a link to nothing") << "Doc.md" << false;
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, toFolder);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        QVERIFY(dir.isValid() && elsewhere.isValid());
+        const QString victim = elsewhere.filePath(toFolder ? "folder" : "notes.txt");
+        if (toFolder)
+            QVERIFY(QDir().mkdir(victim));
+        else if (QTest::currentDataTag() != QLatin1String("a link to nothing")) {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        QDir().mkpath(QFileInfo(dir.filePath(link)).absolutePath());
+        QVERIFY(QFile::link(victim, dir.filePath(link)));
+
+        const QList<TovraDocument> documents {
+            document({textBlock(BlockType::TextLarge, "Doc"), pictureBlock(pngBytes())}),
+            document({textBlock(BlockType::TextLarge, "Other")}),
+        };
+        MarkdownFiles::Written written;
+        const std::optional<QString> error = MarkdownFiles::writeDocuments(documents, dir.path(), &written);
+        QCOMPARE(error, dir.filePath(link) + " is a link; not replaced");
+        QCOMPARE(written.errors, QStringList {*error});
+        QCOMPARE(written.files, QStringList {dir.filePath("Other.md")});
+        QCOMPARE(readAll(dir.filePath("Other.md")), "# Other\n");
+
+        QCOMPARE(QFileInfo(dir.filePath(link)).symLinkTarget(), victim);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QTest::currentDataTag() == QLatin1String("a link to nothing")
+                ? QStringList()
+                : QStringList {QFileInfo(victim).fileName()});
+        if (toFolder)
+            QVERIFY(QDir(victim).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        else if (QFile::exists(victim))
+            QCOMPARE(readAll(victim), "mine");
+        // A refused document leaves none of its files, and no temporary file is left.
+        const QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(!left.contains("Doc.md") || link == "Doc.md", qPrintable(left.join(", ")));
+        QVERIFY2(std::none_of(
+                     left.cbegin(), left.cend(), [](const QString& name) { return name.contains(".tmp-"); }),
+            qPrintable(left.join(", ")));
+
+        // A single document chosen in the app is refused the same way.
+        QCOMPARE(MarkdownFiles::writeDocument(documents.first(), dir.filePath("Doc.md")), error);
+    }
+
     void writeEveryDocument()
     {
         QTemporaryDir dir;

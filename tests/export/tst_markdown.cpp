@@ -161,6 +161,11 @@ private Q_SLOTS:
             "http://example.com/?a=1&amp;b=2 and ftp://files.example.org/",
             "www.example.org and xwww.example.org",
             "mail me@example.com",
+            "<2024@example.org> <me@example.org> <1a>",
+            "x\n:--",
+            "a|b\n:-:",
+            "https://example.org/[x]/[ ]",
+            "^1 first",
             "<https://example.com>",
             "#hashtag # and # end #",
             "emoji 🎉, ünïcödé, 漢字",
@@ -191,7 +196,7 @@ private Q_SLOTS:
             textBlock(BlockType::TextSmall, text),
             textBlock(BlockType::Quote, text),
             textBlock(BlockType::TextLarge, text),
-            checklistBlock({{text, true}}),
+            checklistBlock({{text, true}, {text, false}}),
             banner,
         });
         const MarkdownExport exported = documentToMarkdown(doc, QStringLiteral("pictures"));
@@ -206,10 +211,11 @@ private Q_SLOTS:
             alt = QStringLiteral("Picture 1");
         // The banner's title is the document's, so the heading is a level below it.
         QStringList expected {"paragraph: " + trimmed, "quote paragraph: " + trimmed, "heading 2: " + trimmed,
-            "list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
+            "list", "- [x] " + trimmed, "- [ ] " + trimmed, "image [" + alt + "] pictures/picture-1.png",
             "heading 1: " + trimmed};
         if (MarkdownText::trimmedLineBreaks(text).trimmed().isEmpty()) // blank text blocks are left out
-            expected = QStringList {"list", "- [x] " + trimmed, "image [" + alt + "] pictures/picture-1.png"};
+            expected = QStringList {
+                "list", "- [x] " + trimmed, "- [ ] " + trimmed, "image [" + alt + "] pictures/picture-1.png"};
         compareReading(exported.markdown, expected);
     }
 
@@ -251,6 +257,7 @@ private Q_SLOTS:
         QTest::newRow("markdown and html inside") << "# h\n> q\n- l\n<div>&amp; *x*</div>\n---";
         QTest::newRow("only spaces") << "   ";
         QTest::newRow("backslashes") << "C:\\dir\\ \\\n\\";
+        QTest::newRow("carriage returns") << "a\r\nb\rc & <d>";
     }
     void codeBlocks()
     {
