@@ -62,9 +62,8 @@ QString AppNotices::keptExternalCopiesMessage() const
 {
     if (m_keptExternalCopies.isEmpty() || !m_state)
         return {};
-    return QStringLiteral(
-        "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
-        "usual, theirs is kept here:\n%2")
+    return tr("Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
+              "usual, theirs is kept here:\n%2")
         .arg(QFileInfo(m_state->storePath()).fileName(), m_keptExternalCopies.join(QLatin1Char('\n')));
 }
 

@@ -3,6 +3,7 @@
 #include "SpellingLogging.h"
 #include "StoreFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ std::optional<QString> PersonalWordList::add(const QString& word)
     m_set.insert(trimmed);
     m_words.append(trimmed);
     if (m_path.isEmpty())
-        return QStringLiteral("No data folder");
+        return QCoreApplication::translate("PersonalWordList", "No data folder");
     QByteArray bytes;
     for (const QString& each : std::as_const(m_words))
         bytes += each.toUtf8() + '\n';
