@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>Add task...</source>
-        <translation>Aufgabe hinzufügen...</translation>
+        <translation>Neue Aufgabe...</translation>
     </message>
     <message>
         <source>No tasks yet.</source>

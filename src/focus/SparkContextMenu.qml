@@ -10,7 +10,7 @@ Menu {
     signal deleteTriggered()
 
     padding: 4
-    implicitWidth: 150
+    minimumWidth: 150
 
     background: Rectangle {
         radius: 8

@@ -11,7 +11,7 @@ TovraMenu {
     signal exportRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
-    implicitWidth: 250
+    minimumWidth: 250
     TovraMenuItem {
         text: qsTr("New Document")
         iconName: "plus"

@@ -33,11 +33,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
 
-        QTest::newRow("German") << "de_DE" << "de";
-        QTest::newRow("German of another region") << "de_AT" << "de";
-        QTest::newRow("English") << "en_GB" << "en";
-        QTest::newRow("a language without a catalogue") << "fr_FR" << "en";
-        QTest::newRow("C") << "C" << "en";
+        QTest::newRow("German") << "de_DE"
+                                << "de";
+        QTest::newRow("German of another region") << "de_AT"
+                                                  << "de";
+        QTest::newRow("English") << "en_GB"
+                                 << "en";
+        QTest::newRow("a language without a catalogue") << "fr_FR"
+                                                        << "en";
+        QTest::newRow("C") << "C"
+                           << "en";
     }
 
     void languageFollowsTheUsersList()
@@ -86,9 +91,8 @@ private Q_SLOTS:
             AppTranslations::install(QLocale(QString::fromLatin1(language)));
             for (const Row& row : rows) {
                 const bool german = qstrcmp(language, "de") == 0;
-                QTest::addRow("%s %s", language, row.what)
-                    << QString::fromLatin1(language) << row.text()
-                    << QString::fromUtf8(german ? row.german : row.english);
+                QTest::addRow("%s %s", language, row.what) << QString::fromLatin1(
+                    language) << row.text() << QString::fromUtf8(german ? row.german : row.english);
             }
         }
     }

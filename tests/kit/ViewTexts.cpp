@@ -22,7 +22,8 @@ bool passesLiterals(const QString& call)
 QString nameEndingAt(const QString& text, qsizetype at)
 {
     qsizetype start = at;
-    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' || text[start - 1] == u'.'))
+    while (start > 0
+        && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'_' || text[start - 1] == u'.'))
         --start;
     return text.mid(start, at - start);
 }
@@ -64,8 +65,8 @@ qsizetype endOfValue(const QString& text, qsizetype from)
             qsizetype next = i + 1;
             while (next < text.size() && text[next].isSpace())
                 ++next;
-            const bool nextContinues = next < text.size() && (text[next] == u'?' || text[next] == u':'
-                                                                 || text[next] == u'+' || text[next] == u'.');
+            const bool nextContinues = next < text.size()
+                && (text[next] == u'?' || text[next] == u':' || text[next] == u'+' || text[next] == u'.');
             if (!line.isEmpty() && !goesOn.match(line).hasMatch() && !nextContinues)
                 return i;
         }
@@ -142,7 +143,8 @@ ViewTexts::Found ViewTexts::inModule()
         QFile file(views.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        found.untranslated.append(untranslatedIn(QString::fromUtf8(file.readAll()), QFileInfo(file).fileName()));
+        found.untranslated.append(
+            untranslatedIn(QString::fromUtf8(file.readAll()), QFileInfo(file).fileName()));
         ++found.viewCount;
     }
     return found;

@@ -14,7 +14,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("qml");
         QTest::addColumn<QStringList>("found");
 
-        const auto one = [](const char* text) { return QStringList {QStringLiteral("V.qml:1: ") + QLatin1String(text)}; };
+        const auto one = [](const char* text) {
+            return QStringList {QStringLiteral("V.qml:1: ") + QLatin1String(text)};
+        };
         QTest::newRow("text") << "Text { text: \"Hello\" }" << one("Hello");
         QTest::newRow("translated") << "Text { text: qsTr(\"Hello\") }" << QStringList();
         QTest::newRow("one branch bare") << "Text { text: on ? \"One\" : qsTr(\"Two\") }" << one("One");
@@ -22,7 +24,8 @@ private Q_SLOTS:
         QTest::newRow("tooltip") << "Item { ToolTip.text: 'Hint' }" << one("Hint");
         QTest::newRow("declared with a default")
             << "Item { property string buttonText: \"OK\" }" << one("OK");
-        QTest::newRow("model entry") << "Repeater { model: [{ icon: \"photo\", tip: \"Image\" }] }" << one("Image");
+        QTest::newRow("model entry") << "Repeater { model: [{ icon: \"photo\", tip: \"Image\" }] }"
+                                     << one("Image");
         QTest::newRow("argument of arg") << "Text { text: qsTr(\"Focus %1\").arg(\"now\") }" << one("now");
         QTest::newRow("comparison") << "Text { text: mode === \"banner\" ? qsTr(\"A\") : qsTr(\"B\") }"
                                     << QStringList();
@@ -35,9 +38,9 @@ private Q_SLOTS:
         QTest::newRow("value goes on")
             << "Text {\n    text: on\n        ? qsTr(\"One\")\n        : \"Two\"\n}"
             << QStringList {QStringLiteral("V.qml:4: Two")};
-        QTest::newRow("script block")
-            << "Text {\n    text: {\n        if (a === \"x\")\n            return \"Yes\"\n        return qsTr(\"No\")\n    }\n}"
-            << QStringList {QStringLiteral("V.qml:4: Yes")};
+        QTest::newRow("script block") << "Text {\n    text: {\n        if (a === \"x\")\n            return "
+                                         "\"Yes\"\n        return qsTr(\"No\")\n    }\n}"
+                                      << QStringList {QStringLiteral("V.qml:4: Yes")};
     }
 
     void untranslatedTextsAreFound()
