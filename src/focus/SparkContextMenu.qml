@@ -10,7 +10,7 @@ Menu {
     signal deleteTriggered()
 
     padding: 4
-    minimumWidth: 150
+    implicitWidth: 150
 
     background: Rectangle {
         radius: 8
