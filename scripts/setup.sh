@@ -15,6 +15,8 @@ done
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
+    # lupdate and lrelease for the translations; Qt's own catalogues for its dialogs.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window
     qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes

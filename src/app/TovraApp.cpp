@@ -5,6 +5,7 @@
 #include "AppLook.h"
 #include "AppNotices.h"
 #include "AppState.h"
+#include "AppTranslations.h"
 #include "EditHistory.h"
 #include "FlowTimer.h"
 #include "GraphicsWarmUp.h"
@@ -46,6 +47,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     QApplication::setDesktopFileName(QLatin1String(AppIconArt::appId));
     QApplication::setWindowIcon(AppIconArt::icon());
     AppLook::apply();
+    // Before anything makes a text the user reads.
+    AppTranslations::install();
 
     const std::optional<QString> storePath = StoreFile::dataPath();
     if (!storePath) {

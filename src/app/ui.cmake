@@ -3,6 +3,7 @@
 # environment and the start-up tuning. main.cpp is the executable's own.
 list(APPEND TOVRA_UI_SOURCES
     app/AppEnvironment.cpp app/AppEnvironment.h
+    app/AppTranslations.cpp app/AppTranslations.h
     app/FontWarmUp.cpp app/FontWarmUp.h
     app/GraphicsWarmUp.cpp app/GraphicsWarmUp.h
     app/InstanceFolder.cpp app/InstanceFolder.h

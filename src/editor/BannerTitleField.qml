@@ -51,7 +51,7 @@ Item {
     Text {
         objectName: "bannerPlaceholder"
         visible: titleField.title === "" && edit.length === 0 && edit.preeditText === ""
-        text: "Untitled"
+        text: qsTr("Untitled")
         font: edit.font
         color: FirePalette.white(0.4)
     }

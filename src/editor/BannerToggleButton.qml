@@ -6,6 +6,6 @@ HoverCapsuleButton {
     property bool isBanner: false
 
     iconName: isBanner ? "rectangle.compress.vertical" : "rectangle.expand.vertical"
-    word: isBanner ? "Unbanner" : "Banner"
+    word: isBanner ? qsTr("Unbanner") : qsTr("Banner")
     tint: FirePalette.amber
 }

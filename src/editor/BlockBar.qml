@@ -11,13 +11,13 @@ Row {
 
     Repeater {
         model: [
-            { icon: "textformat.size.larger", tip: "Heading", type: BlockType.TextLarge, name: "textLarge" },
-            { icon: "text.alignleft", tip: "Body", type: BlockType.TextSmall, name: "textSmall" },
-            { icon: "text.quote", tip: "Quote", type: BlockType.Quote, name: "quote" },
-            { icon: "chevron.left.forwardslash.chevron.right", tip: "Code", type: BlockType.Code, name: "code" },
-            { icon: "minus", tip: "Divider", type: BlockType.Divider, name: "divider" },
-            { icon: "photo", tip: "Image", type: BlockType.Image, name: "image" },
-            { icon: "checklist", tip: "Checklist", type: BlockType.Sticky, name: "sticky" },
+            { icon: "textformat.size.larger", tip: qsTr("Heading"), type: BlockType.TextLarge, name: "textLarge" },
+            { icon: "text.alignleft", tip: qsTr("Body"), type: BlockType.TextSmall, name: "textSmall" },
+            { icon: "text.quote", tip: qsTr("Quote"), type: BlockType.Quote, name: "quote" },
+            { icon: "chevron.left.forwardslash.chevron.right", tip: qsTr("Code"), type: BlockType.Code, name: "code" },
+            { icon: "minus", tip: qsTr("Divider"), type: BlockType.Divider, name: "divider" },
+            { icon: "photo", tip: qsTr("Image"), type: BlockType.Image, name: "image" },
+            { icon: "checklist", tip: qsTr("Checklist"), type: BlockType.Sticky, name: "sticky" },
         ]
         IconChipButton {
             required property var modelData

@@ -54,14 +54,14 @@ TovraMenu {
         visible: menu.onMisspelling && menu.suggestions.length === 0
         height: visible ? implicitHeight : 0
         enabled: false
-        text: "No Suggestions"
+        text: qsTr("No Suggestions")
     }
     TovraMenuItem {
         objectName: "addToDictionaryEntry"
         visible: menu.onMisspelling
         enabled: menu.onMisspelling
         height: visible ? implicitHeight : 0
-        text: "Add to Dictionary"
+        text: qsTr("Add to Dictionary")
         iconName: "plus"
         onTriggered: menu.addToDictionary()
     }
@@ -70,7 +70,7 @@ TovraMenu {
         visible: menu.onMisspelling
         enabled: menu.onMisspelling
         height: visible ? implicitHeight : 0
-        text: "Ignore"
+        text: qsTr("Ignore")
         onTriggered: menu.ignoreWord()
     }
     MenuSeparator {
@@ -84,7 +84,7 @@ TovraMenu {
         visible: menu.canToggleFullWidth
         enabled: menu.canToggleFullWidth
         height: visible ? implicitHeight : 0
-        text: menu.isFullWidth ? "Default Width" : "Full Width"
+        text: menu.isFullWidth ? qsTr("Default Width") : qsTr("Full Width")
         iconName: menu.isFullWidth ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
         onTriggered: menu.toggleFullWidth()
     }
@@ -93,7 +93,7 @@ TovraMenu {
         visible: menu.canDelete
         enabled: menu.canDelete
         height: visible ? implicitHeight : 0
-        text: "Delete Block"
+        text: qsTr("Delete Block")
         iconName: "trash"
         destructive: true
         onTriggered: menu.deleteBlock()

@@ -4,7 +4,7 @@ import Tovra
 // Deletes the block it hovers over.
 HoverCapsuleButton {
     iconName: "trash"
-    word: "Delete"
+    word: qsTr("Delete")
     // The desktop's usual destructive red.
     tint: Qt.rgba(1.0, 0.23, 0.19, 1)
 }

@@ -16,7 +16,7 @@ Item {
 
     DesktopFileChooser {
         id: files
-        title: "Choose an Image"
+        title: qsTr("Choose an Image")
         nameFilters: chooser.pictureImport.nameFilters
         currentFolder: chooser.pictureImport.startFolder
         onAccepted: (file) => chooser.pictureImport.fileChosen(file)

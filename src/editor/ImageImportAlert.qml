@@ -13,7 +13,7 @@ Item {
     TovraAlert {
         id: alert
         objectName: "imageImportAlert"
-        title: "Couldn't import image."
+        title: qsTr("Couldn't import image.")
         message: root.pictureImport.error
         shown: root.pictureImport.hasError
         onDismissed: root.pictureImport.clearError()

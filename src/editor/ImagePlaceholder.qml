@@ -36,7 +36,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
-            text: "Add image"
+            text: qsTr("Add image")
             font.pixelSize: 13
             color: FirePalette.white(0.25)
             anchors.verticalCenter: parent.verticalCenter

@@ -147,5 +147,5 @@ QStringList PictureImport::nameFilters()
                 patterns.append(pattern);
         }
     }
-    return {QStringLiteral("Images (%1)").arg(patterns.join(u' '))};
+    return {tr("Images (%1)").arg(patterns.join(u' '))};
 }

@@ -62,7 +62,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
-                        text: "Sticky"
+                        text: qsTr("Sticky")
                         font.pixelSize: 12
                         font.weight: Font.Medium
                         color: FirePalette.white(0.35)

@@ -32,7 +32,7 @@ public:
     [[nodiscard]] BlockType blockType() const { return m_blockType; }
     void setBlockType(BlockType type);
 
-    [[nodiscard]] QString prompt() const { return look().prompt; }
+    [[nodiscard]] QString prompt() const { return tr(look().prompt); }
     [[nodiscard]] qreal pixelSize() const { return look().pixelSize; }
     [[nodiscard]] int weight() const { return look().weight; }
     [[nodiscard]] qreal tracking() const { return look().tracking; }
@@ -47,7 +47,7 @@ Q_SIGNALS:
 
 private:
     struct Look {
-        QString prompt;
+        const char* prompt; // the source text, translated when read
         qreal pixelSize;
         int weight;
         qreal tracking;

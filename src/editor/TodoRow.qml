@@ -57,7 +57,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         // Where a Controls field in the Basic style sets its text.
         leftPadding: 4
-        placeholderText: "To do..."
+        placeholderText: qsTr("To do...")
         placeholderTextColor: FirePalette.white(0.25)
         font.pixelSize: 13
         textColor: FirePalette.white(0.6 - 0.35 * row.doneProgress)

@@ -31,7 +31,7 @@ Item {
     scale: 1 - 0.06 * pressProgress
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Flow"
+    Accessible.name: qsTr("Flow")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.activate)
     KeyFocusFrame { radius: height / 2 }
@@ -83,7 +83,7 @@ Item {
             visible: opacity > 0.01
 
             Text {
-                text: "Flow"
+                text: qsTr("Flow")
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 color: FirePalette.white(0.9)

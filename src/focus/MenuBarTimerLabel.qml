@@ -13,7 +13,7 @@ NativeTimerLabel {
     trayItem: TrayItem
     timer: PomodoroTimer
     Accessible.role: Accessible.Button
-    Accessible.name: PomodoroTimer.isRunning ? "Focus timer " + PomodoroTimer.displayTime : "Focus timer"
+    Accessible.name: PomodoroTimer.isRunning ? qsTr("Focus timer %1").arg(PomodoroTimer.displayTime) : qsTr("Focus timer")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, label.activate)
     KeyFocusFrame { radius: height / 2 }

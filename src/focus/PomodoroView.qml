@@ -113,7 +113,7 @@ Item {
 
                 Text {
                     objectName: "phaseLabel"
-                    text: PomodoroTimer.isFocusPhase ? "FOCUS" : "BREAK"
+                    text: PomodoroTimer.isFocusPhase ? qsTr("FOCUS") : qsTr("BREAK")
                     font.pixelSize: 9
                     font.bold: true
                     font.letterSpacing: 2
@@ -164,13 +164,13 @@ Item {
                 FocusControlButton {
                     objectName: "playPauseButton"
                     iconName: PomodoroTimer.isRunning ? "pause.fill" : "play.fill"
-                    Accessible.name: PomodoroTimer.isRunning ? "Pause" : "Start"
+                    Accessible.name: PomodoroTimer.isRunning ? qsTr("Pause") : qsTr("Start")
                     onClicked: PomodoroTimer.isRunning ? PomodoroTimer.pause() : PomodoroTimer.start()
                 }
                 FocusControlButton {
                     objectName: "resetButton"
                     iconName: "arrow.counterclockwise"
-                    Accessible.name: "Reset"
+                    Accessible.name: qsTr("Reset")
                     onClicked: PomodoroTimer.reset()
                 }
             }
@@ -195,7 +195,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 SectionLabel {
-                    text: "CAPTURE A SPARK"
+                    text: qsTr("CAPTURE A SPARK")
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -230,7 +230,7 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         padding: 0
                         background: null
-                        placeholderText: "What's the thought?"
+                        placeholderText: qsTr("What's the thought?")
                         placeholderTextColor: FirePalette.white(0.3)
                         font.pixelSize: 13
                         color: FirePalette.white(0.92)
@@ -272,7 +272,7 @@ Item {
 
             RowLayout {
                 spacing: 6
-                SectionLabel { text: "RECENT" }
+                SectionLabel { text: qsTr("RECENT") }
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "sparkTotal"
@@ -287,7 +287,7 @@ Item {
             Text {
                 objectName: "sparksHint"
                 visible: sparks.count === 0
-                text: "Sparks you capture appear here."
+                text: qsTr("Sparks you capture appear here.")
                 font.pixelSize: 11
                 color: FirePalette.white(0.3)
                 horizontalAlignment: Text.AlignHCenter

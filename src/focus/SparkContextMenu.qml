@@ -49,13 +49,13 @@ Menu {
 
     Entry {
         objectName: "copyEntry"
-        text: "Copy"
+        text: qsTr("Copy")
         iconName: "doc.on.doc"
         onTriggered: menu.copyTriggered()
     }
     Entry {
         objectName: "deleteEntry"
-        text: "Delete"
+        text: qsTr("Delete")
         iconName: "trash"
         // Destructive: drawn in red, as such entries are.
         tint: Qt.rgba(1.0, 0.45, 0.40, 1)

@@ -13,7 +13,7 @@ Item {
     opacity: enabled ? 1 : 0.3
 
     Accessible.role: Accessible.Button
-    Accessible.name: "Capture"
+    Accessible.name: qsTr("Capture")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
     KeyFocusFrame { radius: height / 2 }

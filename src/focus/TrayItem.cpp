@@ -90,16 +90,16 @@ void TrayItem::buildMenu()
 {
     m_menu = std::make_unique<QMenu>();
     m_menu->setPalette(menuPalette());
-    QAction* show = m_menu->addAction(QStringLiteral("Show Tovra"));
+    QAction* show = m_menu->addAction(tr("Show Tovra"));
     connect(show, &QAction::triggered, this, &TrayItem::showWindowRequested);
     m_menu->addSeparator();
-    QAction* newDocument = m_menu->addAction(QStringLiteral("New Document"));
+    QAction* newDocument = m_menu->addAction(tr("New Document"));
     newDocument->setShortcut(QKeySequence::New);
     connect(newDocument, &QAction::triggered, this, &TrayItem::newDocumentRequested);
-    QAction* about = m_menu->addAction(QStringLiteral("About Tovra"));
+    QAction* about = m_menu->addAction(tr("About Tovra"));
     connect(about, &QAction::triggered, this, &TrayItem::aboutRequested);
     m_menu->addSeparator();
-    QAction* quit = m_menu->addAction(QStringLiteral("Quit"));
+    QAction* quit = m_menu->addAction(tr("Quit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &TrayItem::quitRequested);
     m_tray->setContextMenu(m_menu.get());

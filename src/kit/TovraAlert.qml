@@ -17,7 +17,7 @@ Popup {
     property string message
     // A quieter line below the message (the about alert's version).
     property string detail
-    property string buttonText: "OK"
+    property string buttonText: qsTr("OK")
     property bool takesKeys: true
 
     signal dismissed()

@@ -6,7 +6,17 @@ import Tovra
 Menu {
     id: menu
     padding: 5
-    implicitWidth: 220
+    // At least this wide, and as wide as its widest entry: a translation may be longer.
+    property real minimumWidth: 220
+    implicitWidth: {
+        let widest = 0
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry)
+                widest = Math.max(widest, entry.implicitWidth)
+        }
+        return Math.max(minimumWidth, widest + leftPadding + rightPadding)
+    }
 
     background: Rectangle {
         implicitWidth: 220

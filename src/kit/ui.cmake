@@ -9,6 +9,7 @@ list(APPEND TOVRA_UI_SOURCES
     kit/FocusInView.cpp kit/FocusInView.h
     kit/Icons.cpp kit/Icons.h
     kit/KeyNames.cpp kit/KeyNames.h
+    kit/RelativeDateText.cpp kit/RelativeDateText.h
     kit/SpringCurve.cpp kit/SpringCurve.h
     kit/TovraAnimation.cpp kit/TovraAnimation.h
     kit/WallTimer.cpp kit/WallTimer.h

@@ -2,7 +2,7 @@
 
 #include "TextTrim.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -32,25 +32,7 @@ QString TovraDocument::title() const
             break;
         }
     }
-    return QStringLiteral("Untitled");
-}
-
-QString TovraDocument::relativeDate(Timestamp now) const
-{
-    const Timestamp reference = updatedAt.value_or(createdAt);
-    const double e = now - reference;
-    if (e < 60)
-        return QStringLiteral("Just now");
-    if (e < 3600)
-        return QString::number(qint64(e / 60)) + QStringLiteral("m ago");
-    if (e < 86400)
-        return QString::number(qint64(e / 3600)) + QStringLiteral("h ago");
-    if (e < 172800)
-        return QStringLiteral("Yesterday");
-    if (e < 604800)
-        return QString::number(qint64(e / 86400)) + QStringLiteral("d ago");
-    return QLocale::system().toString(
-        dateTimeFromTimestamp(reference).toLocalTime(), QStringLiteral("MMM d"));
+    return QCoreApplication::translate("TovraDocument", "Untitled");
 }
 
 // Words are runs of user-perceived characters; a character counts as whitespace by

@@ -22,10 +22,10 @@ struct TovraDocument {
     // A fresh document: an empty heading block, then an empty body block.
     [[nodiscard]] static TovraDocument make(Space space, Timestamp now);
 
-    // The banner title, the first heading, or "Untitled".
+    // The banner title, the first heading, or "Untitled" (in the user's language).
     [[nodiscard]] QString title() const;
-    // "Just now", "5m ago", "Yesterday", "Mar 4", ... measured from updatedAt or createdAt.
-    [[nodiscard]] QString relativeDate(Timestamp now) const;
+    // The moment its age is measured from: updatedAt, else createdAt.
+    [[nodiscard]] Timestamp changedAt() const { return updatedAt.value_or(createdAt); }
     // Words over the content of every block.
     [[nodiscard]] int wordCount() const;
     // Words of one text: runs of user-perceived characters between whitespace.

@@ -70,8 +70,7 @@ QString AppActions::exportNoticeFor(const QString& path)
         folder = QStringLiteral("~");
     else if (folder.startsWith(home + u'/') && home != QLatin1String("/"))
         folder = QStringLiteral("~") + folder.mid(home.size());
-    return QStringLiteral("Exported \u201C%1\u201D to %2.")
-        .arg(file.fileName(), QDir::toNativeSeparators(folder));
+    return tr("Exported “%1” to %2.").arg(file.fileName(), QDir::toNativeSeparators(folder));
 }
 
 void AppActions::newDocument()
@@ -143,7 +142,7 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
     const bool barePath = file.scheme().isEmpty() && QDir::isAbsolutePath(file.path());
     if (!file.isLocalFile() && !barePath) {
         AppNotices::of(state)->setLastError(
-            QStringLiteral("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
+            tr("Export failed: %1 is not a file on this computer.").arg(file.toDisplayString()));
         return false;
     }
     const QString path = barePath ? file.path() : file.toLocalFile();
@@ -161,7 +160,7 @@ bool AppActions::exportAsMarkdown(const QUrl& file)
             [error, path] {
                 if (error) {
                     if (AppNotices* notices = AppNotices::of(Services::appState()))
-                        notices->setLastError(QStringLiteral("Export failed: ") + *error);
+                        notices->setLastError(tr("Export failed: %1").arg(*error));
                     return;
                 }
                 const QString notice = exportNoticeFor(path);

@@ -15,18 +15,18 @@ Item {
     TovraAlert {
         id: limitAlert
         shown: AppNotices.showDocLimitNudge
-        title: "Five is the limit."
-        message: "You've got 5 docs in this space. Archive one first. Constraints breed creativity."
-        buttonText: "Fine"
+        title: qsTr("Five is the limit.")
+        message: qsTr("You've got 5 docs in this space. Archive one first. Constraints breed creativity.")
+        buttonText: qsTr("Fine")
         onDismissed: AppNotices.showDocLimitNudge = false
     }
     TovraAlert {
         id: aboutAlert
         shown: AppNotices.showAbout
         title: "Tovra"
-        message: "Built by Tamsel. Fueled by espresso and poor decisions."
-        detail: "Version " + Qt.application.version
-        buttonText: "Close"
+        message: qsTr("Built by Tamsel. Fueled by espresso and poor decisions.")
+        detail: qsTr("Version %1").arg(Qt.application.version)
+        buttonText: qsTr("Close")
         onDismissed: AppNotices.showAbout = false
     }
     TovraAlert {
@@ -35,7 +35,7 @@ Item {
         property string shownMessage: AppNotices.lastError
         shown: AppNotices.hasLastError
         message: shownMessage
-        buttonText: "Got it"
+        buttonText: qsTr("Got it")
         onAboutToShow: title = TovraVoice.pick("error")
         onDismissed: AppNotices.clearLastError()
     }
@@ -44,9 +44,9 @@ Item {
         // The text stays while the alert fades out after the list is cleared.
         property string shownMessage: AppNotices.keptExternalCopiesMessage
         shown: AppNotices.keptExternalCopies.length > 0
-        title: "Someone else wrote to your file."
+        title: qsTr("Someone else wrote to your file.")
         message: shownMessage
-        buttonText: "Got it"
+        buttonText: qsTr("Got it")
         // It comes while the user types: the keys go on into the document.
         takesKeys: false
         onDismissed: AppNotices.clearKeptExternalCopies()
@@ -55,9 +55,9 @@ Item {
         id: unsavedWordAlert
         property string shownMessage: AppNotices.unsavedWordMessage
         shown: AppNotices.unsavedWordMessage !== ""
-        title: "That word won't stick."
+        title: qsTr("That word won't stick.")
         message: shownMessage
-        buttonText: "Got it"
+        buttonText: qsTr("Got it")
         takesKeys: false
         onDismissed: AppNotices.clearUnsavedWord()
     }

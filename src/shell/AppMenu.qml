@@ -11,16 +11,16 @@ TovraMenu {
     signal exportRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
-    implicitWidth: 250
+    minimumWidth: 250
     TovraMenuItem {
-        text: "New Document"
+        text: qsTr("New Document")
         iconName: "plus"
         shortcutText: KeyNames.standard(StandardKey.New)
         onTriggered: AppActions.newDocument()
     }
     TovraMenuItem {
         objectName: "undoEntry"
-        text: "Undo"
+        text: qsTr("Undo")
         iconName: "arrow.uturn.backward"
         shortcutText: KeyNames.standard(StandardKey.Undo)
         enabled: AppActions.canUndo
@@ -28,34 +28,34 @@ TovraMenu {
     }
     TovraMenuItem {
         objectName: "redoEntry"
-        text: "Redo"
+        text: qsTr("Redo")
         iconName: "arrow.uturn.forward"
         shortcutText: KeyNames.standard(StandardKey.Redo)
         enabled: AppActions.canRedo
         onTriggered: AppActions.redo()
     }
     TovraMenuItem {
-        text: "Export as Markdown…"
+        text: qsTr("Export as Markdown…")
         iconName: "square.and.arrow.up"
         shortcutText: KeyNames.of("Ctrl+E")
         enabled: AppState.hasOpenDocument
         onTriggered: menu.exportRequested()
     }
     TovraMenuItem {
-        text: "Copy as Markdown"
+        text: qsTr("Copy as Markdown")
         iconName: "doc.on.doc"
         enabled: AppState.hasOpenDocument
         onTriggered: AppActions.copyAsMarkdown()
     }
     TovraMenuItem {
         objectName: "checkSpellingEntry"
-        text: "Check Spelling"
+        text: qsTr("Check Spelling")
         // A tick while checking is on.
         iconName: SpellCheck.enabled ? "checkmark" : ""
         onTriggered: SpellCheck.enabled = !SpellCheck.enabled
     }
     TovraMenuItem {
-        text: "About Tovra"
+        text: qsTr("About Tovra")
         iconName: "flame.fill"
         onTriggered: AppActions.showAbout()
     }
@@ -63,7 +63,7 @@ TovraMenu {
         contentItem: Rectangle { implicitHeight: 1; color: FirePalette.white(0.08) }
     }
     TovraMenuItem {
-        text: "Quit"
+        text: qsTr("Quit")
         shortcutText: KeyNames.standard(StandardKey.Quit)
         onTriggered: AppActions.quit()
     }

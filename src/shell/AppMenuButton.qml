@@ -31,7 +31,7 @@ Item {
         onClicked: button.menuOpen ? button.menu.close() : button.openMenu(false)
     }
     Accessible.role: Accessible.ButtonMenu
-    Accessible.name: "Menu"
+    Accessible.name: qsTr("Menu")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.openFromKeyboard)
     KeyFocusFrame { radius: height / 2 }

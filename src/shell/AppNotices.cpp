@@ -62,9 +62,8 @@ QString AppNotices::keptExternalCopiesMessage() const
 {
     if (m_keptExternalCopies.isEmpty() || !m_state)
         return {};
-    return QStringLiteral(
-        "Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
-        "usual, theirs is kept here:\n%2")
+    return tr("Another program changed %1 while Tovra was open. Nothing's lost: yours is saved as "
+              "usual, theirs is kept here:\n%2")
         .arg(QFileInfo(m_state->storePath()).fileName(), m_keptExternalCopies.join(QLatin1Char('\n')));
 }
 
@@ -84,10 +83,10 @@ void AppNotices::clearKeptExternalCopies()
 
 void AppNotices::noteUnsavedWord(const QString& word, const QString& path, const QString& reason)
 {
-    m_unsavedWordMessage = QStringLiteral(
-        "\u201c%1\u201d counts as spelled right until you quit, but it can't go into your word "
-        "list at %2: %3.")
-                               .arg(word, path, reason);
+    m_unsavedWordMessage
+        = tr("\u201c%1\u201d counts as spelled right until you quit, but it can't go into your word "
+             "list at %2: %3.")
+              .arg(word, path, reason);
     Q_EMIT unsavedWordMessageChanged();
 }
 

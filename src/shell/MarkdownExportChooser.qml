@@ -19,9 +19,9 @@ Item {
     DesktopFileChooser {
         id: files
         mode: DesktopFileChooser.SaveFile
-        title: "Export as Markdown"
-        acceptLabel: "Export"
-        nameFilters: ["Markdown (*.md)", "All files (*)"]
+        title: qsTr("Export as Markdown")
+        acceptLabel: qsTr("Export")
+        nameFilters: [qsTr("Markdown (*.md)"), qsTr("All files (*)")]
         defaultSuffix: "md"
         onAccepted: (file) => AppActions.exportAsMarkdown(file)
     }

@@ -37,7 +37,7 @@ Item {
         }
         Text {
             id: label
-            text: "Start Writing"
+            text: qsTr("Start Writing")
             font.pixelSize: 12
             font.weight: Font.Medium
             color: FirePalette.white(0.55)

@@ -1,32 +1,49 @@
 #include "TovraVoice.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRandomGenerator>
 
 namespace TovraVoice {
 
-const QStringList& emptyNotes()
+namespace {
+
+// The lines in the user's language, asked for each time so that a change of language
+// shows at the next pick.
+QStringList translated(std::initializer_list<const char*> lines)
 {
-    static const QStringList lines {
-        QStringLiteral("Nothing here. That's either zen or procrastination. You know which one."),
-        QStringLiteral("This page is emptier than a gym on January 15th."),
-        QStringLiteral("You opened the app. That's the hard part. Now type something."),
-        QStringLiteral("Blank page. Infinite potential. Or you could just stare at it. Your call."),
-        QStringLiteral("Even my crackhead brain had ideas at 3 AM. You got nothing?"),
-        QStringLiteral("The page is waiting. Don't make it weird."),
-        QStringLiteral("Write something or don't. But you opened the app for a reason."),
-    };
-    return lines;
+    QStringList texts;
+    texts.reserve(qsizetype(lines.size()));
+    for (const char* line : lines)
+        texts.append(QCoreApplication::translate("TovraVoice", line));
+    return texts;
 }
 
-const QStringList& errorLines()
+}
+
+QStringList emptyNotes()
 {
-    static const QStringList lines {
-        QStringLiteral("Something broke. Not your fault. Probably."),
-        QStringLiteral("That didn't work. Give it a second and try again before we both panic."),
-        QStringLiteral("Nope. Something went wrong. Try again."),
-    };
-    return lines;
+    return translated({
+        QT_TRANSLATE_NOOP(
+            "TovraVoice", "Nothing here. That's either zen or procrastination. You know which one."),
+        QT_TRANSLATE_NOOP("TovraVoice", "This page is emptier than a gym on January 15th."),
+        QT_TRANSLATE_NOOP("TovraVoice", "You opened the app. That's the hard part. Now type something."),
+        QT_TRANSLATE_NOOP(
+            "TovraVoice", "Blank page. Infinite potential. Or you could just stare at it. Your call."),
+        QT_TRANSLATE_NOOP("TovraVoice", "Even my crackhead brain had ideas at 3 AM. You got nothing?"),
+        QT_TRANSLATE_NOOP("TovraVoice", "The page is waiting. Don't make it weird."),
+        QT_TRANSLATE_NOOP("TovraVoice", "Write something or don't. But you opened the app for a reason."),
+    });
+}
+
+QStringList errorLines()
+{
+    return translated({
+        QT_TRANSLATE_NOOP("TovraVoice", "Something broke. Not your fault. Probably."),
+        QT_TRANSLATE_NOOP(
+            "TovraVoice", "That didn't work. Give it a second and try again before we both panic."),
+        QT_TRANSLATE_NOOP("TovraVoice", "Nope. Something went wrong. Try again."),
+    });
 }
 
 QString pick(const QStringList& table, const QString& key)

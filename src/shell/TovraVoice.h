@@ -6,8 +6,8 @@
 // Short one-liners, picked at random, never the same line twice in a row for one key.
 namespace TovraVoice {
 
-[[nodiscard]] const QStringList& emptyNotes();
-[[nodiscard]] const QStringList& errorLines();
+[[nodiscard]] QStringList emptyNotes();
+[[nodiscard]] QStringList errorLines();
 
 // A line of the table; the key names the table's no-repeat memory.
 [[nodiscard]] QString pick(const QStringList& table, const QString& key);

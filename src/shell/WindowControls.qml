@@ -53,19 +53,19 @@ Row {
     Dot {
         icon: "xmark"
         tint: Qt.rgba(0.85, 0.33, 0.28, 1)
-        Accessible.name: "Close"
+        Accessible.name: qsTr("Close")
         onActivated: controls.window.close()
     }
     Dot {
         icon: "minus"
         tint: FirePalette.amber
-        Accessible.name: "Minimise"
+        Accessible.name: qsTr("Minimise")
         onActivated: controls.window.showMinimized()
     }
     Dot {
         icon: controls.maximized ? "arrow.down.right.and.arrow.up.left" : "arrow.up.left.and.arrow.down.right"
         tint: FirePalette.amberSoft
-        Accessible.name: controls.maximized ? "Restore" : "Maximise"
+        Accessible.name: controls.maximized ? qsTr("Restore") : qsTr("Maximise")
         onActivated: WindowState.toggleMaximized(controls.window)
     }
 }

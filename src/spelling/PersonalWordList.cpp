@@ -3,6 +3,7 @@
 #include "SpellingLogging.h"
 #include "StoreFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,11 +37,12 @@ void PersonalWordList::load()
     if (!info.exists() && !info.isSymLink())
         return;
     if (info.isDir())
-        return refuse(QStringLiteral("it is a folder"));
+        return refuse(QCoreApplication::translate("PersonalWordList", "it is a folder"));
     if (!info.isFile())
-        return refuse(QStringLiteral("it is not a file"));
+        return refuse(QCoreApplication::translate("PersonalWordList", "it is not a file"));
     if (info.size() > maxFileSize)
-        return refuse(QStringLiteral("it is %1 MB, more than a list of words can be (%2 MB)")
+        return refuse(QCoreApplication::translate(
+            "PersonalWordList", "it is %1 MB, more than a list of words can be (%2 MB)")
                           .arg(info.size() >> 20)
                           .arg(maxFileSize >> 20));
     QFile file(m_path);
@@ -50,7 +52,8 @@ void PersonalWordList::load()
     const QByteArray bytes = file.read(maxFileSize + 1);
     if (bytes.size() > maxFileSize)
         return refuse(
-            QStringLiteral("it is more than a list of words can be (%1 MB)").arg(maxFileSize >> 20));
+            QCoreApplication::translate("PersonalWordList", "it is more than a list of words can be (%1 MB)")
+                .arg(maxFileSize >> 20));
     for (QByteArray line : bytes.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -77,7 +80,7 @@ std::optional<QString> PersonalWordList::add(const QString& word)
     m_set.insert(trimmed);
     m_words.append(trimmed);
     if (m_path.isEmpty())
-        return QStringLiteral("there is no data folder");
+        return QCoreApplication::translate("PersonalWordList", "No data folder");
     if (m_unreplaceable)
         return m_unreplaceable;
     QByteArray bytes;

@@ -11,8 +11,6 @@
 #include <chrono>
 
 namespace {
-const QString loadFailedText = QStringLiteral("Failed to load your documents.");
-const QString saveFailedPrefix = QStringLiteral("Save failed: ");
 
 // The clock in microseconds: two sparks captured within one millisecond must still
 // sort newest first, and a store timestamp holds microseconds without loss.
@@ -58,14 +56,16 @@ AppState::AppState(const QString& storePath, QObject* parent)
         // user has nothing: the file goes aside at once, so the alert can say where it
         // is and no save can ever replace it.
         if (const std::optional<QString> kept = StoreFile::setAsideUnreadable(path)) {
-            m_loadError = QStringLiteral("%1 Nothing's lost: the file is kept as it was, here:\n%2")
-                              .arg(loadFailedText, *kept);
+            m_loadError
+                = tr("Failed to load your documents. Nothing's lost: the file is kept as it was, here:\n%1")
+                      .arg(*kept);
         } else {
             qCWarning(lcState, "Store: %s could not be set aside: %s", qPrintable(path),
                 qPrintable(qt_error_string(errno)));
             keptInPlace = true;
-            m_loadError = QStringLiteral("%1 The file is left where it is and nothing is saved over it:\n%2")
-                              .arg(loadFailedText, path);
+            m_loadError = tr("Failed to load your documents. The file is left where it is and nothing is "
+                             "saved over it:\n%1")
+                              .arg(path);
         }
         break;
     }
@@ -79,8 +79,8 @@ AppState::AppState(const QString& storePath, QObject* parent)
                 Q_EMIT externalCopyKept(*outcome.externalCopy);
             if (outcome.error) {
                 // Also where a failure of the last save at quit can still be read.
-                qCWarning(lcState, "%s%s", qPrintable(saveFailedPrefix), qPrintable(*outcome.error));
-                Q_EMIT saveFailed(saveFailedPrefix + *outcome.error);
+                qCWarning(lcState, "Save failed: %s", qPrintable(*outcome.error));
+                Q_EMIT saveFailed(tr("Save failed: %1").arg(*outcome.error));
             }
             Q_EMIT saved(!outcome.error);
         });

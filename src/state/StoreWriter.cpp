@@ -1,5 +1,6 @@
 #include "StoreWriter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -14,7 +15,8 @@ std::optional<QString> setAsideUnreadableStore(const QString& path)
     const int error = errno;
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return std::nullopt;
-    return QStringLiteral("The unreadable store file could not be set aside (%1).")
+    return QCoreApplication::translate(
+        "StoreWriter", "The unreadable store file could not be set aside (%1).")
         .arg(qt_error_string(error));
 }
 }

@@ -26,7 +26,7 @@ PanelCard {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: "UP NEXT"
+                    text: qsTr("UP NEXT")
                     textFormat: Text.PlainText
                     font.pixelSize: 9
                     font.bold: true
@@ -71,7 +71,7 @@ PanelCard {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: "Nothing scheduled"
+                text: qsTr("Nothing scheduled")
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.Medium

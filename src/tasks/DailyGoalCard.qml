@@ -20,7 +20,7 @@ PanelCard {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: "DAILY GOAL"
+                text: qsTr("DAILY GOAL")
                 textFormat: Text.PlainText
                 font.pixelSize: 9
                 font.bold: true

@@ -63,7 +63,7 @@ PanelCard {
                 }
             }
             Text {
-                text: "STREAK"
+                text: qsTr("STREAK")
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 font.bold: true

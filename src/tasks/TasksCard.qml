@@ -32,7 +32,7 @@ PanelCard {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 Text {
-                    text: "TASKS"
+                    text: qsTr("TASKS")
                     textFormat: Text.PlainText
                     font.pixelSize: 10
                     font.bold: true
@@ -103,7 +103,7 @@ PanelCard {
                     anchors.verticalCenter: parent.verticalCenter
                     padding: 0
                     background: null
-                    placeholderText: "Add task..."
+                    placeholderText: qsTr("Add task...")
                     placeholderTextColor: FirePalette.white(0.3)
                     font.pixelSize: 11
                     font.weight: Font.Medium
@@ -130,7 +130,7 @@ PanelCard {
                 visible: card.tasks.isEmpty
                 y: 4 + 14
                 width: parent.width
-                text: "No tasks yet."
+                text: qsTr("No tasks yet.")
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: 10

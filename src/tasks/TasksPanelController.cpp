@@ -1,6 +1,7 @@
 #include "TasksPanelController.h"
 
 #include "CalendarSource.h"
+#include "RelativeDateText.h"
 #include "TaskList.h"
 #include "TaskListModel.h"
 #include "TaskStreak.h"
@@ -144,8 +145,10 @@ void TasksPanelController::refreshChip()
     const bool hasOpen = open != nullptr;
     QString text;
     if (open) {
-        text = QString::number(m_wordTally ? m_wordTally->countOf(open->id) : 0)
-            + QStringLiteral(" words \u00B7 ") + open->relativeDate(m_appState->now());
+        const int words = m_wordTally ? m_wordTally->countOf(open->id) : 0;
+        //: The open document's word count and age; English says "words" for every count.
+        text = tr("%n words · %1", nullptr, words)
+                   .arg(RelativeDateText::of(open->changedAt(), m_appState->now()));
     }
     if (hasOpen == m_hasOpenDocument && text == m_chipText)
         return;
@@ -167,7 +170,8 @@ QString TasksPanelController::dayPeriodText() const
 QString TasksPanelController::dateText() const
 {
     const QLocale locale = QLocale::system();
-    return locale.toUpper(locale.toString(m_currentTime.toLocalTime().date(), QStringLiteral("dddd, MMM d")));
+    //: Today's date on the time card, as a QLocale date pattern.
+    return locale.toUpper(locale.toString(m_currentTime.toLocalTime().date(), tr("dddd, MMM d")));
 }
 
 int TasksPanelController::totalWords() const
@@ -182,7 +186,8 @@ double TasksPanelController::goalProgress() const
 
 QString TasksPanelController::streakUnit() const
 {
-    return m_streak == 1 ? QStringLiteral("day") : QStringLiteral("days");
+    //: The unit after the streak's number of days (the number is shown apart).
+    return tr("days", nullptr, m_streak);
 }
 
 QString TasksPanelController::eventTimeText(const QDateTime& start)
@@ -198,8 +203,7 @@ QVariantList TasksPanelController::shownEvents() const
         const CalendarEvent& event = m_events[i];
         shown.append(QVariantMap {
             {QStringLiteral("identifier"), event.identifier},
-            {QStringLiteral("title"),
-                event.title && !event.title->isEmpty() ? *event.title : QStringLiteral("Untitled")},
+            {QStringLiteral("title"), event.title && !event.title->isEmpty() ? *event.title : tr("Untitled")},
             {QStringLiteral("time"), eventTimeText(event.start)},
         });
     }

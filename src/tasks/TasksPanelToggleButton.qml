@@ -5,6 +5,6 @@ import Tovra
 // animates its own slide with TovraAnimation.smooth.
 IconChipButton {
     icon: TasksPanelShown.showTasksPanel ? "chevron.right" : "sidebar.right"
-    tip: TasksPanelShown.showTasksPanel ? "Hide" : "Tasks"
+    tip: TasksPanelShown.showTasksPanel ? qsTr("Hide") : qsTr("Tasks")
     action: () => { TasksPanelShown.showTasksPanel = !TasksPanelShown.showTasksPanel }
 }

@@ -3,6 +3,7 @@
 #include "AppEnvironment.h"
 #include "AppLook.h"
 #include "AppState.h"
+#include "AppTranslations.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
 
@@ -30,6 +31,8 @@ void QuickTestSetup::applicationAvailable()
     QStandardPaths::setTestModeEnabled(true);
     AppEnvironment::prepare();
     AppLook::apply();
+    // The views in English, with its plural forms, whatever the machine's language.
+    AppTranslations::install(QLocale(QLocale::English));
     m_dir = std::make_unique<QTemporaryDir>();
     m_state = std::make_unique<AppState>(m_dir->filePath(QStringLiteral("data.json")));
     m_timer = std::make_unique<PomodoroTimer>();

@@ -121,8 +121,11 @@ e2e_app_log_excerpt() {
 
 # Starts the app in $E2E_HOME; sets E2E_APP_PID and waits for its window.
 e2e_start_app() {
+    # English unless a test names the user's languages (E2E_LANG, E2E_LANGUAGE), whatever
+    # the caller's environment says.
     HOME=$E2E_HOME XDG_DATA_HOME=$E2E_HOME/.local/share XDG_CONFIG_HOME=$E2E_HOME/.config \
-        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run LANG=C.UTF-8 TOVRA_TEST_LINES=1 \
+        XDG_CACHE_HOME=$E2E_HOME/.cache XDG_RUNTIME_DIR=$E2E_HOME/run TOVRA_TEST_LINES=1 \
+        LANG=${E2E_LANG:-C.UTF-8} LANGUAGE=${E2E_LANGUAGE:-} LC_ALL= LC_MESSAGES= \
         "$E2E_APP" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_APP_LOG=$E2E_TMP/app.log

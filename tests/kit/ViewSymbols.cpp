@@ -7,42 +7,7 @@
 
 namespace {
 
-// The end of the string literal that opens at `quote`, or the text's end.
-qsizetype endOfString(const QString& text, qsizetype quote)
-{
-    for (qsizetype i = quote + 1; i < text.size(); ++i) {
-        if (text[i] == u'\\')
-            ++i;
-        else if (text[i] == text[quote])
-            return i;
-    }
-    return text.size();
-}
-
-// The text with comments blanked out (so a symbol in an example is not taken for
-// one in use), keeping string literals and every offset as they were.
-QString withoutComments(const QString& qml)
-{
-    QString text = qml;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'"' || c == u'\'') {
-            i = endOfString(text, i);
-        } else if (c == u'/' && text.mid(i, 2) == u"//") {
-            while (i < text.size() && text[i] != u'\n')
-                text[i++] = u' ';
-        } else if (c == u'/' && text.mid(i, 2) == u"/*") {
-            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
-            const qsizetype stop = end < 0 ? text.size() : end + 2;
-            for (; i < stop; ++i) {
-                if (text[i] != u'\n')
-                    text[i] = u' ';
-            }
-            --i;
-        }
-    }
-    return text;
-}
+using ViewSymbols::endOfString;
 
 // The non-empty string literals of the value that starts at `from`: up to the end of
 // the line, a ';', the ',' or '}' that ends a model entry's value, or with
@@ -76,6 +41,41 @@ QString nameBefore(const QString& text, qsizetype brace)
     return text.mid(start, end - start);
 }
 
+}
+
+qsizetype ViewSymbols::endOfString(const QString& text, qsizetype quote)
+{
+    for (qsizetype i = quote + 1; i < text.size(); ++i) {
+        if (text[i] == u'\\')
+            ++i;
+        else if (text[i] == text[quote])
+            return i;
+    }
+    return text.size();
+}
+
+// Comments go so that a symbol in an example is not taken for one in use.
+QString ViewSymbols::withoutComments(const QString& qml)
+{
+    QString text = qml;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'"' || c == u'\'') {
+            i = endOfString(text, i);
+        } else if (c == u'/' && text.mid(i, 2) == u"//") {
+            while (i < text.size() && text[i] != u'\n')
+                text[i++] = u' ';
+        } else if (c == u'/' && text.mid(i, 2) == u"/*") {
+            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype stop = end < 0 ? text.size() : end + 2;
+            for (; i < stop; ++i) {
+                if (text[i] != u'\n')
+                    text[i] = u' ';
+            }
+            --i;
+        }
+    }
+    return text;
 }
 
 QSet<QString> ViewSymbols::inQml(const QString& qml)

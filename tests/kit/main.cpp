@@ -10,6 +10,8 @@ int runSpringCurveTests(int argc, char** argv);
 int runIconsTests(int argc, char** argv);
 int runFlameMotionTests(int argc, char** argv);
 int runFocusInViewTests(int argc, char** argv);
+int runRelativeDateTextTests(int argc, char** argv);
+int runViewTextsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -23,5 +25,7 @@ int main(int argc, char** argv)
             {"IconsTest", runIconsTests},
             {"FlameMotionTest", runFlameMotionTests},
             {"FocusInViewTest", runFocusInViewTests},
+            {"RelativeDateTextTest", runRelativeDateTextTests},
+            {"ViewTextsTest", runViewTextsTests},
         });
 }

@@ -57,7 +57,7 @@ private Q_SLOTS:
         QVERIFY(!document.updatedAt && !document.isPinned && !document.isArchived);
         QCOMPARE(document.title(), QStringLiteral("Untitled"));
         QCOMPARE(document.wordCount(), 0);
-        QCOMPARE(document.relativeDate(700000000), QStringLiteral("Just now"));
+        QCOMPARE(document.changedAt(), 700000000);
     }
 
     void title_data()
@@ -100,49 +100,15 @@ private Q_SLOTS:
         QCOMPARE(documentWith(blocks).title(), title);
     }
 
-    void relativeDate_data()
+    // A document's age is measured from its last change, even one that lies before
+    // its creation, else from its creation.
+    void changedAt()
     {
-        QTest::addColumn<double>("elapsed");
-        QTest::addColumn<QString>("text");
-
-        QTest::newRow("in the future") << -3600.0 << "Just now";
-        QTest::newRow("59.9 s") << 59.9 << "Just now";
-        QTest::newRow("60 s") << 60.0 << "1m ago";
-        QTest::newRow("299.9 s") << 299.9 << "4m ago";
-        QTest::newRow("3599 s") << 3599.0 << "59m ago";
-        QTest::newRow("3600 s") << 3600.0 << "1h ago";
-        QTest::newRow("86399 s") << 86399.0 << "23h ago";
-        QTest::newRow("86400 s") << 86400.0 << "Yesterday";
-        QTest::newRow("172799 s") << 172799.0 << "Yesterday";
-        QTest::newRow("172800 s") << 172800.0 << "2d ago";
-        QTest::newRow("604799 s") << 604799.0 << "6d ago";
-        // The reference moment is 2024-03-04 09:30 UTC; the test runs in UTC with the C locale.
-        QTest::newRow("604800 s") << 604800.0 << "Mar 4";
-        QTest::newRow("a year") << 365 * 86400.0 << "Mar 4";
-    }
-
-    void relativeDate()
-    {
-        QFETCH(double, elapsed);
-        QFETCH(QString, text);
-        const Timestamp reference
-            = timestampFromDateTime(QDateTime(QDate(2024, 3, 4), QTime(9, 30), Qt::UTC));
         TovraDocument document = documentWith({});
-        document.createdAt = reference;
-        QCOMPARE(document.relativeDate(reference + elapsed), text);
-    }
-
-    void relativeDateReference()
-    {
-        const Timestamp now = 700000000;
-        TovraDocument document = documentWith({});
-        document.createdAt = now - 7200;
-        QCOMPARE(document.relativeDate(now), QStringLiteral("2h ago"));
-        // updatedAt counts even when it lies before createdAt.
-        document.updatedAt = now - 3 * 86400;
-        QCOMPARE(document.relativeDate(now), QStringLiteral("3d ago"));
-        document.updatedAt = now - 10;
-        QCOMPARE(document.relativeDate(now), QStringLiteral("Just now"));
+        document.createdAt = 700000000;
+        QCOMPARE(document.changedAt(), 700000000);
+        document.updatedAt = 700000000 - 3 * 86400;
+        QCOMPARE(document.changedAt(), 700000000 - 3 * 86400);
     }
 
     void wordCount_data()

@@ -277,6 +277,61 @@ Item {
         }
     }
 
+    // The views follow a change of language at once, and the menu grows to fit it.
+    TestCase {
+        name: "Language"
+        when: windowShown
+
+        function init() { ShellTest.reset() }
+        function cleanup() { ShellTest.useLanguage("en", root) }
+
+        function test_germanTextsOnScreen_data() {
+            return [
+                { tag: "limit alert", raise: () => AppNotices.showDocLimitNudge = true, alert: "limitAlert",
+                  texts: ["Five is the limit.",
+                          "You've got 5 docs in this space. Archive one first. Constraints breed creativity.", "Fine"],
+                  german: ["Bei fünf ist Schluss.",
+                           "Du hast 5 Dokumente in diesem Bereich. Archiviere zuerst eins. Grenzen machen kreativ.", "Na gut"] },
+                { tag: "about alert", raise: () => AppNotices.showAbout = true, alert: "aboutAlert",
+                  texts: ["Tovra", "Built by Tamsel. Fueled by espresso and poor decisions.", "Close"],
+                  german: ["Tovra", "Gebaut von Tamsel. Angetrieben von Espresso und schlechten Entscheidungen.", "Schließen"] },
+            ]
+        }
+
+        function test_germanTextsOnScreen(data) {
+            const alerts = createTemporaryObject(alertsComponent, root)
+            const alert = alerts[data.alert]
+            data.raise()
+            tryVerify(() => alert.opened, 1000)
+            const shown = () => [alert.title, alert.message, alert.buttonText]
+            compare(shown(), data.texts)
+            ShellTest.useLanguage("de", root)
+            compare(shown(), data.german)
+            ShellTest.useLanguage("en", root)
+            compare(shown(), data.texts)
+        }
+
+        function test_germanMenuFits() {
+            ShellTest.useLanguage("de", root)
+            const toggle = createTemporaryObject(toggleComponent, root)
+            compare(toggle.tip, "Aufgaben")
+            const button = createTemporaryObject(menuButtonComponent, root)
+            button.openFromKeyboard()
+            tryVerify(() => button.menu.opened, 1000)
+            const menu = button.menu
+            compare(menu.itemAt(0).text, "Neues Dokument")
+            const texts = []
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                texts.push(entry.text)
+                verify(entry.implicitWidth <= menu.availableWidth, entry.text + " is cut off")
+            }
+            verify(texts.indexOf("Als Markdown exportieren…") >= 0, texts)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !menu.visible, 1000)
+        }
+    }
+
     TestCase {
         name: "LaunchView"
         when: windowShown

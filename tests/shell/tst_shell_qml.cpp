@@ -2,15 +2,18 @@
 
 #include "AppNotices.h"
 #include "AppState.h"
+#include "AppTranslations.h"
 #include "QuickTestSetup.h"
 #include "TasksPanelShown.h"
 
+#include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
 // What the QML tests may do to the shared state beyond what the views offer:
-// raise a failure or a word not saved, and start each test from an empty store with no flags set.
+// raise a failure or a word not saved, switch the language, and start each test from
+// an empty store with no flags set.
 class ShellQmlHelper : public QObject {
     Q_OBJECT
 public:
@@ -42,6 +45,13 @@ public:
         notices->clearKeptExternalCopies();
         notices->clearUnsavedWord();
         TasksPanelShown::of(m_state)->setShowTasksPanel(false);
+    }
+    // The catalogues of that language, and every view of the engine of `item` in it.
+    Q_INVOKABLE void useLanguage(const QString& language, QObject* item)
+    {
+        AppTranslations::install(QLocale(language));
+        if (QQmlEngine* engine = qmlEngine(item))
+            engine->retranslate();
     }
     [[nodiscard]] Q_INVOKABLE int documentCount() const { return int(m_state->documents().size()); }
     // The texts of the open document's blocks.

@@ -73,7 +73,7 @@ void SparkTest::capture()
     QVERIFY(!block.id.isNull());
     QVERIFY(!block.imageData && !block.todos && !block.isFullWidth && !block.bannerTitle);
     QCOMPARE(spark->title(), QStringLiteral("Untitled"));
-    QCOMPARE(spark->relativeDate(store.now), QStringLiteral("Just now"));
+    QCOMPARE(spark->changedAt(), 4321.5);
 
     QCOMPARE(ids(state->documents()), QList<QUuid>({work.id, spark->id}));
     QCOMPARE(ids(state->sparks()), QList<QUuid>({spark->id}));

@@ -1,3 +1,4 @@
+#include "AppTranslations.h"
 #include "TestClasses.h"
 #include "TestHome.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     qputenv("LANG", "C.UTF-8");
 
     QGuiApplication app(argc, argv);
+    // English, with its plural forms, as the app installs it.
+    AppTranslations::install(QLocale(QLocale::English));
 
     return runTestClasses(argc, argv,
         {

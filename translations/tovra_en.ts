@@ -1,0 +1,50 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>RelativeDateText</name>
+    <message numerus="yes">
+        <source>%nm ago</source>
+        <comment>minutes</comment>
+        <translation>
+            <numerusform>%nm ago</numerusform>
+            <numerusform>%nm ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nh ago</source>
+        <comment>hours</comment>
+        <translation>
+            <numerusform>%nh ago</numerusform>
+            <numerusform>%nh ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <comment>days</comment>
+        <translation>
+            <numerusform>%nd ago</numerusform>
+            <numerusform>%nd ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TasksPanelController</name>
+    <message numerus="yes">
+        <source>%n words · %1</source>
+        <extracomment>The open document&apos;s word count and age; English says &quot;words&quot; for every count.</extracomment>
+        <translation>
+            <numerusform>%n words · %1</numerusform>
+            <numerusform>%n words · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>days</source>
+        <extracomment>The unit after the streak&apos;s number of days (the number is shown apart).</extracomment>
+        <translation>
+            <numerusform>day</numerusform>
+            <numerusform>days</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
