@@ -60,16 +60,16 @@ void GraphicsWarmUpTest::usesOpenGL_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("openGL");
     QTest::newRow("nothing set") << QByteArray() << QByteArray() << true;
-    QTest::newRow("software backend") << QByteArrayLiteral("QT_QUICK_BACKEND") << QByteArrayLiteral("software")
-                                      << false;
+    QTest::newRow("software backend")
+        << QByteArrayLiteral("QT_QUICK_BACKEND") << QByteArrayLiteral("software") << false;
     QTest::newRow("software device, the old name")
         << QByteArrayLiteral("QMLSCENE_DEVICE") << QByteArrayLiteral("software") << false;
-    QTest::newRow("backend left to Qt") << QByteArrayLiteral("QT_QUICK_BACKEND") << QByteArrayLiteral("rhi")
-                                        << true;
-    QTest::newRow("OpenGL asked for") << QByteArrayLiteral("QSG_RHI_BACKEND") << QByteArrayLiteral("opengl")
-                                      << true;
-    QTest::newRow("Vulkan asked for") << QByteArrayLiteral("QSG_RHI_BACKEND") << QByteArrayLiteral("vulkan")
-                                      << false;
+    QTest::newRow("backend left to Qt")
+        << QByteArrayLiteral("QT_QUICK_BACKEND") << QByteArrayLiteral("rhi") << true;
+    QTest::newRow("OpenGL asked for")
+        << QByteArrayLiteral("QSG_RHI_BACKEND") << QByteArrayLiteral("opengl") << true;
+    QTest::newRow("Vulkan asked for")
+        << QByteArrayLiteral("QSG_RHI_BACKEND") << QByteArrayLiteral("vulkan") << false;
 }
 
 void GraphicsWarmUpTest::usesOpenGL()
