@@ -15,8 +15,12 @@
 class GraphicsWarmUp {
 public:
     // Starts connecting the driver to the application's X display. Does nothing
-    // off X11 or where GLX is not loaded.
+    // off X11, where GLX is not loaded, or where the scene graph is set to draw
+    // without OpenGL.
     GraphicsWarmUp();
+    // Whether the scene graph is set to draw with OpenGL, so far as can be told
+    // without settling its choice.
+    [[nodiscard]] static bool sceneGraphUsesOpenGL();
     // Returns once the driver is connected, at once if it is or was never asked.
     void wait();
     // Waits for the thread: the display must outlive it.

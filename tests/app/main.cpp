@@ -1,5 +1,6 @@
 // The application root's C++ tests: the single-instance lock, the window's
-// repeated exposes, and the translations it installs. Nothing touches the real home.
+// repeated exposes, the translations it installs and when the graphics driver is warmed
+// up. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -9,6 +10,7 @@
 int runSingleInstanceTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runTranslationsTests(int argc, char** argv);
+int runGraphicsWarmUpTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
             {"SingleInstanceTest", runSingleInstanceTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"TranslationsTest", runTranslationsTests},
+            {"GraphicsWarmUpTest", runGraphicsWarmUpTests},
         });
 }
