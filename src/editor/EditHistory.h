@@ -87,7 +87,11 @@ private:
     void onAboutToChange(const QUuid& id);
     void onBlockContentAboutToChange(const QUuid& id, int blockIndex);
     void onDocumentChanged(const QUuid& id);
+    // A run of the document's blocks was replaced in place (AppState::replaceBlocks).
+    void onRunReplaced(const QUuid& id, const BlockRun& run);
     void onDocumentRemoved(const QUuid& id);
+    // A typed shortcut's block as it was: a body block holding what was typed.
+    static void restoreTypedText(Block& block, Hint& hint);
     DocumentHistory& historyFor(const QUuid& id);
     // A step of this document was just taken or grown.
     void recorded(const QUuid& id);

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
 {
@@ -109,7 +111,12 @@ void EditorController::refresh()
         : std::nullopt;
     const bool typed = edited && current.blocks.size() == countBefore
         && m_blocks.updateRow(*edited, current.blocks[*edited]);
-    if (!typed)
+    // A run of blocks replaced (a line break, its undo): those rows alone.
+    const BlockRun* run
+        = !typed && m_appState && current.id == m_documentId ? m_appState->changedRun(m_documentId) : nullptr;
+    const bool ranged
+        = run && m_blocks.replaceRows(run->first, int(run->blocks.size()), current.blocks, run->count);
+    if (!typed && !ranged)
         m_blocks.setBlocks(current.blocks);
     // Typing changes a title only in a heading; looking for it reads every block.
     if (typed && current.blocks[*edited].type != BlockType::TextLarge)
@@ -117,6 +124,13 @@ void EditorController::refresh()
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
     updateFirstBlockIsBanner();
+    if (ranged) {
+        const auto namesDocument = [](const Block& block) { return TovraDocument::mayGiveTitle(block); };
+        const auto now = current.blocks.cbegin() + run->first;
+        if (std::none_of(run->blocks.cbegin(), run->blocks.cend(), namesDocument)
+            && std::none_of(now, now + run->count, namesDocument))
+            return;
+    }
     QString title = current.title();
     if (title != m_title) {
         m_title = std::move(title);
@@ -192,9 +206,19 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
         return;
     }
 
-    TovraDocument copy = baseCopy();
+    // A split or a shortcut changes this one block and may add one after it: the edit
+    // is made on the block alone and stored as that run of the record.
+    const TovraDocument* open = m_appState ? m_appState->openDocument() : nullptr;
+    if (!open)
+        return;
+    const int index = row < open->blocks.size() && open->blocks[row].id == id ? row : open->indexOfBlock(id);
+    if (index < 0)
+        return;
+    TovraDocument piece;
+    piece.id = open->id;
+    piece.blocks = {open->blocks[index]};
     const BlockEdits::Outcome outcome
-        = BlockEdits::applyTextChange(copy, id, drawn.type, drawn.content, text, cursorPosition);
+        = BlockEdits::applyTextChange(piece, id, drawn.type, drawn.content, text, cursorPosition);
     if (!outcome.write)
         return;
     EditHistory::Hint hint;
@@ -207,8 +231,10 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
     }
     if (outcome.focus)
         hint.caretAfter = caretAt(*outcome.focus);
-    const HistoryHint scope(m_history, copy.id, std::move(hint));
-    write(std::move(copy), ChangeAnimation::None);
+    const QUuid documentId = open->id;
+    const HistoryHint scope(m_history, documentId, std::move(hint));
+    setChangeAnimation(ChangeAnimation::None);
+    m_appState->replaceBlocks(documentId, index, 1, std::move(piece.blocks));
     if (outcome.focus)
         focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
     else if (outcome.focusTodo)

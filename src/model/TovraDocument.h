@@ -24,6 +24,11 @@ struct TovraDocument {
 
     // The banner title, the first heading, or "Untitled".
     [[nodiscard]] QString title() const;
+    // Whether title() may read this block: a change of blocks none of which may keeps the title.
+    [[nodiscard]] static bool mayGiveTitle(const Block& block)
+    {
+        return block.type == BlockType::TextLarge || block.type == BlockType::Image;
+    }
     // "Just now", "5m ago", "Yesterday", "Mar 4", ... measured from updatedAt or createdAt.
     [[nodiscard]] QString relativeDate(Timestamp now) const;
     // Words over the content of every block.

@@ -51,6 +51,8 @@ private:
     // Brings one document's counts to its stored blocks, reusing unchanged ones.
     void recount(const TovraDocument& document);
     void recountBlock(DocumentWords& counts, int index, const Block& block);
+    // The blocks of a run replaced in place; the others keep their counts.
+    void recountRun(DocumentWords& counts, const BlockRun& run, const QList<Block>& now);
     void recountPending();
     void setCount(DocumentWords& counts, int words);
 
