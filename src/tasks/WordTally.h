@@ -17,6 +17,13 @@ class WordTally : public QObject {
     Q_OBJECT
 
 public:
+    // The count of one block and the text it was counted from.
+    struct BlockWords {
+        QUuid id;
+        BlockText content;
+        int words = 0;
+    };
+
     // Blocks longer than this are recounted at most this often while typed into.
     static constexpr qsizetype longBlockLength = 64 * 1024;
     static constexpr int longBlockRecountMs = 250;
@@ -36,11 +43,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    struct BlockWords {
-        QUuid id;
-        BlockText content;
-        int words = 0;
-    };
     struct DocumentWords {
         QList<BlockWords> blocks;
         int words = 0;
@@ -63,3 +65,5 @@ private:
     QList<QUuid> m_pending;
     QTimer m_pendingTimer;
 };
+// Moved as memory when a run of blocks comes or goes (as a block is).
+Q_DECLARE_TYPEINFO(WordTally::BlockWords, Q_RELOCATABLE_TYPE);

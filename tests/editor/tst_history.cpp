@@ -4,6 +4,9 @@
 #include "StoreFile.h"
 #include "TaskListModel.h"
 #include "TasksPanelController.h"
+#include "WordTally.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QSignalSpy>
 
@@ -64,6 +67,58 @@ QString todoId(const EditorFixture& f, int block, int item)
 {
     return idText(f.block(block).todos->at(item).id);
 }
+
+// The rows a view of a model holds, kept from the model's row signals alone: a
+// signal at the wrong row, or a change not announced, leaves them behind the model.
+class RowMirror : public QObject {
+public:
+    RowMirror(QAbstractItemModel* model, QList<int> roles)
+        : m_model(model)
+        , m_roles(std::move(roles))
+    {
+        for (int row = 0; row < model->rowCount(); ++row)
+            m_rows.append(read(row));
+        connect(
+            model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    m_rows.insert(row, read(row));
+            });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { m_rows.remove(first, last - first + 1); });
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                m_rows.move(from, to > from ? to - 1 : to);
+            });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                for (int row = first.row(); row <= last.row(); ++row)
+                    m_rows[row] = read(row);
+            });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_reset = true; });
+    }
+    [[nodiscard]] QStringList rows() const { return m_rows; }
+    [[nodiscard]] bool wasReset() const { return m_reset; }
+    [[nodiscard]] QString read(int row) const
+    {
+        QStringList values;
+        for (const int role : m_roles)
+            values.append(m_model->data(m_model->index(row, 0), role).toString());
+        return values.join(u'|');
+    }
+    [[nodiscard]] QStringList modelRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            rows.append(read(row));
+        return rows;
+    }
+
+private:
+    QAbstractItemModel* m_model;
+    QList<int> m_roles;
+    QStringList m_rows;
+    bool m_reset = false;
+};
 
 // A history whose clock the test moves.
 struct HistoryFixture : EditorFixture {
@@ -231,6 +286,81 @@ private Q_SLOTS:
         QCOMPARE(f.steps().undoCount(), 1);
         QVERIFY(f.history->undo());
         QCOMPARE(f.blocksText(), before);
+    }
+
+    void observersFollowARunOfBlocks_data()
+    {
+        // Changes that replace one run of blocks in place, as a line break does; each
+        // is undone, redone and undone again.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("undone"); // the block's text after an undo
+        QTest::newRow("return in a body")
+            << QStringLiteral("Hel\nlo there") << 1 << 4 << QStringLiteral("Hello");
+        QTest::newRow("return at the end of the last text")
+            << QStringLiteral("End\n") << 5 << 4 << QStringLiteral("End");
+        QTest::newRow("return in the heading")
+            << QStringLiteral("Ti\ntle") << 0 << 3 << QStringLiteral("Title");
+        QTest::newRow("a checklist typed") << QStringLiteral("[] ") << 6 << 3 << QStringLiteral("[] ");
+        QTest::newRow("a heading typed") << QStringLiteral("# ") << 6 << 2 << QStringLiteral("# ");
+        QTest::newRow("a divider typed") << QStringLiteral("---") << 6 << 3 << QStringLiteral("---");
+    }
+
+    void observersFollowARunOfBlocks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, block);
+        QFETCH(int, caret);
+        QFETCH(QString, undone);
+        HistoryFixture f(richDocument());
+        TasksPanelController panel;
+        panel.setAppState(f.state.get());
+        TaskListModel tasks(f.state.get());
+        BlockListModel* rows = f.editor->blocks();
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        RowMirror shownBlocks(rows,
+            {BlockListModel::BlockIdRole, BlockListModel::BlockTypeRole, BlockListModel::ContentRole,
+                BlockListModel::TodosRole});
+        RowMirror shownTasks(&tasks, {TaskListModel::TextRole, TaskListModel::DoneRole});
+        QString announcedTitle = f.state->openDocumentTitle();
+        connect(f.state.get(), &AppState::openDocumentTitleChanged, this,
+            [&] { announcedTitle = f.state->openDocumentTitle(); });
+        const qsizetype blocksBefore = f.document().blocks.size();
+
+        // Each observer as one made afresh on the stored document sees it.
+        const auto check = [&] {
+            QCOMPARE(shownBlocks.rows(), shownBlocks.modelRows());
+            QCOMPARE(rows->blocks().size(), f.document().blocks.size());
+            QCOMPARE(describe(rows->blocks()), f.blocksText());
+            QCOMPARE(f.editor->blockCount(), f.document().blocks.size());
+            QCOMPARE(f.editor->title(), f.document().title());
+            QCOMPARE(announcedTitle, f.document().title());
+            QCOMPARE(shownTasks.rows(), shownTasks.modelRows());
+            TaskListModel freshTasks(f.state.get());
+            QCOMPARE(shownTasks.rows(),
+                RowMirror(&freshTasks, {TaskListModel::TextRole, TaskListModel::DoneRole}).rows());
+            const WordTally freshTally(f.state.get());
+            QCOMPARE(panel.totalWords(), freshTally.total());
+            QCOMPARE(WordTally::of(f.state.get())->countOf(f.documentId), freshTally.countOf(f.documentId));
+            QVERIFY(!shownBlocks.wasReset() && !shownTasks.wasReset());
+        };
+
+        f.editor->handleTextChange(f.id(block), text, caret);
+        const QString after = f.blocksText();
+        check();
+        QVERIFY(f.history->undo());
+        const QString before = f.blocksText();
+        QCOMPARE(f.document().blocks.size(), blocksBefore);
+        QCOMPARE(f.block(block).content, undone);
+        check();
+        QVERIFY(f.history->redo());
+        QCOMPARE(f.blocksText(), after);
+        check();
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.blocksText(), before);
+        check();
+        QVERIFY(!f.history->undo());
     }
 
     void typingSteps_data()
