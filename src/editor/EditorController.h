@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <functional>
 #include <optional>
 
 // The editor of one document: its view state (focus, hover, scroll target) and
@@ -98,6 +99,18 @@ public:
     [[nodiscard]] TovraDocument baseCopy() const;
     // Stores an edited copy; its rows change with that animation.
     void write(TovraDocument document, ChangeAnimation animation);
+    // The stored document an edit goes into (the one baseCopy copies), or null.
+    [[nodiscard]] const TovraDocument* editTarget() const;
+    // The index of a block in that document, the row the block has first; -1 if absent.
+    [[nodiscard]] int indexIn(const TovraDocument& document, const QUuid& blockId) const;
+    // An edit of the run [first, first + count) of the target's blocks alone, made on a
+    // document holding only that run and stored as the run (AppState::replaceBlocks),
+    // so a long document is neither copied nor compared. `edit` says whether it changed
+    // anything; nothing is stored when it did not.
+    bool editRun(const TovraDocument& target, int first, int count,
+        const std::function<bool(TovraDocument&)>& edit, ChangeAnimation animation);
+    // editRun of the one block with that id, with no animation.
+    bool editBlock(const QString& blockId, const std::function<bool(TovraDocument&, const QUuid&)>& edit);
     void setChangeAnimation(ChangeAnimation animation);
 
     // Text fields

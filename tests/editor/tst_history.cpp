@@ -291,27 +291,46 @@ private Q_SLOTS:
     void observersFollowARunOfBlocks_data()
     {
         // Changes that replace one run of blocks in place, as a line break does; each
-        // is undone, redone and undone again.
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("block");
-        QTest::addColumn<int>("caret");
-        QTest::addColumn<QString>("undone"); // the block's text after an undo
-        QTest::newRow("return in a body")
-            << QStringLiteral("Hel\nlo there") << 1 << 4 << QStringLiteral("Hello");
-        QTest::newRow("return at the end of the last text")
-            << QStringLiteral("End\n") << 5 << 4 << QStringLiteral("End");
-        QTest::newRow("return in the heading")
-            << QStringLiteral("Ti\ntle") << 0 << 3 << QStringLiteral("Title");
-        QTest::newRow("a checklist typed") << QStringLiteral("[] ") << 6 << 3 << QStringLiteral("[] ");
-        QTest::newRow("a heading typed") << QStringLiteral("# ") << 6 << 2 << QStringLiteral("# ");
-        QTest::newRow("a divider typed") << QStringLiteral("---") << 6 << 3 << QStringLiteral("---");
+        // is undone, redone and undone again. `undone`: the texts after an undo (a
+        // typed shortcut comes back as typed).
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("undone");
+        const QString texts = QStringLiteral("Title|Hello||||End||");
+        const auto type = [](int block, const char* text, int caret) {
+            return Operation([=](EditorFixture& f) {
+                f.editor->handleTextChange(f.id(block), QString::fromUtf8(text), caret);
+            });
+        };
+        QTest::newRow("return in a body") << type(1, "Hel\nlo there", 4) << texts;
+        QTest::newRow("return at the end of the last text") << type(5, "End\n", 4) << texts;
+        QTest::newRow("return in the heading") << type(0, "Ti\ntle", 3) << texts;
+        QTest::newRow("a checklist typed") << type(6, "[] ", 3) << QStringLiteral("Title|Hello||||End|[] |");
+        QTest::newRow("a heading typed") << type(6, "# ", 2) << QStringLiteral("Title|Hello||||End|# |");
+        QTest::newRow("a divider typed") << type(6, "---", 3) << QStringLiteral("Title|Hello||||End|---|");
+        QTest::newRow("backspace merges")
+            << Operation([](EditorFixture& f) { QVERIFY(f.editor->removeEmptyBlock(f.id(6))); }) << texts;
+        QTest::newRow("add block") << Operation([](EditorFixture& f) {
+            f.editor->addBlock(BlockType::Sticky);
+        }) << texts;
+        QTest::newRow("delete the heading")
+            << Operation([](EditorFixture& f) { f.editor->deleteBlock(f.id(0)); }) << texts;
+        QTest::newRow("delete checklist")
+            << Operation([](EditorFixture& f) { f.editor->deleteBlock(f.id(4)); }) << texts;
+        QTest::newRow("tick item") << Operation([](EditorFixture& f) {
+            f.editor->toggleTodo(f.id(4), todoId(f, 4, 0));
+        }) << texts;
+        QTest::newRow("add item") << Operation([](EditorFixture& f) { f.editor->addTodo(f.id(4)); }) << texts;
+        QTest::newRow("edit item") << Operation([](EditorFixture& f) {
+            f.editor->setTodoText(f.id(4), todoId(f, 4, 1), QStringLiteral("Call back soon"));
+        }) << texts;
+        QTest::newRow("delete item") << Operation([](EditorFixture& f) {
+            f.editor->deleteTodo(f.id(4), todoId(f, 4, 0));
+        }) << texts;
     }
 
     void observersFollowARunOfBlocks()
     {
-        QFETCH(QString, text);
-        QFETCH(int, block);
-        QFETCH(int, caret);
+        QFETCH(Operation, operation);
         QFETCH(QString, undone);
         HistoryFixture f(richDocument());
         TasksPanelController panel;
@@ -346,13 +365,13 @@ private Q_SLOTS:
             QVERIFY(!shownBlocks.wasReset() && !shownTasks.wasReset());
         };
 
-        f.editor->handleTextChange(f.id(block), text, caret);
+        operation(f);
         const QString after = f.blocksText();
         check();
         QVERIFY(f.history->undo());
         const QString before = f.blocksText();
         QCOMPARE(f.document().blocks.size(), blocksBefore);
-        QCOMPARE(f.block(block).content, undone);
+        QCOMPARE(f.contents().join(u'|'), undone);
         check();
         QVERIFY(f.history->redo());
         QCOMPARE(f.blocksText(), after);
