@@ -23,6 +23,7 @@ EditHistory::EditHistory(AppState* state)
         return;
     connect(state, &AppState::documentAboutToChange, this, &EditHistory::onAboutToChange);
     connect(state, &AppState::blockContentAboutToChange, this, &EditHistory::onBlockContentAboutToChange);
+    connect(state, &AppState::blocksReplaced, this, &EditHistory::onRunReplaced);
     connect(state, &AppState::documentChanged, this, &EditHistory::onDocumentChanged);
     connect(state, &AppState::documentRemoved, this, &EditHistory::onDocumentRemoved);
 }
@@ -210,10 +211,9 @@ void EditHistory::onBlockContentAboutToChange(const QUuid& id, int blockIndex)
 
 void EditHistory::onDocumentChanged(const QUuid& id)
 {
-    if (const BlockRun* run = m_state ? m_state->changedRun(id) : nullptr) {
-        onRunReplaced(id, *run);
+    // A run of blocks replaced was recorded as it happened (blocksReplaced).
+    if (m_state && m_state->changedRun(id))
         return;
-    }
     qsizetype i = m_pending.size() - 1;
     while (i >= 0 && m_pending[i].documentId != id)
         --i;

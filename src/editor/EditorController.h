@@ -92,8 +92,9 @@ public:
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
     [[nodiscard]] EditorCaret* caret() { return &m_caret; }
 
-    // What every edit, the parts' included, is made of: a copy of the document,
-    // changed, written with the animation of its rows and a hint for the history.
+    // What every edit, the parts' included, is made of: a copy of the document (or of
+    // the run of blocks it touches, editRun), changed, written with the animation of its
+    // rows and a hint for the history.
     [[nodiscard]] EditHistory* history() const { return m_history; }
     // The copy an edit starts from: the open document, else the editor's own.
     [[nodiscard]] TovraDocument baseCopy() const;

@@ -220,7 +220,10 @@ bool AppState::replaceBlocks(const QUuid& id, int first, int count, QList<Block>
         stored.remove(first + kept, count - kept);
     for (qsizetype k = 0; k < blocks.size(); ++k)
         stored[first + k] = std::move(blocks[k]);
-    finishUpdate(index, std::nullopt, &run, titleMayChange);
+    Q_EMIT blocksReplaced(id, run);
+    const int stillAt = indexOfDocument(id);
+    if (stillAt >= 0)
+        finishUpdate(stillAt, std::nullopt, &run, titleMayChange);
     return true;
 }
 

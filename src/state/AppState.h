@@ -131,6 +131,10 @@ Q_SIGNALS:
     void documentAboutToChange(const QUuid& id);
     // Plain typing is about to replace the content of this block (editBlockContent).
     void blockContentAboutToChange(const QUuid& id, int blockIndex);
+    // A run of blocks was just replaced (replaceBlocks): `before` holds the run as it
+    // was and how many blocks stand in its place. Emitted ahead of documentChanged, so
+    // what it tells holds whatever observers of that signal change next.
+    void blocksReplaced(const QUuid& id, const BlockRun& before);
     void documentRemoved(const QUuid& id);
     void openDocumentIDChanged();
     void openDocumentTitleChanged();
