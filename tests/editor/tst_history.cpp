@@ -382,6 +382,38 @@ private Q_SLOTS:
         QVERIFY(!f.history->undo());
     }
 
+    void aLineBreakStaysAStepWhenAnObserverEditsToo()
+    {
+        // An observer that heard of changes before the history did changes the document
+        // while hearing of a line break: both changes are steps, undone in turn.
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        state.createDocument(Space::work);
+        const QUuid documentId = state.openDocument()->id;
+        bool stamped = false;
+        connect(&state, &AppState::documentChanged, this, [&](const QUuid& id) {
+            if (state.documentById(id)->blocks.size() == 3 && !std::exchange(stamped, true))
+                QVERIFY(state.editBlockContent(id, 0, BlockText(QStringLiteral("Stamped"))));
+        });
+        EditorController editor(&state, documentId);
+        EditHistory* history = EditHistory::of(&state);
+        const auto texts = [&] {
+            QStringList result;
+            for (const Block& block : state.documentById(documentId)->blocks)
+                result.append(block.content.toString());
+            return result.join(u'|');
+        };
+        editor.handleTextChange(idText(state.openDocument()->blocks[1].id), QStringLiteral("one\ntwo"), 4);
+        QCOMPARE(texts(), QStringLiteral("Stamped|one|two"));
+        QCOMPARE(editor.blocks()->rowCount(), 3);
+        QVERIFY(history->undo());
+        QCOMPARE(texts(), QStringLiteral("|one|two"));
+        QVERIFY(history->undo());
+        QCOMPARE(texts(), QStringLiteral("|"));
+        QCOMPARE(editor.blocks()->rowCount(), 2);
+        QVERIFY(!history->undo());
+    }
+
     void typingSteps_data()
     {
         // Commands: "type <block> <text> <ms>", "return <block> <text> <ms>" (a split
