@@ -21,6 +21,9 @@
 //   unchangedText    the field reporting the text it already holds: nothing is written
 //   split            a line break: one block split in two, one row inserted (the
 //                    inserted block is removed again outside the measurement)
+//   splitWithTasksPanel  the same while the tasks panel's models follow the document
+//   undoSplit, redoSplit  Ctrl+Z and Ctrl+Shift+Z of a line break, each measured alone
+//   undoSplitWithTasksPanel  the undo while the tasks panel's models follow along
 //
 // The debounced save is a timer that never fires here (there is no event loop), so no
 // write lands inside a measurement.
@@ -75,6 +78,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -246,16 +250,26 @@ void BM_UnchangedText(benchmark::State& bench)
 }
 BENCHMARK(BM_UnchangedText)->Apply(sizes);
 
-void BM_Split(benchmark::State& bench)
+// Enter in the middle of the document's middle block, as a text field reports it.
+void splitMiddle(Fixture& f)
+{
+    const QString blockId = idText(f.state->openDocument()->blocks[f.blocks / 2].id);
+    f.editor->handleTextChange(blockId, QStringLiteral("Before\nafter"), 7);
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void split(benchmark::State& bench)
 {
     Fixture& f = fixture(bench);
     const int index = f.blocks / 2;
-    const QString blockId = idText(f.state->openDocument()->blocks[index].id);
     for (auto _ : bench) {
-        const auto start = std::chrono::steady_clock::now();
-        f.editor->handleTextChange(blockId, QStringLiteral("Before\nafter"), 7);
-        const auto end = std::chrono::steady_clock::now();
-        bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        bench.SetIterationTime(secondsOf([&f] { splitMiddle(f); }));
         // Back to one block for the next round, outside the measurement.
         TovraDocument copy = *f.state->openDocument();
         copy.blocks.removeAt(index + 1);
@@ -265,7 +279,72 @@ void BM_Split(benchmark::State& bench)
     if (f.editor->blockCount() != f.blocks)
         bench.SkipWithError("the split was not undone");
 }
+
+void BM_Split(benchmark::State& bench)
+{
+    split(bench);
+}
 BENCHMARK(BM_Split)->Apply(sizes)->UseManualTime();
+
+void BM_SplitWithTasksPanel(benchmark::State& bench)
+{
+    TasksPanelController panel;
+    panel.setAppState(fixture(bench).state.get());
+    split(bench);
+}
+BENCHMARK(BM_SplitWithTasksPanel)->Apply(sizes)->UseManualTime();
+
+// Ctrl+Z of a line break (the break itself outside the measurement), and Ctrl+Shift+Z
+// of it (its undo outside the measurement).
+void undoOrRedoSplit(benchmark::State& bench, bool redo)
+{
+    Fixture& f = fixture(bench);
+    EditHistory* history = EditHistory::of(f.state.get());
+    history->setLimits({});
+    if (redo)
+        splitMiddle(f);
+    for (auto _ : bench) {
+        if (redo) {
+            if (!history->undo())
+                bench.SkipWithError("nothing to undo");
+            bench.SetIterationTime(secondsOf([&] {
+                if (!history->redo())
+                    bench.SkipWithError("nothing to redo");
+            }));
+        } else {
+            splitMiddle(f);
+            bench.SetIterationTime(secondsOf([&] {
+                if (!history->undo())
+                    bench.SkipWithError("nothing to undo");
+            }));
+        }
+    }
+    if (redo)
+        history->undo();
+    if (f.editor->blockCount() != f.blocks
+        || !f.state->openDocument()->blocks[f.blocks / 2].content.isEmpty())
+        bench.SkipWithError("the line break did not come and go");
+}
+
+void BM_UndoSplit(benchmark::State& bench)
+{
+    undoOrRedoSplit(bench, false);
+}
+BENCHMARK(BM_UndoSplit)->Apply(sizes)->UseManualTime();
+
+void BM_RedoSplit(benchmark::State& bench)
+{
+    undoOrRedoSplit(bench, true);
+}
+BENCHMARK(BM_RedoSplit)->Apply(sizes)->UseManualTime();
+
+void BM_UndoSplitWithTasksPanel(benchmark::State& bench)
+{
+    TasksPanelController panel;
+    panel.setAppState(fixture(bench).state.get());
+    undoOrRedoSplit(bench, false);
+}
+BENCHMARK(BM_UndoSplitWithTasksPanel)->Apply(sizes)->UseManualTime();
 
 // The keystroke with no undo history listening, for the history's share of the
 // figures above. Last, since the history is gone afterwards.

@@ -92,6 +92,25 @@ bool BlockListModel::updateRow(int row, const Block& block)
     return true;
 }
 
+bool BlockListModel::replaceRows(int first, int count, const QList<Block>& blocks, int nextCount)
+{
+    const qsizetype rows = m_blocks.size();
+    if (first < 0 || count < 0 || nextCount < 0 || first > rows - count || first > blocks.size() - nextCount
+        || rows - count != blocks.size() - nextCount)
+        return false;
+    // The rows on either side of the run must be the blocks there now.
+    const auto sameIdAt
+        = [&](qsizetype row, qsizetype index) { return std::as_const(m_blocks)[row].id == blocks[index].id; };
+    if ((first > 0 && !sameIdAt(first - 1, first - 1))
+        || (first + count < rows && !sameIdAt(first + count, first + nextCount)))
+        return false;
+    followRun(
+        m_blocks, first, count, blocks, nextCount, [](const Block& block) { return block.id; },
+        &BlockListModel::sameBlock,
+        [this](int row, const Block& before, const Block& after) { announce(row, before, after); });
+    return true;
+}
+
 void BlockListModel::announce(int row, const Block& before, const Block& after)
 {
     const QList<int> roles = changedRoles(before, after);

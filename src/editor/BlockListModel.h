@@ -38,6 +38,11 @@ public:
     // One block changed where it is (same row, same id), as after a keystroke: only
     // that row is compared and announced. False, and nothing happens, otherwise.
     bool updateRow(int row, const Block& block);
+    // One run of blocks changed, as after a line break: rows [first, first + count)
+    // give way to blocks [first, first + nextCount), every other row being the block
+    // that stands there in `blocks`. Only the run is compared and announced. False, and
+    // nothing happens, when the rows do not fit that (setBlocks then takes the change).
+    bool replaceRows(int first, int count, const QList<Block>& blocks, int nextCount);
     [[nodiscard]] const QList<Block>& blocks() const { return m_blocks; }
     [[nodiscard]] int rowOf(const QUuid& blockId) const;
     // The row of a block by its id text, or -1.

@@ -90,6 +90,86 @@ qint64 heldBytes(const TovraDocument& state, const TovraDocument& neighbour)
     return bytes;
 }
 
+// What a run held by a step keeps alive, counted as if it shared nothing.
+qint64 runBytes(const QList<Block>& blocks)
+{
+    qint64 bytes = 0;
+    for (const Block& block : blocks) {
+        bytes += qint64(sizeof(Block)) + textBytes(block.content);
+        if (block.bannerTitle)
+            bytes += textBytes(*block.bannerTitle);
+        if (block.imageData)
+            bytes += block.imageData->base64Size();
+        if (block.todos) {
+            for (const TodoItem& item : *block.todos)
+                bytes += qint64(sizeof(TodoItem)) + textBytes(item.text);
+        }
+    }
+    return bytes;
+}
+
+// Whether the run of `current` at run.first, run.count long, is run.blocks.
+bool sameRun(const BlockRun& run, const TovraDocument& current)
+{
+    if (run.blocks.size() != run.count)
+        return false;
+    for (qsizetype k = 0; k < run.blocks.size(); ++k) {
+        if (!BlockListModel::sameBlock(run.blocks[k], current.blocks[run.first + k]))
+            return false;
+    }
+    return true;
+}
+
+// The index in `current` of a block of the document `restore` makes of it, or -1.
+int indexInCurrent(const BlockRun& restore, const TovraDocument& current, const QUuid& blockId)
+{
+    for (int k = restore.first; k < restore.first + restore.count; ++k) {
+        if (current.blocks[k].id == blockId)
+            return k;
+    }
+    return current.indexOfBlock(blockId);
+}
+
+// Whether the document `restore` makes of `current` holds the block.
+bool restoredHolds(const BlockRun& restore, const TovraDocument& current, const QUuid& blockId)
+{
+    const auto inRun = std::any_of(restore.blocks.cbegin(), restore.blocks.cend(),
+        [&blockId](const Block& block) { return block.id == blockId; });
+    if (inRun)
+        return true;
+    const int index = current.indexOfBlock(blockId);
+    return index >= 0 && (index < restore.first || index >= restore.first + restore.count);
+}
+
+// findChangedBlock for a step of a run: the first block of the restored document that
+// differs from the one at its place in `current` lies in the run or just after it.
+void findChangedBlockOfRun(DocumentHistory::Restore& restore, const TovraDocument& current)
+{
+    const BlockRun& run = *restore.run;
+    const qsizetype size = current.blocks.size() - run.count + run.blocks.size();
+    if (size <= 0)
+        return;
+    qsizetype k = 0;
+    while (k < run.blocks.size() && k < run.count
+        && BlockListModel::sameBlock(run.blocks[k], current.blocks[run.first + k]))
+        ++k;
+    const qsizetype i = std::min(run.first + k, size - 1);
+    int before = -1;
+    const Block* block = nullptr;
+    if (i < run.first) {
+        block = &current.blocks[i];
+        before = int(i);
+    } else if (i >= run.first + run.blocks.size()) {
+        before = int(i - run.blocks.size() + run.count);
+        block = &current.blocks[before];
+    } else {
+        block = &run.blocks[i - run.first];
+        before = indexInCurrent(run, current, block->id);
+    }
+    restore.blockId = block->id;
+    restore.position = before < 0 ? -1 : caretAfterDifference(block->content, current.blocks[before].content);
+}
+
 // The block a change made without a known caret touched: the first one that
 // differs between the two states, as it is in the state being restored.
 void findChangedBlock(DocumentHistory::Restore& restore, const TovraDocument& current)
@@ -178,6 +258,22 @@ bool DocumentHistory::recordChange(const TovraDocument& before, const TovraDocum
     return true;
 }
 
+bool DocumentHistory::recordRun(const BlockRun& before, const TovraDocument& after,
+    std::optional<Caret> caretBefore, std::optional<Caret> caretAfter)
+{
+    if (before.first < 0 || before.count < 0 || before.first > after.blocks.size() - before.count
+        || sameRun(before, after))
+        return false;
+    clearRedo();
+    Entry entry;
+    entry.run = before;
+    entry.caretThere = caretBefore;
+    entry.caretHere = caretAfter;
+    entry.bytes = entryOverhead + runBytes(before.blocks);
+    push(std::move(entry));
+    return true;
+}
+
 void DocumentHistory::caretEntered(const QUuid& blockId)
 {
     if (m_open && (!m_open->typing || m_open->blockId != blockId))
@@ -227,6 +323,26 @@ std::optional<DocumentHistory::Restore> DocumentHistory::step(
             restore.caretKnown = true;
         } else {
             findChangedBlock(restore, current);
+        }
+    } else if (entry.run) {
+        BlockRun& held = *entry.run;
+        // The run must still be there to be put back.
+        if (held.first > current.blocks.size() - held.count)
+            return std::nullopt;
+        BlockRun now {held.first, int(held.blocks.size()), current.blocks.mid(held.first, held.count)};
+        if (sameRun(held, current))
+            return std::nullopt;
+        back.caretThere = entry.caretHere;
+        back.caretHere = entry.caretThere;
+        back.bytes = entryOverhead + runBytes(now.blocks);
+        back.run = std::move(now);
+        restore.run = std::move(held);
+        if (entry.caretThere && restoredHolds(*restore.run, current, entry.caretThere->blockId)) {
+            restore.blockId = entry.caretThere->blockId;
+            restore.position = entry.caretThere->position;
+            restore.caretKnown = true;
+        } else {
+            findChangedBlockOfRun(restore, current);
         }
     } else {
         const int index = current.indexOfBlock(entry.blockId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockRun.h"
 #include "TovraDocument.h"
 
 #include <QString>
@@ -44,9 +45,10 @@ private:
 };
 
 // The undo and redo steps of one document, held for the session in memory. A step
-// keeps the document as it was before the change: the whole record for any change,
-// or, for typing, one block's earlier text alone, so a keystroke never makes the
-// stored block list shared (an edit in place would then copy all of it). Records are
+// keeps the document as it was before the change: the whole record for most changes,
+// the run of blocks a change replaced in place (a line break), or, for typing, one
+// block's earlier text alone, so neither ever makes the stored block list shared (an
+// edit in place would then copy all of it). Records are
 // implicitly shared values: a snapshot shares every block, string and picture the
 // document did not change.
 class DocumentHistory {
@@ -63,6 +65,9 @@ public:
         // A typing step: the block at this index gets `text`; `document` is empty.
         int textBlockIndex = -1;
         BlockText text;
+        // A step of a run: blocks [first, first + count) give way to `blocks`;
+        // `document` is empty.
+        std::optional<BlockRun> run;
         QUuid blockId; // null when the document has no block
         int position = -1;
         // The caret position came with the step (where it was), not from comparing texts.
@@ -79,6 +84,11 @@ public:
     // change, which is no step at all.
     bool recordChange(const TovraDocument& before, const TovraDocument& after,
         std::optional<Caret> caretBefore, std::optional<Caret> caretAfter, const Merge& merge, qint64 nowMs);
+    // A run of blocks replaced in place: `before` holds the run as it was and how many
+    // blocks of `after` stand in its place. A step of its own, which joins no other.
+    // False when the run did not change.
+    bool recordRun(const BlockRun& before, const TovraDocument& after, std::optional<Caret> caretBefore,
+        std::optional<Caret> caretAfter);
     // The caret went into a block: typing there no longer joins a step of another block.
     void caretEntered(const QUuid& blockId);
     // The next change starts a new step.
@@ -108,8 +118,9 @@ public:
 
 private:
     struct Entry {
-        // The whole document, or (typing) only the text of one block.
+        // The whole document, a run of its blocks, or (typing) only the text of one block.
         std::optional<TovraDocument> document;
+        std::optional<BlockRun> run;
         QUuid blockId;
         BlockText text;
         // The caret in this state, and in the state this entry was left from.

@@ -23,6 +23,7 @@ EditHistory::EditHistory(AppState* state)
         return;
     connect(state, &AppState::documentAboutToChange, this, &EditHistory::onAboutToChange);
     connect(state, &AppState::blockContentAboutToChange, this, &EditHistory::onBlockContentAboutToChange);
+    connect(state, &AppState::blocksReplaced, this, &EditHistory::onRunReplaced);
     connect(state, &AppState::documentChanged, this, &EditHistory::onDocumentChanged);
     connect(state, &AppState::documentRemoved, this, &EditHistory::onDocumentRemoved);
 }
@@ -144,6 +145,8 @@ bool EditHistory::apply(bool isUndo)
     m_restoring = true;
     if (restore->textBlockIndex >= 0)
         m_state->editBlockContent(id, restore->textBlockIndex, restore->text);
+    else if (restore->run)
+        m_state->replaceBlocks(id, restore->run->first, restore->run->count, std::move(restore->run->blocks));
     else
         m_state->updateDocument(std::move(restore->document));
     m_restoring = false;
@@ -208,6 +211,9 @@ void EditHistory::onBlockContentAboutToChange(const QUuid& id, int blockIndex)
 
 void EditHistory::onDocumentChanged(const QUuid& id)
 {
+    // A run of blocks replaced was recorded as it happened (blocksReplaced).
+    if (m_state && m_state->changedRun(id))
+        return;
     qsizetype i = m_pending.size() - 1;
     while (i >= 0 && m_pending[i].documentId != id)
         --i;
@@ -220,16 +226,53 @@ void EditHistory::onDocumentChanged(const QUuid& id)
     Hint& hint = pending.hint;
     if (hint.typedBlock) {
         const int index = pending.before.indexOfBlock(*hint.typedBlock);
-        if (index >= 0) {
-            Block& block = pending.before.blocks[index];
-            block.type = BlockType::TextSmall;
-            block.content = hint.typedText;
-            if (!hint.caretBefore)
-                hint.caretBefore = Caret {block.id, int(hint.typedText.size())};
-        }
+        if (index >= 0)
+            restoreTypedText(pending.before.blocks[index], hint);
     }
     if (historyFor(id).recordChange(
             pending.before, *after, hint.caretBefore, hint.caretAfter, hint.merge, m_clock()))
+        recorded(id);
+    announceIfChanged();
+}
+
+void EditHistory::restoreTypedText(Block& block, Hint& hint)
+{
+    block.type = BlockType::TextSmall;
+    block.content = hint.typedText;
+    if (!hint.caretBefore)
+        hint.caretBefore = Caret {block.id, int(hint.typedText.size())};
+}
+
+void EditHistory::onRunReplaced(const QUuid& id, const BlockRun& run)
+{
+    const TovraDocument* after = m_state->documentById(id);
+    if (m_restoring || !after)
+        return;
+    Hint hint;
+    if (m_hint && m_hint->first == id)
+        hint = std::exchange(m_hint, std::nullopt)->second;
+    BlockRun before = run;
+    if (hint.typedBlock) {
+        for (Block& block : before.blocks) {
+            if (block.id == *hint.typedBlock)
+                restoreTypedText(block, hint);
+        }
+    }
+    DocumentHistory& history = historyFor(id);
+    bool recordedStep = false;
+    if (hint.merge.key.isEmpty()) {
+        recordedStep = history.recordRun(before, *after, hint.caretBefore, hint.caretAfter);
+    } else if (before.first <= after->blocks.size() - before.count) {
+        // A change that joins others is kept as a whole document, made again here.
+        TovraDocument whole = *after;
+        whole.blocks.remove(before.first, before.count);
+        whole.blocks.insert(before.first, before.blocks.size(), Block());
+        for (qsizetype k = 0; k < before.blocks.size(); ++k)
+            whole.blocks[before.first + k] = before.blocks[k];
+        recordedStep
+            = history.recordChange(whole, *after, hint.caretBefore, hint.caretAfter, hint.merge, m_clock());
+    }
+    if (recordedStep)
         recorded(id);
     announceIfChanged();
 }

@@ -24,9 +24,10 @@ class AppState;
 // The steps of all documents make one history in the order the user took them: undo
 // takes back the newest change wherever it was made (an item ticked in the tasks
 // panel for a document that is not open, say), leaves the open document open, and
-// stores the result through updateDocument like any other change. Redo follows the
-// same order, and a new change anywhere ends what could be redone everywhere. Each
-// document keeps its own steps, so a deleted document's steps go with it.
+// stores the result like any other change (a whole record, a run of blocks or one
+// block's text, as the step holds it). Redo follows the same order, and a new change
+// anywhere ends what could be redone everywhere. Each document keeps its own steps,
+// so a deleted document's steps go with it.
 class EditHistory : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -87,7 +88,11 @@ private:
     void onAboutToChange(const QUuid& id);
     void onBlockContentAboutToChange(const QUuid& id, int blockIndex);
     void onDocumentChanged(const QUuid& id);
+    // A run of the document's blocks was replaced in place (AppState::replaceBlocks).
+    void onRunReplaced(const QUuid& id, const BlockRun& run);
     void onDocumentRemoved(const QUuid& id);
+    // A typed shortcut's block as it was: a body block holding what was typed.
+    static void restoreTypedText(Block& block, Hint& hint);
     DocumentHistory& historyFor(const QUuid& id);
     // A step of this document was just taken or grown.
     void recorded(const QUuid& id);

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
 {
@@ -109,7 +111,12 @@ void EditorController::refresh()
         : std::nullopt;
     const bool typed = edited && current.blocks.size() == countBefore
         && m_blocks.updateRow(*edited, current.blocks[*edited]);
-    if (!typed)
+    // A run of blocks replaced (a line break, its undo): those rows alone.
+    const BlockRun* run
+        = !typed && m_appState && current.id == m_documentId ? m_appState->changedRun(m_documentId) : nullptr;
+    const bool ranged
+        = run && m_blocks.replaceRows(run->first, int(run->blocks.size()), current.blocks, run->count);
+    if (!typed && !ranged)
         m_blocks.setBlocks(current.blocks);
     // Typing changes a title only in a heading; looking for it reads every block.
     if (typed && current.blocks[*edited].type != BlockType::TextLarge)
@@ -117,6 +124,13 @@ void EditorController::refresh()
     if (blockCount() != countBefore)
         Q_EMIT blockCountChanged();
     updateFirstBlockIsBanner();
+    if (ranged) {
+        const auto namesDocument = [](const Block& block) { return TovraDocument::mayGiveTitle(block); };
+        const auto now = current.blocks.cbegin() + run->first;
+        if (std::none_of(run->blocks.cbegin(), run->blocks.cend(), namesDocument)
+            && std::none_of(now, now + run->count, namesDocument))
+            return;
+    }
     QString title = current.title();
     if (title != m_title) {
         m_title = std::move(title);
@@ -150,6 +164,37 @@ void EditorController::write(TovraDocument document, ChangeAnimation animation)
         return;
     setChangeAnimation(animation);
     m_appState->updateDocument(std::move(document));
+}
+
+const TovraDocument* EditorController::editTarget() const
+{
+    if (!m_appState)
+        return nullptr;
+    if (const TovraDocument* open = m_appState->openDocument())
+        return open;
+    return m_appState->documentById(m_documentId);
+}
+
+int EditorController::indexIn(const TovraDocument& document, const QUuid& blockId) const
+{
+    const int row = m_blocks.rowOf(blockId);
+    return row >= 0 && row < document.blocks.size() && document.blocks[row].id == blockId
+        ? row
+        : document.indexOfBlock(blockId);
+}
+
+bool EditorController::editRun(const TovraDocument& target, int first, int count,
+    const std::function<bool(TovraDocument&)>& edit, ChangeAnimation animation)
+{
+    // The target may move once the state changes its list.
+    const QUuid documentId = target.id;
+    TovraDocument piece;
+    piece.id = documentId;
+    piece.blocks = target.blocks.mid(first, count);
+    if (!m_appState || !edit(piece))
+        return false;
+    setChangeAnimation(animation);
+    return m_appState->replaceBlocks(documentId, first, count, std::move(piece.blocks));
 }
 
 void EditorController::setChangeAnimation(ChangeAnimation animation)
@@ -192,9 +237,16 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
         return;
     }
 
-    TovraDocument copy = baseCopy();
+    // A split or a shortcut changes this one block and may add one after it.
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
+        return;
+    // Made on the block alone and stored as its run of the record.
+    TovraDocument piece;
+    piece.blocks = {target->blocks[index]};
     const BlockEdits::Outcome outcome
-        = BlockEdits::applyTextChange(copy, id, drawn.type, drawn.content, text, cursorPosition);
+        = BlockEdits::applyTextChange(piece, id, drawn.type, drawn.content, text, cursorPosition);
     if (!outcome.write)
         return;
     EditHistory::Hint hint;
@@ -207,8 +259,10 @@ void EditorController::handleTextChange(const QString& blockId, const BlockText&
     }
     if (outcome.focus)
         hint.caretAfter = caretAt(*outcome.focus);
-    const HistoryHint scope(m_history, copy.id, std::move(hint));
-    write(std::move(copy), ChangeAnimation::None);
+    const QUuid documentId = target->id;
+    const HistoryHint scope(m_history, documentId, std::move(hint));
+    setChangeAnimation(ChangeAnimation::None);
+    m_appState->replaceBlocks(documentId, index, 1, std::move(piece.blocks));
     if (outcome.focus)
         focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
     else if (outcome.focusTodo)
@@ -261,13 +315,21 @@ void EditorController::setBannerTitle(const QString& blockId, const QString& tex
 
 bool EditorController::removeEmptyBlock(const QString& blockId)
 {
-    TovraDocument copy = baseCopy();
-    const BlockEdits::Outcome outcome = BlockEdits::removeEmptyTextBlock(copy, idFromText(blockId));
-    if (!outcome.write)
+    // The block and the one before it, where the caret goes.
+    const QUuid id = idFromText(blockId);
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index <= 0)
         return false;
+    BlockEdits::Outcome outcome;
     const HistoryHint scope(
-        m_history, copy.id, caretHint(Caret {idFromText(blockId), 0}, caretAt(*outcome.focus)));
-    write(std::move(copy), ChangeAnimation::Smooth);
+        m_history, target->id, caretHint(Caret {id, 0}, Caret {target->blocks[index - 1].id, -1}));
+    const auto remove = [&](TovraDocument& run) {
+        outcome = BlockEdits::removeEmptyTextBlock(run, id);
+        return outcome.write;
+    };
+    if (!editRun(*target, index - 1, 2, remove, ChangeAnimation::Smooth))
+        return false;
     focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
     return true;
 }
@@ -323,9 +385,13 @@ void EditorController::addBlock(BlockType type)
     const TovraDocument* target = m_appState->documentById(m_documentId);
     if (!target)
         return;
-    TovraDocument copy = *target;
-    const Block block = BlockEdits::appendNewBlock(copy, type);
-    write(std::move(copy), ChangeAnimation::Added);
+    Block block;
+    const auto append = [&](TovraDocument& run) {
+        block = BlockEdits::appendNewBlock(run, type);
+        return true;
+    };
+    if (!editRun(*target, int(target->blocks.size()), 0, append, ChangeAnimation::Added))
+        return;
     setScrollTarget(idText(block.id));
     if (isTextKind(type))
         focusLater(idText(block.id), focusAfterAddMs);
@@ -333,13 +399,29 @@ void EditorController::addBlock(BlockType type)
 
 void EditorController::deleteBlock(const QString& blockId, ChangeAnimation animation)
 {
-    TovraDocument copy = baseCopy();
-    const TovraDocument before = copy;
     const QUuid id = idFromText(blockId);
-    if (!BlockEdits::deleteBlock(copy, id))
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    const auto sameId = [&id](const Block& block) { return block.id == id; };
+    // The block alone, unless it is missing (the document is still stamped) or its id
+    // is not the only one (every block with it goes).
+    if (index < 0 || std::any_of(target->blocks.cbegin() + index + 1, target->blocks.cend(), sameId)) {
+        TovraDocument copy = baseCopy();
+        const TovraDocument before = copy;
+        if (!BlockEdits::deleteBlock(copy, id))
+            return;
+        const std::optional<CaretPlaces::CaretAt> caretMoves = m_caret.blockRemoved(before, id);
+        write(std::move(copy), animation);
+        if (caretMoves)
+            m_caret.place(*caretMoves);
         return;
-    const std::optional<CaretPlaces::CaretAt> caretMoves = m_caret.blockRemoved(before, id);
-    write(std::move(copy), animation);
+    }
+    if (target->blocks.size() < 2)
+        return;
+    const std::optional<CaretPlaces::CaretAt> caretMoves = m_caret.blockRemoved(*target, id);
+    const auto remove = [](TovraDocument& run) { return (run.blocks.clear(), true); };
+    if (!editRun(*target, index, 1, remove, animation))
+        return;
     if (caretMoves)
         m_caret.place(*caretMoves);
 }
@@ -373,34 +455,46 @@ void EditorController::toggleFullWidth(const QString& blockId, ChangeAnimation a
 
 // Checklist cards
 
+bool EditorController::editBlock(
+    const QString& blockId, const std::function<bool(TovraDocument&, const QUuid&)>& edit)
+{
+    const QUuid id = idFromText(blockId);
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
+        return false;
+    return editRun(
+        *target, index, 1, [&](TovraDocument& run) { return edit(run, id); }, ChangeAnimation::None);
+}
+
 void EditorController::addTodo(const QString& blockId)
 {
-    TovraDocument copy = baseCopy();
-    if (BlockEdits::addTodo(copy, idFromText(blockId)))
-        write(std::move(copy), ChangeAnimation::None);
+    editBlock(blockId, [](TovraDocument& run, const QUuid& id) { return BlockEdits::addTodo(run, id); });
 }
 
 void EditorController::toggleTodo(const QString& blockId, const QString& todoId)
 {
-    TovraDocument copy = baseCopy();
-    if (BlockEdits::toggleTodo(copy, idFromText(blockId), idFromText(todoId)))
-        write(std::move(copy), ChangeAnimation::None);
+    editBlock(blockId, [&todoId](TovraDocument& run, const QUuid& id) {
+        return BlockEdits::toggleTodo(run, id, idFromText(todoId));
+    });
 }
 
 void EditorController::setTodoText(const QString& blockId, const QString& todoId, const QString& text)
 {
-    TovraDocument copy = baseCopy();
-    if (!BlockEdits::setTodoText(copy, idFromText(blockId), idFromText(todoId), text))
+    const TovraDocument* target = editTarget();
+    if (!target)
         return;
-    const HistoryHint scope(m_history, copy.id, HistoryHint::merging({QStringLiteral("todo:") + todoId}));
-    write(std::move(copy), ChangeAnimation::None);
+    const HistoryHint scope(m_history, target->id, HistoryHint::merging({QStringLiteral("todo:") + todoId}));
+    editBlock(blockId, [&](TovraDocument& run, const QUuid& id) {
+        return BlockEdits::setTodoText(run, id, idFromText(todoId), text);
+    });
 }
 
 void EditorController::deleteTodo(const QString& blockId, const QString& todoId)
 {
-    TovraDocument copy = baseCopy();
-    if (BlockEdits::deleteTodo(copy, idFromText(blockId), idFromText(todoId)))
-        write(std::move(copy), ChangeAnimation::None);
+    editBlock(blockId, [&todoId](TovraDocument& run, const QUuid& id) {
+        return BlockEdits::deleteTodo(run, id, idFromText(todoId));
+    });
 }
 
 // Pointer

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <functional>
 #include <optional>
 
 // The editor of one document: its view state (focus, hover, scroll target) and
@@ -91,13 +92,26 @@ public:
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
     [[nodiscard]] EditorCaret* caret() { return &m_caret; }
 
-    // What every edit, the parts' included, is made of: a copy of the document,
-    // changed, written with the animation of its rows and a hint for the history.
+    // What every edit, the parts' included, is made of: a copy of the document (or of
+    // the run of blocks it touches, editRun), changed, written with the animation of its
+    // rows and a hint for the history.
     [[nodiscard]] EditHistory* history() const { return m_history; }
     // The copy an edit starts from: the open document, else the editor's own.
     [[nodiscard]] TovraDocument baseCopy() const;
     // Stores an edited copy; its rows change with that animation.
     void write(TovraDocument document, ChangeAnimation animation);
+    // The stored document an edit goes into (the one baseCopy copies), or null.
+    [[nodiscard]] const TovraDocument* editTarget() const;
+    // The index of a block in that document, the row the block has first; -1 if absent.
+    [[nodiscard]] int indexIn(const TovraDocument& document, const QUuid& blockId) const;
+    // An edit of the run [first, first + count) of the target's blocks alone, made on a
+    // document holding only that run and stored as the run (AppState::replaceBlocks),
+    // so a long document is neither copied nor compared. `edit` says whether it changed
+    // anything; nothing is stored when it did not.
+    bool editRun(const TovraDocument& target, int first, int count,
+        const std::function<bool(TovraDocument&)>& edit, ChangeAnimation animation);
+    // editRun of the one block with that id, with no animation.
+    bool editBlock(const QString& blockId, const std::function<bool(TovraDocument&, const QUuid&)>& edit);
     void setChangeAnimation(ChangeAnimation animation);
 
     // Text fields

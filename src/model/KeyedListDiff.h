@@ -143,3 +143,45 @@ void applyKeyedDiff(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same
     for (const auto& [row, before] : std::as_const(changed))
         sink.changed(int(row), before, std::as_const(rows)[row]);
 }
+
+// The same for a change known to touch one run of rows: rows [first, first + count)
+// give way to next's [first, first + nextCount), and every row before and after the
+// run is the same item in next, where it was. Only the run is compared: rows it keeps
+// at either end change in place, the rest of it is removed and next's are inserted.
+template <typename T, typename KeyOf, typename Same, typename Sink>
+void applyKeyedRun(QList<T>& rows, qsizetype first, qsizetype count, const QList<T>& next,
+    qsizetype nextCount, KeyOf keyOf, Same same, Sink& sink)
+{
+    qsizetype prefix = 0;
+    while (prefix < count && prefix < nextCount && keyOf(rows[first + prefix]) == keyOf(next[first + prefix]))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < count - prefix && suffix < nextCount - prefix
+        && keyOf(rows[first + count - 1 - suffix]) == keyOf(next[first + nextCount - 1 - suffix]))
+        ++suffix;
+    const qsizetype at = first + prefix;
+    const qsizetype oldMiddle = count - prefix - suffix;
+    const qsizetype newMiddle = nextCount - prefix - suffix;
+    if (oldMiddle > 0) {
+        sink.beginRemove(int(at), int(at + oldMiddle - 1));
+        rows.remove(at, oldMiddle);
+        sink.endRemove();
+    }
+    if (newMiddle > 0) {
+        sink.beginInsert(int(at), int(at + newMiddle - 1));
+        rows.insert(at, newMiddle, T());
+        for (qsizetype k = 0; k < newMiddle; ++k)
+            rows[at + k] = next[at + k];
+        sink.endInsert();
+    }
+
+    QList<std::pair<qsizetype, T>> changed;
+    for (qsizetype i = first; i < first + nextCount; ++i) {
+        if (!same(std::as_const(rows)[i], next[i])) {
+            changed.append({i, std::as_const(rows)[i]});
+            rows[i] = next[i];
+        }
+    }
+    for (const auto& [row, before] : std::as_const(changed))
+        sink.changed(int(row), before, std::as_const(rows)[row]);
+}

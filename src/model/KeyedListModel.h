@@ -13,41 +13,55 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
 protected:
+    // The row signals of a diff, for KeyedListDiff.h.
+    template <typename T, typename Changed> struct RowSink {
+        KeyedListModel* model;
+        Changed& onChanged;
+        bool any = false;
+        void beginRemove(int first, int last)
+        {
+            model->beginRemoveRows({}, first, last);
+            any = true;
+        }
+        void endRemove() { model->endRemoveRows(); }
+        void beginInsert(int first, int last)
+        {
+            model->beginInsertRows({}, first, last);
+            any = true;
+        }
+        void endInsert() { model->endInsertRows(); }
+        void beginMove(int from, int destination)
+        {
+            model->beginMoveRows({}, from, from, {}, destination);
+            any = true;
+        }
+        void endMove() { model->endMoveRows(); }
+        void changed(int row, const T& before, const T& after)
+        {
+            onChanged(row, before, after);
+            any = true;
+        }
+    };
+
     // Brings rows to next. changed(row, before, after) is called for each row that
     // stayed but differs, once rows holds the new list. True when any row was
     // removed, inserted, moved or changed.
     template <typename T, typename KeyOf, typename Same, typename Changed>
     bool followRows(QList<T>& rows, const QList<T>& next, KeyOf keyOf, Same same, Changed changed)
     {
-        struct Sink {
-            KeyedListModel* model;
-            Changed& onChanged;
-            bool any = false;
-            void beginRemove(int first, int last)
-            {
-                model->beginRemoveRows({}, first, last);
-                any = true;
-            }
-            void endRemove() { model->endRemoveRows(); }
-            void beginInsert(int first, int last)
-            {
-                model->beginInsertRows({}, first, last);
-                any = true;
-            }
-            void endInsert() { model->endInsertRows(); }
-            void beginMove(int from, int destination)
-            {
-                model->beginMoveRows({}, from, from, {}, destination);
-                any = true;
-            }
-            void endMove() { model->endMoveRows(); }
-            void changed(int row, const T& before, const T& after)
-            {
-                onChanged(row, before, after);
-                any = true;
-            }
-        } sink {this, changed};
+        RowSink<T, Changed> sink {this, changed};
         applyKeyedDiff(rows, next, keyOf, same, sink);
+        return sink.any;
+    }
+
+    // The same for a change of one run: rows [first, first + count) give way to next's
+    // [first, first + nextCount) (applyKeyedRun); the caller knows the rest is unchanged.
+    template <typename T, typename KeyOf, typename Same, typename Changed>
+    bool followRun(QList<T>& rows, qsizetype first, qsizetype count, const QList<T>& next,
+        qsizetype nextCount, KeyOf keyOf, Same same, Changed changed)
+    {
+        RowSink<T, Changed> sink {this, changed};
+        applyKeyedRun(rows, first, count, next, nextCount, keyOf, same, sink);
         return sink.any;
     }
 

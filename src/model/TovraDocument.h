@@ -26,6 +26,11 @@ struct TovraDocument {
     [[nodiscard]] QString title() const;
     // The moment its age is measured from: updatedAt, else createdAt.
     [[nodiscard]] Timestamp changedAt() const { return updatedAt.value_or(createdAt); }
+    // Whether title() may read this block: a change of blocks none of which may keeps the title.
+    [[nodiscard]] static bool mayGiveTitle(const Block& block)
+    {
+        return block.type == BlockType::TextLarge || block.type == BlockType::Image;
+    }
     // Words over the content of every block.
     [[nodiscard]] int wordCount() const;
     // Words of one text: runs of user-perceived characters between whitespace.

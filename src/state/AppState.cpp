@@ -202,22 +202,72 @@ std::optional<int> AppState::contentOnlyChange(const QUuid& id) const
     return std::nullopt;
 }
 
-void AppState::finishUpdate(int index, std::optional<int> contentOnlyBlock)
+bool AppState::replaceBlocks(const QUuid& id, int first, int count, QList<Block> blocks)
+{
+    const int index = indexOfDocument(id);
+    if (index < 0 || first < 0 || count < 0 || first > m_documents[index].blocks.size() - count)
+        return false;
+    QList<Block>& stored = m_documents[index].blocks;
+    const BlockRun run {first, int(blocks.size()), std::as_const(stored).mid(first, count)};
+    const auto namesDocument = [](const Block& block) { return TovraDocument::mayGiveTitle(block); };
+    const bool titleMayChange = std::any_of(run.blocks.cbegin(), run.blocks.cend(), namesDocument)
+        || std::any_of(blocks.cbegin(), blocks.cend(), namesDocument);
+    // In place: the blocks after the run move as memory, once.
+    const qsizetype kept = std::min<qsizetype>(count, blocks.size());
+    if (blocks.size() > count)
+        stored.insert(first + count, blocks.size() - count, Block());
+    else if (blocks.size() < count)
+        stored.remove(first + kept, count - kept);
+    for (qsizetype k = 0; k < blocks.size(); ++k)
+        stored[first + k] = std::move(blocks[k]);
+    Q_EMIT blocksReplaced(id, run);
+    const int stillAt = indexOfDocument(id);
+    if (stillAt >= 0)
+        finishUpdate(stillAt, std::nullopt, &run, titleMayChange);
+    return true;
+}
+
+const BlockRun* AppState::changedRun(const QUuid& id) const
+{
+    return m_changedRun && m_changedRun->first == id ? m_changedRun->second : nullptr;
+}
+
+void AppState::announceChange(const QUuid& id, std::optional<int> contentOnlyBlock, const BlockRun* run)
+{
+    // A change announced while another one is being announced carries no hint, and
+    // the rest of the outer announcement loses its own: an observer that has not yet
+    // heard the outer change would take either hint for all that changed.
+    if (m_announcing == 0) {
+        if (contentOnlyBlock)
+            m_contentOnlyChange = std::pair(id, *contentOnlyBlock);
+        if (run)
+            m_changedRun = std::pair(id, run);
+    } else {
+        m_contentOnlyChange.reset();
+        m_changedRun.reset();
+    }
+    ++m_announcing;
+    Q_EMIT documentChanged(id);
+    if (--m_announcing == 0) {
+        m_contentOnlyChange.reset();
+        m_changedRun.reset();
+    }
+}
+
+void AppState::finishUpdate(
+    int index, std::optional<int> contentOnlyBlock, const BlockRun* run, bool titleMayChange)
 {
     TovraDocument& document = m_documents[index];
     document.updatedAt = now();
     const QUuid id = document.id;
-    // An observer may change the list while it hears of this change; its own
-    // announcement carries no hint, and this one's is put back afterwards.
-    const auto outer = std::exchange(m_contentOnlyChange,
-        contentOnlyBlock ? std::optional(std::pair(id, *contentOnlyBlock)) : std::nullopt);
-    Q_EMIT documentChanged(id);
-    m_contentOnlyChange = outer;
+    announceChange(id, contentOnlyBlock, run);
     Q_EMIT documentsChanged();
     // The title comes from a heading or a banner: typing in any other block keeps it.
-    const bool titleMayChange = !contentOnlyBlock || index >= m_documents.size()
-        || m_documents[index].id != id || *contentOnlyBlock >= m_documents[index].blocks.size()
-        || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::TextLarge;
+    if (contentOnlyBlock) {
+        titleMayChange = index >= m_documents.size() || m_documents[index].id != id
+            || *contentOnlyBlock >= m_documents[index].blocks.size()
+            || m_documents[index].blocks[*contentOnlyBlock].type == BlockType::TextLarge;
+    }
     if (m_openDocumentID == id && titleMayChange)
         refreshOpenDocumentTitle();
     debounceSave();
@@ -293,9 +343,7 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         return;
     Q_EMIT documentAboutToChange(documentId);
     m_documents[index].blocks.move(from, destination);
-    const auto outer = std::exchange(m_contentOnlyChange, std::nullopt);
-    Q_EMIT documentChanged(documentId);
-    m_contentOnlyChange = outer;
+    announceChange(documentId, std::nullopt, nullptr);
     Q_EMIT documentsChanged();
     // Moving a heading above another one changes the title.
     if (m_openDocumentID == documentId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockRun.h"
 #include "Space.h"
 #include "SteppedTimer.h"
 #include "TovraDocument.h"
@@ -74,6 +75,15 @@ public:
     // being emitted for such an edit; otherwise nothing (any kind of change may have
     // happened).
     [[nodiscard]] std::optional<int> contentOnlyChange(const QUuid& id) const;
+    // A run of blocks replaced in the stored record, as a line break splits one block
+    // in two: blocks [first, first + count) give way to `blocks`, and nothing else of
+    // the record changes. While documentChanged is announced for it, changedRun() says
+    // which run it was, so observers go over that run rather than the whole document.
+    // False, and nothing happens, when the id or the run is not there.
+    bool replaceBlocks(const QUuid& id, int first, int count, QList<Block> blocks);
+    // While documentChanged(id) is being emitted for replaceBlocks: the run as it was
+    // (`blocks`) and how many blocks stand in its place now (`count`); otherwise null.
+    [[nodiscard]] const BlockRun* changedRun(const QUuid& id) const;
     // Opens the document with this id, of any space, in the editor. False, and the open
     // document stays, when no document has that id.
     bool openDocumentWithId(const QUuid& id);
@@ -121,6 +131,10 @@ Q_SIGNALS:
     void documentAboutToChange(const QUuid& id);
     // Plain typing is about to replace the content of this block (editBlockContent).
     void blockContentAboutToChange(const QUuid& id, int blockIndex);
+    // A run of blocks was just replaced (replaceBlocks): `before` holds the run as it
+    // was and how many blocks stand in its place. Emitted ahead of documentChanged, so
+    // what it tells holds whatever observers of that signal change next.
+    void blocksReplaced(const QUuid& id, const BlockRun& before);
     void documentRemoved(const QUuid& id);
     void openDocumentIDChanged();
     void openDocumentTitleChanged();
@@ -137,7 +151,11 @@ Q_SIGNALS:
 private:
     void setOpenDocumentID(std::optional<QUuid> id);
     // Stamps, announces and schedules the save of the record at index after a change.
-    void finishUpdate(int index, std::optional<int> contentOnlyBlock = std::nullopt);
+    // The title is looked at again unless the change says it cannot have changed it.
+    void finishUpdate(int index, std::optional<int> contentOnlyBlock = std::nullopt,
+        const BlockRun* run = nullptr, bool titleMayChange = true);
+    // Emits documentChanged with what is known of the change for its observers.
+    void announceChange(const QUuid& id, std::optional<int> contentOnlyBlock, const BlockRun* run);
     // Notifies openDocumentTitleChanged when the open document's title differs from
     // the one last announced.
     void refreshOpenDocumentTitle();
@@ -149,8 +167,10 @@ private:
     SteppedTimer m_saveTimer {saveDebounceMs};
     QString m_storePath;
     QString m_lastTitle;
-    // Set while documentChanged is emitted for an editBlockContent.
+    // Set while documentChanged is emitted for an editBlockContent, or a replaceBlocks.
     std::optional<std::pair<QUuid, int>> m_contentOnlyChange;
+    std::optional<std::pair<QUuid, const BlockRun*>> m_changedRun;
+    int m_announcing = 0;
     Clock m_clock;
     bool m_destroying = false;
     std::unique_ptr<StoreWriter> m_writer;

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 TaskListModel::TaskListModel(AppState* appState, QObject* parent)
     : KeyedListModel(parent)
     , m_appState(appState)
@@ -55,6 +57,18 @@ void TaskListModel::onDocumentChanged(const QUuid& id)
     const std::optional<int> typed = m_appState->contentOnlyChange(id);
     if (typed && *typed < document->blocks.size() && document->blocks[*typed].type != BlockType::TextLarge)
         return;
+    // A run of blocks replaced in place changes the rows only if a checklist or a block
+    // that may give the title went or came.
+    if (const BlockRun* run = m_appState->changedRun(id);
+        run && run->first <= document->blocks.size() - run->count) {
+        const auto matters = [](const Block& block) {
+            return block.type == BlockType::Sticky || TovraDocument::mayGiveTitle(block);
+        };
+        const auto now = document->blocks.cbegin() + run->first;
+        if (std::none_of(run->blocks.cbegin(), run->blocks.cend(), matters)
+            && std::none_of(now, now + run->count, matters))
+            return;
+    }
     qsizetype first = 0;
     while (first < m_rows.size() && m_rows[first].documentId != id)
         ++first;

@@ -1,5 +1,7 @@
 #include "WordTally.h"
 
+#include <algorithm>
+
 WordTally::WordTally(AppState* appState, QObject* parent)
     : QObject(parent)
     , m_appState(appState)
@@ -53,7 +55,43 @@ void WordTally::onDocumentChanged(const QUuid& id)
         }
         return;
     }
+    // A run of blocks replaced in place: only that run is looked at.
+    const BlockRun* run = m_appState->changedRun(id);
+    if (run && counts != m_documents.end()
+        && counts->blocks.size() - run->blocks.size() + run->count == document->blocks.size()) {
+        recountRun(*counts, *run, document->blocks);
+        return;
+    }
     recount(*document);
+}
+
+void WordTally::recountRun(DocumentWords& counts, const BlockRun& run, const QList<Block>& now)
+{
+    QList<BlockWords>& known = counts.blocks;
+    const qsizetype oldEnd = run.first + run.blocks.size();
+    int words = counts.words;
+    QList<BlockWords> counted;
+    counted.reserve(run.count);
+    for (qsizetype i = run.first; i < run.first + run.count; ++i) {
+        const Block& block = now[i];
+        const auto before = std::find_if(known.cbegin() + run.first, known.cbegin() + oldEnd,
+            [&block](const BlockWords& entry) { return entry.id == block.id; });
+        const bool same = before != known.cbegin() + oldEnd
+            && (before->content.isSharedWith(block.content) || before->content == block.content);
+        const int blockWords = same ? before->words : TovraDocument::countWords(block.content.toString());
+        counted.append({block.id, block.content, blockWords});
+        words += blockWords;
+    }
+    for (qsizetype k = run.first; k < oldEnd; ++k)
+        words -= known[k].words;
+    const qsizetype kept = std::min<qsizetype>(run.blocks.size(), run.count);
+    if (run.count > run.blocks.size())
+        known.insert(oldEnd, run.count - run.blocks.size(), BlockWords {});
+    else
+        known.remove(run.first + kept, run.blocks.size() - kept);
+    for (qsizetype k = 0; k < counted.size(); ++k)
+        known[run.first + k] = std::move(counted[k]);
+    setCount(counts, words);
 }
 
 void WordTally::onDocumentRemoved(const QUuid& id)

@@ -17,6 +17,13 @@ class WordTally : public QObject {
     Q_OBJECT
 
 public:
+    // The count of one block and the text it was counted from.
+    struct BlockWords {
+        QUuid id;
+        BlockText content;
+        int words = 0;
+    };
+
     // Blocks longer than this are recounted at most this often while typed into.
     static constexpr qsizetype longBlockLength = 64 * 1024;
     static constexpr int longBlockRecountMs = 250;
@@ -36,11 +43,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    struct BlockWords {
-        QUuid id;
-        BlockText content;
-        int words = 0;
-    };
     struct DocumentWords {
         QList<BlockWords> blocks;
         int words = 0;
@@ -51,6 +53,8 @@ private:
     // Brings one document's counts to its stored blocks, reusing unchanged ones.
     void recount(const TovraDocument& document);
     void recountBlock(DocumentWords& counts, int index, const Block& block);
+    // The blocks of a run replaced in place; the others keep their counts.
+    void recountRun(DocumentWords& counts, const BlockRun& run, const QList<Block>& now);
     void recountPending();
     void setCount(DocumentWords& counts, int words);
 
@@ -61,3 +65,5 @@ private:
     QList<QUuid> m_pending;
     QTimer m_pendingTimer;
 };
+// Moved as memory when a run of blocks comes or goes (as a block is).
+Q_DECLARE_TYPEINFO(WordTally::BlockWords, Q_RELOCATABLE_TYPE);

@@ -4,6 +4,9 @@
 #include "StoreFile.h"
 #include "TaskListModel.h"
 #include "TasksPanelController.h"
+#include "WordTally.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QSignalSpy>
 
@@ -64,6 +67,58 @@ QString todoId(const EditorFixture& f, int block, int item)
 {
     return idText(f.block(block).todos->at(item).id);
 }
+
+// The rows a view of a model holds, kept from the model's row signals alone: a
+// signal at the wrong row, or a change not announced, leaves them behind the model.
+class RowMirror : public QObject {
+public:
+    RowMirror(QAbstractItemModel* model, QList<int> roles)
+        : m_model(model)
+        , m_roles(std::move(roles))
+    {
+        for (int row = 0; row < model->rowCount(); ++row)
+            m_rows.append(read(row));
+        connect(
+            model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    m_rows.insert(row, read(row));
+            });
+        connect(model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { m_rows.remove(first, last - first + 1); });
+        connect(model, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                m_rows.move(from, to > from ? to - 1 : to);
+            });
+        connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                for (int row = first.row(); row <= last.row(); ++row)
+                    m_rows[row] = read(row);
+            });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { m_reset = true; });
+    }
+    [[nodiscard]] QStringList rows() const { return m_rows; }
+    [[nodiscard]] bool wasReset() const { return m_reset; }
+    [[nodiscard]] QString read(int row) const
+    {
+        QStringList values;
+        for (const int role : m_roles)
+            values.append(m_model->data(m_model->index(row, 0), role).toString());
+        return values.join(u'|');
+    }
+    [[nodiscard]] QStringList modelRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            rows.append(read(row));
+        return rows;
+    }
+
+private:
+    QAbstractItemModel* m_model;
+    QList<int> m_roles;
+    QStringList m_rows;
+    bool m_reset = false;
+};
 
 // A history whose clock the test moves.
 struct HistoryFixture : EditorFixture {
@@ -231,6 +286,132 @@ private Q_SLOTS:
         QCOMPARE(f.steps().undoCount(), 1);
         QVERIFY(f.history->undo());
         QCOMPARE(f.blocksText(), before);
+    }
+
+    void observersFollowARunOfBlocks_data()
+    {
+        // Changes that replace one run of blocks in place, as a line break does; each
+        // is undone, redone and undone again. `undone`: the texts after an undo (a
+        // typed shortcut comes back as typed).
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("undone");
+        const QString texts = QStringLiteral("Title|Hello||||End||");
+        const auto type = [](int block, const char* text, int caret) {
+            return Operation([=](EditorFixture& f) {
+                f.editor->handleTextChange(f.id(block), QString::fromUtf8(text), caret);
+            });
+        };
+        QTest::newRow("return in a body") << type(1, "Hel\nlo there", 4) << texts;
+        QTest::newRow("return at the end of the last text") << type(5, "End\n", 4) << texts;
+        QTest::newRow("return in the heading") << type(0, "Ti\ntle", 3) << texts;
+        QTest::newRow("a checklist typed") << type(6, "[] ", 3) << QStringLiteral("Title|Hello||||End|[] |");
+        QTest::newRow("a heading typed") << type(6, "# ", 2) << QStringLiteral("Title|Hello||||End|# |");
+        QTest::newRow("a divider typed") << type(6, "---", 3) << QStringLiteral("Title|Hello||||End|---|");
+        QTest::newRow("backspace merges")
+            << Operation([](EditorFixture& f) { QVERIFY(f.editor->removeEmptyBlock(f.id(6))); }) << texts;
+        QTest::newRow("add block") << Operation([](EditorFixture& f) {
+            f.editor->addBlock(BlockType::Sticky);
+        }) << texts;
+        QTest::newRow("delete the heading")
+            << Operation([](EditorFixture& f) { f.editor->deleteBlock(f.id(0)); }) << texts;
+        QTest::newRow("delete checklist")
+            << Operation([](EditorFixture& f) { f.editor->deleteBlock(f.id(4)); }) << texts;
+        QTest::newRow("tick item") << Operation([](EditorFixture& f) {
+            f.editor->toggleTodo(f.id(4), todoId(f, 4, 0));
+        }) << texts;
+        QTest::newRow("add item") << Operation([](EditorFixture& f) { f.editor->addTodo(f.id(4)); }) << texts;
+        QTest::newRow("edit item") << Operation([](EditorFixture& f) {
+            f.editor->setTodoText(f.id(4), todoId(f, 4, 1), QStringLiteral("Call back soon"));
+        }) << texts;
+        QTest::newRow("delete item") << Operation([](EditorFixture& f) {
+            f.editor->deleteTodo(f.id(4), todoId(f, 4, 0));
+        }) << texts;
+    }
+
+    void observersFollowARunOfBlocks()
+    {
+        QFETCH(Operation, operation);
+        QFETCH(QString, undone);
+        HistoryFixture f(richDocument());
+        TasksPanelController panel;
+        panel.setAppState(f.state.get());
+        TaskListModel tasks(f.state.get());
+        BlockListModel* rows = f.editor->blocks();
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        RowMirror shownBlocks(rows,
+            {BlockListModel::BlockIdRole, BlockListModel::BlockTypeRole, BlockListModel::ContentRole,
+                BlockListModel::TodosRole});
+        RowMirror shownTasks(&tasks, {TaskListModel::TextRole, TaskListModel::DoneRole});
+        QString announcedTitle = f.state->openDocumentTitle();
+        connect(f.state.get(), &AppState::openDocumentTitleChanged, this,
+            [&] { announcedTitle = f.state->openDocumentTitle(); });
+        const qsizetype blocksBefore = f.document().blocks.size();
+
+        // Each observer as one made afresh on the stored document sees it.
+        const auto check = [&] {
+            QCOMPARE(shownBlocks.rows(), shownBlocks.modelRows());
+            QCOMPARE(rows->blocks().size(), f.document().blocks.size());
+            QCOMPARE(describe(rows->blocks()), f.blocksText());
+            QCOMPARE(f.editor->blockCount(), f.document().blocks.size());
+            QCOMPARE(f.editor->title(), f.document().title());
+            QCOMPARE(announcedTitle, f.document().title());
+            QCOMPARE(shownTasks.rows(), shownTasks.modelRows());
+            TaskListModel freshTasks(f.state.get());
+            QCOMPARE(shownTasks.rows(),
+                RowMirror(&freshTasks, {TaskListModel::TextRole, TaskListModel::DoneRole}).rows());
+            const WordTally freshTally(f.state.get());
+            QCOMPARE(panel.totalWords(), freshTally.total());
+            QCOMPARE(WordTally::of(f.state.get())->countOf(f.documentId), freshTally.countOf(f.documentId));
+            QVERIFY(!shownBlocks.wasReset() && !shownTasks.wasReset());
+        };
+
+        operation(f);
+        const QString after = f.blocksText();
+        check();
+        QVERIFY(f.history->undo());
+        const QString before = f.blocksText();
+        QCOMPARE(f.document().blocks.size(), blocksBefore);
+        QCOMPARE(f.contents().join(u'|'), undone);
+        check();
+        QVERIFY(f.history->redo());
+        QCOMPARE(f.blocksText(), after);
+        check();
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.blocksText(), before);
+        check();
+        QVERIFY(!f.history->undo());
+    }
+
+    void aLineBreakStaysAStepWhenAnObserverEditsToo()
+    {
+        // An observer that heard of changes before the history did changes the document
+        // while hearing of a line break: both changes are steps, undone in turn.
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        state.createDocument(Space::work);
+        const QUuid documentId = state.openDocument()->id;
+        bool stamped = false;
+        connect(&state, &AppState::documentChanged, this, [&](const QUuid& id) {
+            if (state.documentById(id)->blocks.size() == 3 && !std::exchange(stamped, true))
+                QVERIFY(state.editBlockContent(id, 0, BlockText(QStringLiteral("Stamped"))));
+        });
+        EditorController editor(&state, documentId);
+        EditHistory* history = EditHistory::of(&state);
+        const auto texts = [&] {
+            QStringList result;
+            for (const Block& block : state.documentById(documentId)->blocks)
+                result.append(block.content.toString());
+            return result.join(u'|');
+        };
+        editor.handleTextChange(idText(state.openDocument()->blocks[1].id), QStringLiteral("one\ntwo"), 4);
+        QCOMPARE(texts(), QStringLiteral("Stamped|one|two"));
+        QCOMPARE(editor.blocks()->rowCount(), 3);
+        QVERIFY(history->undo());
+        QCOMPARE(texts(), QStringLiteral("|one|two"));
+        QVERIFY(history->undo());
+        QCOMPARE(texts(), QStringLiteral("|"));
+        QCOMPARE(editor.blocks()->rowCount(), 2);
+        QVERIFY(!history->undo());
     }
 
     void typingSteps_data()

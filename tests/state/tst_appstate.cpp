@@ -25,6 +25,10 @@ private Q_SLOTS:
     void updateDocument_data();
     void updateDocument();
     void updateOfUnknownDocument();
+    void replaceBlocks_data();
+    void replaceBlocks();
+    void replaceBlocksRefusesAMissingRun();
+    void nestedChangeCarriesNoHint();
     void deletion_data();
     void deletion();
     void orderedViews();
@@ -326,6 +330,127 @@ void AppStateTest::updateOfUnknownDocument()
     QCOMPARE(listChanged.count(), 0);
     QVERIFY(!state->hasPendingSave());
     QCOMPARE(store.bytes(), afterDelete);
+}
+
+namespace {
+QList<Block> bodies(const QStringList& texts)
+{
+    QList<Block> blocks;
+    for (const QString& text : texts) {
+        Block block = Block::make(BlockType::TextSmall);
+        block.content = text;
+        blocks.append(block);
+    }
+    return blocks;
+}
+}
+
+void AppStateTest::replaceBlocks_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("replacement");
+    QTest::newRow("one block becomes two") << 2 << 1 << QStringList {"Bef", "ore"};
+    QTest::newRow("a run goes") << 1 << 2 << QStringList {};
+    QTest::newRow("a run of two gives way to three") << 2 << 2 << QStringList {"x", "y", "z"};
+    QTest::newRow("blocks come at the end") << 6 << 0 << QStringList {"last"};
+    QTest::newRow("the first block changes") << 0 << 1 << QStringList {"Heading"};
+}
+
+void AppStateTest::replaceBlocks()
+{
+    QFETCH(int, first);
+    QFETCH(int, count);
+    QFETCH(QStringList, replacement);
+
+    // The same change made by replacing a run and by handing back an edited copy:
+    // the stores they write are the same bytes.
+    TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
+    open.blocks.append(bodies({"one", "two", "three", "four"}));
+    const TovraDocument other = document(Space::work, 200, QStringLiteral("Other"));
+    const QList<Block> blocks = bodies(replacement);
+    Store byRun;
+    Store byCopy;
+    byRun.write({open, other});
+    byCopy.write({open, other});
+    const auto state = byRun.open();
+    const auto reference = byCopy.open();
+    byRun.now = byCopy.now = 7777.25;
+
+    TovraDocument copy = open;
+    copy.blocks.remove(first, count);
+    for (qsizetype k = 0; k < blocks.size(); ++k)
+        copy.blocks.insert(first + k, blocks[k]);
+    reference->updateDocument(copy);
+
+    // Observers hear which run it was, as it was, while the change is announced.
+    std::optional<BlockRun> heard;
+    connect(state.get(), &AppState::documentChanged, this, [&](const QUuid& id) {
+        if (const BlockRun* run = state->changedRun(id))
+            heard = *run;
+    });
+    QVERIFY(state->replaceBlocks(open.id, first, count, blocks));
+    QVERIFY(heard);
+    QCOMPARE(heard->first, first);
+    QCOMPARE(heard->count, blocks.size());
+    QCOMPARE(heard->blocks.size(), count);
+    for (int k = 0; k < count; ++k)
+        QCOMPARE(heard->blocks[k].id, open.blocks[first + k].id);
+    QVERIFY(!state->changedRun(open.id));
+    QVERIFY(state->hasPendingSave());
+
+    state->flushPendingSave();
+    reference->flushPendingSave();
+    QCOMPARE(byRun.bytes(), byCopy.bytes());
+}
+
+void AppStateTest::replaceBlocksRefusesAMissingRun()
+{
+    Store store;
+    const TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
+    store.write({open});
+    const auto state = store.open();
+    const QByteArray before = store.bytes();
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    const QList<Block> one = bodies({"x"});
+    const int size = int(open.blocks.size());
+    QVERIFY(!state->replaceBlocks(QUuid::createUuid(), 0, 1, one));
+    QVERIFY(!state->replaceBlocks(open.id, -1, 1, one));
+    QVERIFY(!state->replaceBlocks(open.id, 0, -1, one));
+    QVERIFY(!state->replaceBlocks(open.id, size, 1, one));
+    QVERIFY(!state->replaceBlocks(open.id, 1, size, one));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!state->hasPendingSave());
+    QCOMPARE(state->documents().first().blocks.size(), size);
+    QCOMPARE(store.bytes(), before);
+}
+
+void AppStateTest::nestedChangeCarriesNoHint()
+{
+    // An observer that changes the document while hearing of a change: the observers
+    // after it hear both changes with no hint, since they have not yet followed the first.
+    Store store;
+    TovraDocument open = document(Space::work, 100, QStringLiteral("Plan"));
+    open.blocks.append(bodies({"one", "two"}));
+    store.write({open});
+    const auto state = store.open();
+    bool changedAgain = false;
+    connect(state.get(), &AppState::documentChanged, this, [&](const QUuid& id) {
+        if (!std::exchange(changedAgain, true))
+            QVERIFY(state->replaceBlocks(id, 1, 1, bodies({"a", "b"})));
+    });
+    QList<bool> hinted;
+    connect(state.get(), &AppState::documentChanged, this,
+        [&](const QUuid& id) { hinted.append(state->changedRun(id) || state->contentOnlyChange(id)); });
+    QVERIFY(state->editBlockContent(open.id, 2, BlockText(QStringLiteral("one!"))));
+    QCOMPARE(hinted, QList<bool>({false, false}));
+
+    // Without an observer that changes it, each change names its block or its run.
+    changedAgain = true;
+    hinted.clear();
+    QVERIFY(state->editBlockContent(open.id, 1, BlockText(QStringLiteral("A"))));
+    QVERIFY(state->replaceBlocks(open.id, 1, 2, bodies({"c"})));
+    QCOMPARE(hinted, QList<bool>({true, true}));
 }
 
 void AppStateTest::deletion_data()
