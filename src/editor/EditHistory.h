@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QUuid>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,7 +27,9 @@ class AppState;
 // panel for a document that is not open, say), leaves the open document open, and
 // stores the result through updateDocument like any other change. Redo follows the
 // same order, and a new change anywhere ends what could be redone everywhere. Each
-// document keeps its own steps, so a deleted document's steps go with it.
+// document keeps its own steps. Deleting a document is a step too: undo puts the
+// whole record back at its place in the list (open again if it was open), and the
+// document's own earlier steps, kept meanwhile, can then be undone in turn.
 class EditHistory : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -76,7 +79,7 @@ Q_SIGNALS:
     void changed();
     // An undo or redo is about to store this document.
     void aboutToRestore(const QUuid& documentId);
-    // An undo or redo stored this document: the caret belongs in blockId at
+    // An undo or redo stored this document (or brought it back): the caret belongs in blockId at
     // position (-1: the end) if it is a text block, and the block in view.
     void restored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
     // The undo (or redo) just made changed a document that is not open; the notice
@@ -87,7 +90,11 @@ private:
     void onAboutToChange(const QUuid& id);
     void onBlockContentAboutToChange(const QUuid& id, int blockIndex);
     void onDocumentChanged(const QUuid& id);
+    void onAboutToBeRemoved(const QUuid& id);
     void onDocumentRemoved(const QUuid& id);
+    // A new step anywhere: whatever could be redone can no longer be.
+    void endRedo();
+    bool applyRemoval(bool isUndo);
     DocumentHistory& historyFor(const QUuid& id);
     // A step of this document was just taken or grown.
     void recorded(const QUuid& id);
@@ -95,6 +102,16 @@ private:
     [[nodiscard]] DocumentHistory* newest(bool isUndo, QUuid* id);
     bool apply(bool isUndo);
     void announceIfChanged();
+
+    // A deleted document, as it was and where it was in the list.
+    struct Removal {
+        TovraDocument document;
+        int index = 0;
+        bool wasOpen = false;
+        quint64 order = 0;
+    };
+    // How many deletions undo can take back; each holds its whole document.
+    static constexpr int maxRemovals = 100;
 
     struct Pending {
         QUuid documentId;
@@ -117,6 +134,11 @@ private:
     // The records as they were, while their changes are being announced (a change
     // announced inside another's announcement stacks on top).
     QList<Pending> m_pending;
+    // Oldest first; the back is the next to undo (or redo).
+    std::deque<Removal> m_removals;
+    std::deque<Removal> m_redoRemovals;
+    // The document about to be deleted, heard just before it goes.
+    std::optional<Removal> m_removing;
     // Set while an undo or redo stores its document, which is no new step.
     bool m_restoring = false;
     bool m_couldUndo = false;

@@ -9,6 +9,7 @@ TovraMenu {
     id: menu
 
     signal exportRequested()
+    signal documentsRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
     implicitWidth: 250
@@ -17,6 +18,13 @@ TovraMenu {
         iconName: "plus"
         shortcutText: "Ctrl+N"
         onTriggered: AppActions.newDocument()
+    }
+    TovraMenuItem {
+        objectName: "documentsEntry"
+        text: "Documents"
+        iconName: "sidebar.left"
+        shortcutText: "Ctrl+Shift+D"
+        onTriggered: menu.documentsRequested()
     }
     TovraMenuItem {
         objectName: "undoEntry"

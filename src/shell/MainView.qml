@@ -16,6 +16,9 @@ Item {
     // What the keyboard's document region is: the editor's writing area, or the
     // empty state.
     readonly property Item documentRegion: editor ? editor.writingArea : emptyStateLoader.item
+    // The document list, once it was first shown (it is built on Qt Quick Controls).
+    readonly property Item documentList: documentListLoader.item
+    property bool documentListShown: false
 
     // No background of its own: the window's clear colour is the surface.
     Item {
@@ -47,6 +50,50 @@ Item {
             onLoaded: emptyFadeIn.restart()
             TovraSpring { id: emptyFadeIn; target: emptyStateLoader.item; property: "opacity"; from: 0; to: 1; spring: TovraAnimation.smooth }
         }
+    }
+
+    // Over the left of the content, below the top bar.
+    DeferredLoader {
+        id: documentListLoader
+        objectName: "documentListLoader"
+        y: 44
+        height: parent.height - y - 10
+        early: false
+        view: "qrc:/Tovra/DocumentListView.qml"
+        viewProperties: ({ shown: Qt.binding(() => mainView.documentListShown) })
+    }
+    Connections {
+        target: documentListLoader.item
+        function onDocumentOpened() { mainView.focusDocument() }
+        function onCloseRequested() {
+            mainView.documentListShown = false
+            mainView.focusDocument()
+        }
+    }
+
+    // "Documents" (Ctrl+Shift+D, the top bar's button): shows the list with the
+    // keyboard in it; with the keyboard already there, hides it again.
+    function toggleDocumentList() {
+        documentListLoader.needed = true
+        if (!documentList)
+            return
+        if (!documentListShown) {
+            documentListShown = true
+            documentList.list.forceActiveFocus()
+        } else if (!documentList.list.activeFocus) {
+            documentList.list.forceActiveFocus()
+        } else {
+            documentListShown = false
+            focusDocument()
+        }
+    }
+
+    // The caret goes where it was in the open document, else to its start.
+    function focusDocument() {
+        if (editor)
+            editor.controller.caret.enter()
+        else if (emptyStateLoader.item)
+            emptyStateLoader.item.forceActiveFocus()
     }
 
     onShownDocumentIDChanged: rebuildEditor()

@@ -563,14 +563,23 @@ private Q_SLOTS:
                 {"add", "one five; D[x-] G[-] C[-]"}, {"check D", "one five; D[--] G[-] C[-]"},
                 {"undo", "one five; D[x-] G[-] C[-]"}, {"undo", "one five; D[x] G[-] C[-]"},
                 {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"}});
-        row("a step of a deleted document is passed over",
+        // A deletion is a step: undo brings the document back at its place, and then
+        // its own steps.
+        row("a deleted document comes back, then its steps",
             {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
-                {"remove G", "one five; D[-] C[-]"}, {"undo", "one; D[-] C[-]"},
-                {"undo none", "one; D[-] C[-]"}});
-        row("nothing is redone into a deleted document",
+                {"remove G", "one five; D[-] C[-]"}, {"undo", "one five; D[-] G[x] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"undo none", "one; D[-] G[-] C[-]"}, {"redo", "one five; D[-] G[-] C[-]"},
+                {"redo", "one five; D[-] G[x] C[-]"}, {"redo", "one five; D[-] C[-]"},
+                {"redo none", "one five; D[-] C[-]"}});
+        row("a deletion ends every redo, and is redone itself",
             {{"tick G", "one; D[-] G[x] C[-]"}, {"tick C", "one; D[-] G[x] C[x]"},
                 {"undo", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
-                {"remove G", "one; D[-] C[-]"}, {"redo", "one; D[-] C[x]"}, {"redo none", "one; D[-] C[x]"}});
+                {"remove G", "one; D[-] C[-]"}, {"redo none", "one; D[-] C[-]"},
+                {"undo", "one; D[-] G[-] C[-]"}, {"redo", "one; D[-] C[-]"}});
+        row("two deletions come back newest first",
+            {{"remove G", "one; D[-] C[-]"}, {"remove C", "one; D[-]"}, {"undo", "one; D[-] C[-]"},
+                {"undo", "one; D[-] G[-] C[-]"}, {"undo none", "one; D[-] G[-] C[-]"}});
     }
 
     void oneHistoryAcrossDocuments()
@@ -667,12 +676,16 @@ private Q_SLOTS:
         QCOMPARE(f.state->openDocumentID(), std::optional(other.id));
         QCOMPARE(notices.count(), 1);
         QVERIFY(!f.history->canUndo());
-        // Removing a document removes its steps.
+        // Deleting a document is a new step: it ends what could be redone, keeps the
+        // document's steps, and undo brings it back as it was.
         f.state->permanentlyDeleteDocument(*f.state->documentById(first));
-        QVERIFY(!f.history->historyOf(first));
-        QVERIFY(f.history->redo());
-        QCOMPARE(f.state->openDocument()->blocks.size(), 3);
+        QVERIFY(f.history->historyOf(first));
         QVERIFY(!f.history->canRedo());
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.state->documentById(first)->blocks[1].content, QStringLiteral("Hello"));
+        QCOMPARE(f.state->openDocumentID(), std::optional(other.id));
+        QVERIFY(f.history->redo());
+        QVERIFY(!f.state->documentById(first));
     }
 };
 
