@@ -13,7 +13,7 @@ TovraMenu {
     signal archiveTriggered()
     signal deleteTriggered()
 
-    implicitWidth: 200
+    implicitWidth: 230
     TovraMenuItem {
         objectName: "pinEntry"
         text: menu.pinned ? "Unpin" : "Pin"

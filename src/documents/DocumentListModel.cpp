@@ -24,6 +24,11 @@ QString sectionTitle(DocumentListSection section)
     return {};
 }
 
+QString wordsText(int words)
+{
+    return words == 1 ? DocumentListModel::tr("1 word") : DocumentListModel::tr("%1 words").arg(words);
+}
+
 QString dateText(Timestamp dated, Timestamp now)
 {
     TovraDocument stand;
@@ -85,6 +90,10 @@ void DocumentListModel::setArchivedExpanded(bool expanded)
     if (m_archivedExpanded == expanded)
         return;
     m_archivedExpanded = expanded;
+    for (int row = 0; row < count(); ++row) {
+        if (m_rows[row].header && m_rows[row].section == DocumentListSection::Archived)
+            announceRoles(row, {ExpandedRole});
+    }
     m_orderDirty = true;
     if (m_active)
         refresh();
@@ -135,7 +144,7 @@ QVariant DocumentListModel::data(const QModelIndex& index, int role) const
     case DetailRole:
         if (row.header)
             return row.section == DocumentListSection::Archived ? QString::number(row.count) : QString();
-        return tr("%n word(s)", nullptr, row.words) + QStringLiteral(" \u00B7 ") + dateText(row.dated, m_now);
+        return wordsText(row.words) + QStringLiteral(" \u00B7 ") + dateText(row.dated, m_now);
     default:
         return {};
     }
@@ -176,18 +185,17 @@ int DocumentListModel::stepRow(int row, int step) const
     const int size = count();
     if (size == 0)
         return -1;
-    const auto selectable = [this](int r) {
-        return !m_rows[r].header || m_rows[r].section == DocumentListSection::Archived;
-    };
+    const auto selectable
+        = [this](int r) { return !m_rows[r].header || m_rows[r].section == DocumentListSection::Archived; };
     if (row < 0 || row >= size) {
         // From nowhere, Down starts at the top and Up at the bottom.
-        for (int r = step > 0 ? 0 : size - 1; r >= 0 && r < size; r += step > 0 ? 1 : -1) {
+        for (int r = step > 0 ? 0 : size - 1; r >= 0 && r<size; r += step> 0 ? 1 : -1) {
             if (selectable(r))
                 return r;
         }
         return -1;
     }
-    for (int r = row + (step > 0 ? 1 : -1); r >= 0 && r < size; r += step > 0 ? 1 : -1) {
+    for (int r = row + (step > 0 ? 1 : -1); r >= 0 && r<size; r += step> 0 ? 1 : -1) {
         if (selectable(r))
             return r;
     }
@@ -285,7 +293,8 @@ void DocumentListModel::schedule(int delayMs)
         m_gather.start(delayMs);
 }
 
-DocumentListModel::Row DocumentListModel::documentRow(const TovraDocument& document, DocumentListSection section)
+DocumentListModel::Row DocumentListModel::documentRow(
+    const TovraDocument& document, DocumentListSection section)
 {
     auto derived = m_derived.find(document.id);
     if (derived == m_derived.end() || m_dirty.contains(document.id)) {
@@ -371,7 +380,8 @@ void DocumentListModel::applyRows(const QList<Row>& next)
 {
     const int countBefore = count();
     followRows(
-        m_rows, next, [](const Row& row) { return row.key; }, [](const Row& a, const Row& b) { return a == b; },
+        m_rows, next, [](const Row& row) { return row.key; },
+        [](const Row& a, const Row& b) { return a == b; },
         [this](int row, const Row& before, const Row& after) {
             announceDifferences(row, before, after, std::pair(&Row::title, int(TitleRole)),
                 std::pair(&Row::words, int(WordCountRole)), std::pair(&Row::pinned, int(IsPinnedRole)),

@@ -26,8 +26,8 @@ class DocumentListModel : public KeyedListModel {
     // Whether the list is shown: only then does it follow the state.
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     // Whether the archived documents are listed under their header.
-    Q_PROPERTY(bool archivedExpanded READ archivedExpanded WRITE setArchivedExpanded NOTIFY
-            archivedExpandedChanged)
+    Q_PROPERTY(
+        bool archivedExpanded READ archivedExpanded WRITE setArchivedExpanded NOTIFY archivedExpandedChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The row of the open document, or -1.
     Q_PROPERTY(int openRow READ openRow NOTIFY openRowChanged)

@@ -45,7 +45,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: Qt.rgba(0.10, 0.094, 0.085, 0.98)
+        color: Qt.rgba(0.10, 0.094, 0.085, 1)
         border.width: 0.5
         border.color: FirePalette.white(0.09)
     }
@@ -80,11 +80,13 @@ FocusScope {
         Accessible.name: "Documents"
 
         ScrollBar.vertical: ScrollBar {
+            id: scrollBar
             policy: ScrollBar.AsNeeded
             contentItem: Rectangle {
                 implicitWidth: 4
                 radius: 2
-                color: FirePalette.white(0.18)
+                color: FirePalette.white(scrollBar.pressed ? 0.3 : 0.18)
+                visible: scrollBar.size < 1
             }
         }
 
@@ -169,6 +171,8 @@ FocusScope {
             onPinTriggered: listModel.togglePinned(documentId)
             onArchiveTriggered: listModel.toggleArchived(documentId)
             onDeleteTriggered: deleteAlert.ask(documentId, documentTitle)
+            // The keyboard goes back to the list, unless the delete alert took it.
+            onAboutToHide: if (panel.shown && !deleteAlert.visible) list.forceActiveFocus()
         }
     }
 
@@ -180,6 +184,6 @@ FocusScope {
             list.forceActiveFocus()
             panel.selectOpenRow()
         }
-        onClosed: if (panel.shown) list.forceActiveFocus()
+        onAboutToHide: if (panel.shown) list.forceActiveFocus()
     }
 }

@@ -19,6 +19,8 @@ Item {
     // The document list, once it was first shown (it is built on Qt Quick Controls).
     readonly property Item documentList: documentListLoader.item
     property bool documentListShown: false
+    // The list sits beside the document, never over its text.
+    readonly property real documentInset: documentListShown ? 298 : 0
 
     // No background of its own: the window's clear colour is the surface.
     Item {
@@ -32,6 +34,7 @@ Item {
         Loader {
             id: editorLoader
             anchors.fill: parent
+            anchors.leftMargin: mainView.documentInset
             active: false
             property string documentID
             sourceComponent: Component {
@@ -44,6 +47,7 @@ Item {
         Loader {
             id: emptyStateLoader
             anchors.fill: parent
+            anchors.leftMargin: mainView.documentInset
             // Built afresh each time no document is open, with a new line each time.
             active: mainView.shownDocumentID === ""
             sourceComponent: emptyState
