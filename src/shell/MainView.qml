@@ -81,23 +81,25 @@ Item {
         documentListLoader.needed = true
         if (!documentList)
             return
-        if (!documentListShown) {
+        if (!documentListShown || !documentList.list.activeFocus) {
             documentListShown = true
             documentList.list.forceActiveFocus()
-        } else if (!documentList.list.activeFocus) {
-            documentList.list.forceActiveFocus()
+            documentList.selectOpenRow()
         } else {
             documentListShown = false
             focusDocument()
         }
     }
 
-    // The caret goes where it was in the open document, else to its start.
+    // The caret goes where it was in the open document, else to its start. Later,
+    // once an editor just built for it has placed its own caret on appearance.
     function focusDocument() {
-        if (editor)
-            editor.controller.caret.enter()
-        else if (emptyStateLoader.item)
-            emptyStateLoader.item.forceActiveFocus()
+        Qt.callLater(() => {
+            if (editor)
+                editor.controller.caret.enter()
+            else if (emptyStateLoader.item)
+                emptyStateLoader.item.forceActiveFocus()
+        })
     }
 
     onShownDocumentIDChanged: rebuildEditor()

@@ -28,7 +28,8 @@ QString describe(const DocumentListModel& model)
             rows.append(QStringLiteral("[%1]").arg(count.isEmpty() ? title : title + u' ' + count));
             continue;
         }
-        rows.append(title + (at.data(DocumentListModel::IsOpenRole).toBool() ? QStringLiteral("*") : QString())
+        rows.append(title
+            + (at.data(DocumentListModel::IsOpenRole).toBool() ? QStringLiteral("*") : QString())
             + (at.data(DocumentListModel::IsPinnedRole).toBool() ? QStringLiteral("^") : QString()));
     }
     return rows.join(u' ');
@@ -70,8 +71,8 @@ struct Fixture {
     QAbstractItemModelTester tester {&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
 };
 
-const QString startRows = QStringLiteral(
-    "[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] Call back An idea [Archived 1]");
+const QString startRows
+    = QStringLiteral("[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] Call back An idea [Archived 1]");
 }
 
 class DocumentListModelTest : public QObject {
@@ -94,28 +95,46 @@ private Q_SLOTS:
         f.state->captureSpark(QStringLiteral("Fresh"));
         QTRY_COMPARE(f.model.index(7).data(DocumentListModel::DetailRole).toString(),
             QStringLiteral("1 word \u00B7 Just now"));
-        QVERIFY(f.model.index(3).data(DocumentListModel::DetailRole).toString().startsWith(u"1 word \u00B7 "));
+        QVERIFY(
+            f.model.index(3).data(DocumentListModel::DetailRole).toString().startsWith(u"1 word \u00B7 "));
     }
 
     void followsChanges_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pin") << "pin Trip" << "[Pinned] Trip^ Notes^ [Documents] Essay Plan* [Sparks] Call back An idea [Archived 1]";
+        QTest::newRow("pin")
+            << "pin Trip"
+            << "[Pinned] Trip^ Notes^ [Documents] Essay Plan* [Sparks] Call back An idea [Archived 1]";
         QTest::newRow("unpin the last pinned: its header goes")
-            << "pin Notes" << "[Documents] Trip Essay Plan* Notes [Sparks] Call back An idea [Archived 1]";
+            << "pin Notes"
+            << "[Documents] Trip Essay Plan* Notes [Sparks] Call back An idea [Archived 1]";
         QTest::newRow("archive the open document")
-            << "archive Plan" << "[Pinned] Notes^ [Documents] Trip Essay [Sparks] Call back An idea [Archived 2]";
-        QTest::newRow("unarchive") << "archive Old" << "[Pinned] Notes^ [Documents] Trip Essay Plan* Old [Sparks] Call back An idea";
+            << "archive Plan"
+            << "[Pinned] Notes^ [Documents] Trip Essay [Sparks] Call back An idea [Archived 2]";
+        QTest::newRow("unarchive")
+            << "archive Old"
+            << "[Pinned] Notes^ [Documents] Trip Essay Plan* Old [Sparks] Call back An idea";
         // The newest work document opens in its place.
         QTest::newRow("delete the open document")
-            << "delete Plan" << "[Pinned] Notes^ [Documents] Trip* Essay [Sparks] Call back An idea [Archived 1]";
-        QTest::newRow("delete a spark") << "delete Call back" << "[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] An idea [Archived 1]";
-        QTest::newRow("open a spark") << "open An idea" << "[Pinned] Notes^ [Documents] Trip Essay Plan [Sparks] Call back An idea* [Archived 1]";
+            << "delete Plan"
+            << "[Pinned] Notes^ [Documents] Trip* Essay [Sparks] Call back An idea [Archived 1]";
+        QTest::newRow("delete a spark")
+            << "delete Call back"
+            << "[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] An idea [Archived 1]";
+        QTest::newRow("open a spark")
+            << "open An idea"
+            << "[Pinned] Notes^ [Documents] Trip Essay Plan [Sparks] Call back An idea* [Archived 1]";
         QTest::newRow("a new document, since one is archived")
-            << "create" << "[Pinned] Notes^ [Documents] Untitled* Trip Essay Plan [Sparks] Call back An idea [Archived 1]";
-        QTest::newRow("a new spark") << "capture Fresh" << "[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] Fresh Call back An idea [Archived 1]";
-        QTest::newRow("a retitled heading") << "retitle Plan" << "[Pinned] Notes^ [Documents] Trip Essay Plan B* [Sparks] Call back An idea [Archived 1]";
+            << "create"
+            << "[Pinned] Notes^ [Documents] Untitled* Trip Essay Plan [Sparks] Call back An idea [Archived "
+               "1]";
+        QTest::newRow("a new spark")
+            << "capture Fresh"
+            << "[Pinned] Notes^ [Documents] Trip Essay Plan* [Sparks] Fresh Call back An idea [Archived 1]";
+        QTest::newRow("a retitled heading")
+            << "retitle Plan"
+            << "[Pinned] Notes^ [Documents] Trip Essay Plan B* [Sparks] Call back An idea [Archived 1]";
     }
 
     void followsChanges()
@@ -161,7 +180,8 @@ private Q_SLOTS:
         QSignalSpy moved(&f.model, &QAbstractItemModel::rowsMoved);
         QVERIFY(f.state->editBlockContent(f.plan.id, 0, QStringLiteral("Plan two")));
         QCOMPARE(describe(f.model), startRows);
-        QTRY_COMPARE(describe(f.model), QString(startRows).replace(QStringLiteral("Plan*"), QStringLiteral("Plan two*")));
+        QTRY_COMPARE(describe(f.model),
+            QString(startRows).replace(QStringLiteral("Plan*"), QStringLiteral("Plan two*")));
         QVERIFY(moved.isEmpty());
 
         f.model.setActive(false);
@@ -173,7 +193,8 @@ private Q_SLOTS:
         QVERIFY(moved.isEmpty());
         f.model.setActive(true);
         QCOMPARE(describe(f.model),
-            QStringLiteral("[Pinned] Trip^ Notes^ [Documents] Essay Plan three* [Sparks] Call back An idea [Archived 1]"));
+            QStringLiteral("[Pinned] Trip^ Notes^ [Documents] Essay Plan three* [Sparks] Call back An idea "
+                           "[Archived 1]"));
     }
 
     void keyboardSteps_data()
@@ -220,7 +241,8 @@ private Q_SLOTS:
         model.setActive(true);
         QCOMPARE(model.count(), 11002);
         QCOMPARE(model.index(1).data(DocumentListModel::TitleRole).toString(), QStringLiteral("Doc 999"));
-        QCOMPARE(model.index(1002).data(DocumentListModel::TitleRole).toString(), QStringLiteral("Spark 9999"));
+        QCOMPARE(
+            model.index(1002).data(DocumentListModel::TitleRole).toString(), QStringLiteral("Spark 9999"));
 
         QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);

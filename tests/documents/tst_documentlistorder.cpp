@@ -52,8 +52,8 @@ private Q_SLOTS:
         QTest::newRow("newest first") << QStringList {"w1", "w3", "w2"} << "D1 D2 D0";
         QTest::newRow("pinned first, each newest first")
             << QStringList {"w5", "wp1", "w9", "wp4"} << "P3 P1 D2 D0";
-        QTest::newRow("equal createdAt keep list order") << QStringList {"w2", "wp2", "w2", "wp2"}
-                                                         << "P1 P3 D0 D2";
+        QTest::newRow("equal createdAt keep list order")
+            << QStringList {"w2", "wp2", "w2", "wp2"} << "P1 P3 D0 D2";
         QTest::newRow("sparks below, pinned sparks first")
             << QStringList {"s1", "w1", "s3", "sp2"} << "D1 S3 S2 S0";
         QTest::newRow("archived last, pinned or not, both spaces")

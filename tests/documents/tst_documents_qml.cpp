@@ -43,7 +43,10 @@ public:
     }
     Q_INVOKABLE [[nodiscard]] bool exists(const QString& title) const { return byTitle(title) != nullptr; }
     // The list as the state holds it, to compare before and after a gesture.
-    Q_INVOKABLE [[nodiscard]] QString snapshot() const { return QString::fromUtf8(encodeDocuments(m_state->documents())); }
+    Q_INVOKABLE [[nodiscard]] QString snapshot() const
+    {
+        return QString::fromUtf8(encodeDocuments(m_state->documents()));
+    }
 
 private:
     const TovraDocument* byTitle(const QString& title) const

@@ -623,6 +623,70 @@ private Q_SLOTS:
             QCOMPARE(describe(stored.documents[i].blocks), describe(f.state->documents()[i].blocks));
     }
 
+    void deletionComesBack_data()
+    {
+        QTest::addColumn<QChar>("deleted");
+        QTest::addColumn<bool>("externalChange");
+        QTest::newRow("the open document") << QChar(u'D') << false;
+        QTest::newRow("another document") << QChar(u'G') << false;
+        // The next save keeps the other program's file aside and writes the state's.
+        QTest::newRow("after another program replaced the store") << QChar(u'G') << true;
+    }
+
+    // A deletion undone brings the document back whole: its id, its blocks and
+    // pictures, its place in the list, open again if it was; its earlier steps follow.
+    void deletionComesBack()
+    {
+        QFETCH(QChar, deleted);
+        QFETCH(bool, externalChange);
+        DocumentsFixture f;
+        const QUuid id = f.ids[deleted];
+        TovraDocument withPicture = *f.document(deleted);
+        withPicture.blocks.append(makeImage(true));
+        f.state->updateDocument(withPicture);
+        const TovraDocument before = *f.document(deleted);
+        const int place = f.state->indexOfDocument(id);
+        const bool wasOpen = f.state->openDocumentID() == id;
+        QSignalSpy notices(f.history, &EditHistory::restoredElsewhere);
+        QSignalSpy keptAside(f.state.get(), &AppState::externalCopyKept);
+
+        f.state->permanentlyDeleteDocument(before);
+        QVERIFY(!f.document(deleted));
+        QVERIFY(f.history->canUndo());
+        if (externalChange) {
+            f.state->flushPendingSave();
+            const TovraDocument foreign = TovraDocument::make(Space::work, 5);
+            QVERIFY(!StoreFile::write(f.state->storePath(), encodeDocuments({foreign})));
+        }
+
+        QVERIFY(f.history->undo());
+        const TovraDocument* back = f.document(deleted);
+        QVERIFY(back);
+        QCOMPARE(f.state->indexOfDocument(id), place);
+        QVERIFY(DocumentHistory::sameBlocks(*back, before));
+        QCOMPARE(back->blocks.last().imageData->bytes(), before.blocks.last().imageData->bytes());
+        QCOMPARE(f.state->openDocumentID() == id, wasOpen);
+        if (wasOpen) {
+            QVERIFY(notices.isEmpty());
+        } else {
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(
+                notices.first().first().toString(), QStringLiteral("Brought back \u201CGroceries\u201D"));
+        }
+        f.state->flushPendingSave();
+        QCOMPARE(keptAside.size(), externalChange ? 1 : 0);
+        const StoreFile::LoadResult stored = StoreFile::load(f.state->storePath());
+        QCOMPARE(stored.status, StoreFile::LoadResult::Status::loaded);
+        QCOMPARE(stored.documents.size(), 3);
+        QCOMPARE(stored.documents[place].id, id);
+        QCOMPARE(stored.documents[place].blocks.last().imageData->bytes(),
+            before.blocks.last().imageData->bytes());
+
+        // The picture added before the deletion is the next step back.
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.document(deleted)->blocks.size(), before.blocks.size() - 1);
+    }
+
     void undoElsewhereSaysSo()
     {
         DocumentsFixture f;
