@@ -288,8 +288,9 @@ void DocumentListModel::schedule(int delayMs)
 {
     if (!m_active)
         return;
-    // A change that moves rows is shown at once; typing is gathered.
-    if (!m_gather.isActive() || delayMs < m_gather.remainingTime())
+    // A change that moves rows is shown at once. Typing is shown once the keys
+    // pause: a word count of a long document is not paid for every key.
+    if (delayMs == 0 || !m_gather.isActive() || m_gather.interval() > 0)
         m_gather.start(delayMs);
 }
 
