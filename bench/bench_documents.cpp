@@ -21,8 +21,8 @@
 #include "StoreFile.h"
 
 #include <QDir>
-#include <QMutex>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -35,10 +35,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <pthread.h>
 #include <vector>
 
@@ -70,7 +70,8 @@ QList<TovraDocument> listStore(int documents, int sparks)
         document.blocks[1].content = QStringLiteral("A first paragraph with a handful of words in it.");
         for (int p = 0; p < 2; ++p) {
             Block block = Block::make(BlockType::TextSmall);
-            block.content = QStringLiteral("Another paragraph, %1, that goes on for a little while longer.").arg(p);
+            block.content
+                = QStringLiteral("Another paragraph, %1, that goes on for a little while longer.").arg(p);
             document.blocks.append(block);
         }
         document.isPinned = i % 97 == 0 ? std::optional(true) : std::nullopt;
@@ -125,11 +126,14 @@ int main(int argc, char** argv)
             "Window { width: 1100; height: 750; visible: true; color: FirePalette.editorSurface\n"
             "  property bool listShown: false\n"
             "  property bool referenceShown: false\n"
-            "  Loader { id: loader; y: 44; height: 690; active: false; source: 'qrc:/Tovra/DocumentListView.qml'\n"
+            "  Loader { id: loader; y: 44; height: 690; active: false; source: "
+            "'qrc:/Tovra/DocumentListView.qml'\n"
             "    onLoaded: item.shown = Qt.binding(() => listShown) }\n"
             "  function showList(shown) { loader.active = true; listShown = shown }\n"
-            "  ListView { x: 600; width: 280; height: 690; visible: referenceShown; model: referenceShown ? referenceModel : null\n"
-            "    delegate: Text { required property string display; text: display; height: 46; color: 'white' } }\n"
+            "  ListView { x: 600; width: 280; height: 690; visible: referenceShown; model: referenceShown ? "
+            "referenceModel : null\n"
+            "    delegate: Text { required property string display; text: display; height: 46; color: "
+            "'white' } }\n"
             "}"),
         QUrl(QStringLiteral("qrc:/Tovra/BenchDocuments.qml")));
     std::unique_ptr<QObject> root(component.create());
@@ -193,14 +197,16 @@ int main(int argc, char** argv)
         }
         ++round;
         timeOpening([&] { QMetaObject::invokeMethod(root.get(), "showList", Q_ARG(QVariant, true)); },
-            round == 1 ? nullptr : &listTimes, [&] {
+            round == 1 ? nullptr : &listTimes,
+            [&] {
                 QMetaObject::invokeMethod(root.get(), "showList", Q_ARG(QVariant, false));
                 pinOne();
                 QTimer::singleShot(700, [&] {
-                    timeOpening([&] { root->setProperty("referenceShown", true); }, &referenceTimes, [&] {
-                        root->setProperty("referenceShown", false);
-                        QTimer::singleShot(400, step);
-                    });
+                    timeOpening([&] { root->setProperty("referenceShown", true); }, &referenceTimes,
+                        [&] {
+                            root->setProperty("referenceShown", false);
+                            QTimer::singleShot(400, step);
+                        });
                 });
             });
     };
@@ -243,7 +249,8 @@ int main(int argc, char** argv)
 
     std::printf("document list with %d work documents and %d sparks, opened %d times\n", documentCount,
         sparkCount, round);
-    std::printf("  first opening (the view built too): %.2f ms of GUI-thread CPU until on screen\n", firstOpening);
+    std::printf(
+        "  first opening (the view built too): %.2f ms of GUI-thread CPU until on screen\n", firstOpening);
     std::printf("  later openings: median %.2f ms, max %.2f ms\n", median(listTimes),
         listTimes.empty() ? 0 : *std::max_element(listTimes.begin(), listTimes.end()));
     std::printf("  reference ListView of %d plain rows: median %.2f ms, max %.2f ms\n",
