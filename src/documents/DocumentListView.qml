@@ -15,6 +15,9 @@ FocusScope {
     readonly property alias model: listModel
     readonly property alias list: list
     readonly property bool sliding: slide.running
+    // True while a deletion from the list may open another document: the editor
+    // built for it leaves the keyboard here.
+    property bool keepsKeyboard: false
 
     // A document was opened from the list: the keyboard goes to it.
     signal documentOpened()
@@ -180,7 +183,9 @@ FocusScope {
         id: deleteAlert
         objectName: "documentDeleteAlert"
         onDeleteConfirmed: (id) => {
+            panel.keepsKeyboard = true
             listModel.deleteDocument(id)
+            panel.keepsKeyboard = false
             list.forceActiveFocus()
             panel.selectOpenRow()
         }

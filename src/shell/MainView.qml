@@ -38,7 +38,12 @@ Item {
             active: false
             property string documentID
             sourceComponent: Component {
-                EditorView { documentID: editorLoader.documentID }
+                // A document opened in place of one deleted from the list leaves the
+                // keyboard in the list.
+                EditorView {
+                    documentID: editorLoader.documentID
+                    focusesOnAppearance: !(mainView.documentList && mainView.documentList.keepsKeyboard)
+                }
             }
             onLoaded: fadeIn.restart()
             TovraSpring { id: fadeIn; target: editorLoader.item; property: "opacity"; from: 0; to: 1; spring: TovraAnimation.smooth }

@@ -17,6 +17,11 @@ Item {
 
     SignalSpy { id: opened; target: view; signalName: "documentOpened" }
 
+    Component {
+        id: mainViewComponent
+        MainView { width: 900; height: 560 }
+    }
+
     TestCase {
         name: "DocumentList"
         when: windowShown
@@ -137,6 +142,26 @@ Item {
             verify(documentsTest.isPinned("Third"))
             tryCompare(view.model, "count", 7)
             tryVerify(() => titles() === "[Pinned] Third [Documents] First* Second [Sparks] A spark")
+        }
+
+        // The list beside the main view: deleting the last work document leaves the
+        // empty state, and the keyboard in the list.
+        function test_deleting_the_last_document_shows_the_empty_state() {
+            documentsTest.reset(["Only"])
+            const main = createTemporaryObject(mainViewComponent, root)
+            tryVerify(() => main.editor !== null)
+            main.toggleDocumentList()
+            tryVerify(() => main.documentList !== null && main.documentList.list.activeFocus)
+            const alert = findChild(main.documentList, "documentDeleteAlert")
+            keyClick(Qt.Key_Delete)
+            tryVerify(() => alert.opened)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !documentsTest.exists("Only"))
+            tryVerify(() => main.emptyStateLoader.item !== null)
+            verify(main.editor === null)
+            verify(main.documentListShown)
+            tryVerify(() => main.documentList.list.activeFocus)
         }
     }
 }

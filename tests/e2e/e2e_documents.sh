@@ -142,3 +142,4 @@ e2e_wait_for 10 e2e_store_has '"important words"' || e2e_fail "the body did not 
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
+echo "PASS: the document list opens, archives, makes room and brings a deletion back"
