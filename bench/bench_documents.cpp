@@ -9,7 +9,10 @@
 // rows opens in the same window as a reference. For each it reports the GUI thread's
 // CPU time from the switch until the first frame holding the list is on screen (the
 // rows, the delegates and the scene handed to the renderer), and the first opening
-// apart, which also builds the view itself. One 60 Hz frame is 16.7 ms.
+// apart, which also builds the view itself; then the same for scrolling the shown
+// list ten rows a step. Last, what the list adds to a key typed into a 1,000-block
+// document, shown and hidden, against no list, interleaved. One 60 Hz frame is
+// 16.7 ms.
 
 #include "AppEnvironment.h"
 #include "AppState.h"
@@ -130,6 +133,7 @@ int main(int argc, char** argv)
             "'qrc:/Tovra/DocumentListView.qml'\n"
             "    onLoaded: item.shown = Qt.binding(() => listShown) }\n"
             "  function showList(shown) { loader.active = true; listShown = shown }\n"
+            "  function scrollList(dy) { loader.item.list.contentY += dy }\n"
             "  ListView { x: 600; width: 280; height: 690; visible: referenceShown; model: referenceShown ? "
             "referenceModel : null\n"
             "    delegate: Text { required property string display; text: display; height: 46; color: "
@@ -190,9 +194,21 @@ int main(int argc, char** argv)
         const TovraDocument& document = state.documents()[round % documentCount];
         state.setDocumentPinned(document.id, !document.isPinned.value_or(false));
     };
+    // Scrolling the shown list by ten rows a step, forty steps, each timed like an
+    // opening: the rows that come into view built (or reused) and drawn.
+    std::vector<double> scrollTimes;
+    std::function<void()> scrollStep = [&] {
+        if (scrollTimes.size() == 40) {
+            QCoreApplication::quit();
+            return;
+        }
+        timeOpening([&] { QMetaObject::invokeMethod(root.get(), "scrollList", Q_ARG(QVariant, 460.0)); },
+            &scrollTimes, [&] { QTimer::singleShot(50, scrollStep); });
+    };
     step = [&] {
         if (round == 20) {
-            QCoreApplication::quit();
+            QMetaObject::invokeMethod(root.get(), "showList", Q_ARG(QVariant, true));
+            QTimer::singleShot(800, scrollStep);
             return;
         }
         ++round;
@@ -256,6 +272,8 @@ int main(int argc, char** argv)
     std::printf("  reference ListView of %d plain rows: median %.2f ms, max %.2f ms\n",
         documentCount + sparkCount, median(referenceTimes),
         referenceTimes.empty() ? 0 : *std::max_element(referenceTimes.begin(), referenceTimes.end()));
+    std::printf("  scrolling it by ten rows: median %.2f ms, max %.2f ms a step\n", median(scrollTimes),
+        scrollTimes.empty() ? 0 : *std::max_element(scrollTimes.begin(), scrollTimes.end()));
     std::printf("a key in a 1,000-block document (state and list only), median of 7 interleaved runs:\n");
     std::printf("  no list %.2f us, list hidden %.2f us, list shown %.2f us\n", median(bare), median(hidden),
         median(shown));

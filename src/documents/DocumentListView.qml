@@ -148,7 +148,7 @@ FocusScope {
         const item = list.currentItem
         if (!item || item.isHeader)
             return
-        deleteAlert.ask(item.documentId, item.title)
+        panel.askDeleteOf(item.documentId, item.title)
     }
 
     property Item menuRow: null
@@ -173,22 +173,31 @@ FocusScope {
             property string documentTitle
             onPinTriggered: listModel.togglePinned(documentId)
             onArchiveTriggered: listModel.toggleArchived(documentId)
-            onDeleteTriggered: deleteAlert.ask(documentId, documentTitle)
+            onDeleteTriggered: panel.askDeleteOf(documentId, documentTitle)
             // The keyboard goes back to the list, unless the delete alert took it.
-            onAboutToHide: if (panel.shown && !deleteAlert.visible) list.forceActiveFocus()
+            onAboutToHide: if (panel.shown && !(panel.deleteAlert && panel.deleteAlert.visible)) list.forceActiveFocus()
         }
     }
 
-    DocumentListDeleteAlert {
-        id: deleteAlert
-        objectName: "documentDeleteAlert"
-        onDeleteConfirmed: (id) => {
-            panel.keepsKeyboard = true
-            listModel.deleteDocument(id)
-            panel.keepsKeyboard = false
-            list.forceActiveFocus()
-            panel.selectOpenRow()
+    // Built the first time it is needed.
+    readonly property var deleteAlert: deleteAlertLoader.item
+    Loader {
+        id: deleteAlertLoader
+        active: false
+        sourceComponent: DocumentListDeleteAlert {
+            objectName: "documentDeleteAlert"
+            onDeleteConfirmed: (id) => {
+                panel.keepsKeyboard = true
+                listModel.deleteDocument(id)
+                panel.keepsKeyboard = false
+                list.forceActiveFocus()
+                panel.selectOpenRow()
+            }
+            onAboutToHide: if (panel.shown) list.forceActiveFocus()
         }
-        onAboutToHide: if (panel.shown) list.forceActiveFocus()
+    }
+    function askDeleteOf(id, title) {
+        deleteAlertLoader.active = true
+        deleteAlert.ask(id, title)
     }
 }

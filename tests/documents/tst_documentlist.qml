@@ -27,8 +27,16 @@ Item {
         when: windowShown
 
         readonly property var list: view.list
+        // The rows as the list shows them, read again on every try.
+        readonly property string shownRows: { list.count; list.contentHeight; return titles() }
 
         function init() {
+            // A menu or an alert of the test before has gone.
+            const menu = findChild(view, "documentListMenu")
+            if (menu)
+                tryVerify(() => !menu.visible)
+            if (view.deleteAlert)
+                tryVerify(() => !view.deleteAlert.visible)
             documentsTest.reset(["First", "Second", "Third"])
             view.model.flush()
             opened.clear()
@@ -110,11 +118,11 @@ Item {
         }
 
         function test_delete_asks_with_cancel_as_default(data) {
-            const alert = findChild(view, "documentDeleteAlert")
             view.selectOpenRow()
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Delete)
-            tryVerify(() => alert.opened)
+            tryVerify(() => view.deleteAlert && view.deleteAlert.opened)
+            const alert = view.deleteAlert
             compare(findChild(alert.contentItem, "deleteAlertTitle").text, "Delete \u201CSecond\u201D?")
             verify(findChild(alert.contentItem, "deleteCancel").activeFocus)
             keyClick(data.key)
@@ -127,21 +135,41 @@ Item {
             tryVerify(() => list.activeFocus, 2000, "the keyboard went back to the list")
         }
 
-        function test_context_menu_pins() {
+        function test_context_menu_data() {
+            return [
+                { tag: "pin", entry: "pinEntry", text: "Pin",
+                  rows: "[Pinned] Third [Documents] First* Second [Sparks] A spark" },
+                { tag: "archive", entry: "archiveEntry", text: "Archive",
+                  rows: "[Documents] First* Second [Sparks] A spark [Archived]" },
+                { tag: "delete asks first", entry: "deleteEntry", text: "Delete Document…",
+                  rows: "[Documents] First* Second Third [Sparks] A spark" },
+            ]
+        }
+
+        // A right click opens the row's menu; each entry acts on the release.
+        function test_context_menu(data) {
             const row = rowOf("Third")
             pressThenCheck(row, Qt.RightButton)
             const menu = findChild(view, "documentListMenu")
             tryVerify(() => menu && menu.opened)
-            const pin = findChild(menu.contentItem, "pinEntry")
-            verify(pin)
-            compare(pin.text, "Pin")
+            const entry = findChild(menu.contentItem, data.entry)
+            verify(entry)
+            compare(entry.text, data.text)
             const before = documentsTest.snapshot()
-            mousePress(pin, pin.width / 2, pin.height / 2)
+            mousePress(entry, entry.width / 2, entry.height / 2)
             compare(documentsTest.snapshot(), before, "the store changed before the release")
-            mouseRelease(pin, pin.width / 2, pin.height / 2)
-            verify(documentsTest.isPinned("Third"))
-            tryCompare(view.model, "count", 7)
-            tryVerify(() => titles() === "[Pinned] Third [Documents] First* Second [Sparks] A spark")
+            mouseRelease(entry, entry.width / 2, entry.height / 2)
+            compare(documentsTest.isPinned("Third"), data.entry === "pinEntry")
+            compare(documentsTest.isArchived("Third"), data.entry === "archiveEntry")
+            verify(documentsTest.exists("Third"))
+            if (data.entry === "deleteEntry") {
+                tryVerify(() => view.deleteAlert && view.deleteAlert.opened)
+                tryVerify(() => findChild(view.deleteAlert.contentItem, "deleteCancel").activeFocus)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => !view.deleteAlert.visible)
+                verify(documentsTest.exists("Third"))
+            }
+            tryCompare(this, "shownRows", data.rows)
         }
 
         // The list beside the main view: deleting the last work document leaves the
@@ -152,9 +180,8 @@ Item {
             tryVerify(() => main.editor !== null)
             main.toggleDocumentList()
             tryVerify(() => main.documentList !== null && main.documentList.list.activeFocus)
-            const alert = findChild(main.documentList, "documentDeleteAlert")
             keyClick(Qt.Key_Delete)
-            tryVerify(() => alert.opened)
+            tryVerify(() => main.documentList.deleteAlert && main.documentList.deleteAlert.opened)
             keyClick(Qt.Key_Left)
             keyClick(Qt.Key_Return)
             tryVerify(() => !documentsTest.exists("Only"))

@@ -41,6 +41,11 @@ public:
         const TovraDocument* document = byTitle(title);
         return document && document->isPinned.value_or(false);
     }
+    Q_INVOKABLE [[nodiscard]] bool isArchived(const QString& title) const
+    {
+        const TovraDocument* document = byTitle(title);
+        return document && document->isArchived.value_or(false);
+    }
     Q_INVOKABLE [[nodiscard]] bool exists(const QString& title) const { return byTitle(title) != nullptr; }
     // The list as the state holds it, to compare before and after a gesture.
     Q_INVOKABLE [[nodiscard]] QString snapshot() const
