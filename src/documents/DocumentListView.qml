@@ -154,6 +154,9 @@ FocusScope {
     property Item menuRow: null
     function openMenu(rowItem, px, py) {
         menuRow = rowItem
+        // A menu still fading out would not open again: a new one takes its place.
+        if (menuLoader.item && menuLoader.item.visible)
+            menuLoader.active = false
         menuLoader.active = true
         const menu = menuLoader.item
         menu.pinned = rowItem.isPinned
