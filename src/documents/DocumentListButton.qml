@@ -31,7 +31,7 @@ Item {
         onClicked: button.toggled()
     }
     Accessible.role: Accessible.Button
-    Accessible.name: "Documents"
+    Accessible.name: qsTr("Documents")
     Accessible.checkable: true
     Accessible.checked: listShown
     Accessible.onPressAction: toggled()

@@ -84,7 +84,7 @@ Popup {
         Text {
             objectName: "deleteAlertTitle"
             Layout.fillWidth: true
-            text: "Delete \u201C" + alert.documentTitle + "\u201D?"
+            text: qsTr("Delete \u201C%1\u201D?").arg(alert.documentTitle)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 3
@@ -96,7 +96,7 @@ Popup {
         }
         Text {
             Layout.fillWidth: true
-            text: "Its blocks and pictures go with it. Ctrl+Z brings it back."
+            text: qsTr("Its blocks and pictures go with it. Ctrl+Z brings it back.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -111,7 +111,7 @@ Popup {
             AlertButton {
                 id: deleteButton
                 objectName: "deleteConfirm"
-                text: "Delete"
+                text: qsTr("Delete")
                 destructive: true
                 KeyNavigation.right: cancelButton
                 onClicked: {
@@ -123,7 +123,7 @@ Popup {
             AlertButton {
                 id: cancelButton
                 objectName: "deleteCancel"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 primary: true
                 KeyNavigation.left: deleteButton
                 onClicked: alert.close()

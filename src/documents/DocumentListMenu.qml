@@ -16,7 +16,7 @@ TovraMenu {
     implicitWidth: 230
     TovraMenuItem {
         objectName: "pinEntry"
-        text: menu.pinned ? "Unpin" : "Pin"
+        text: menu.pinned ? qsTr("Unpin") : qsTr("Pin")
         iconName: "pin"
         // An archived document is listed with the archived ones, pinned or not.
         enabled: !menu.archived
@@ -24,7 +24,7 @@ TovraMenu {
     }
     TovraMenuItem {
         objectName: "archiveEntry"
-        text: menu.archived ? "Unarchive" : "Archive"
+        text: menu.archived ? qsTr("Unarchive") : qsTr("Archive")
         iconName: menu.archived ? "tray.and.arrow.up" : "archivebox"
         onTriggered: menu.archiveTriggered()
     }
@@ -33,7 +33,7 @@ TovraMenu {
     }
     TovraMenuItem {
         objectName: "deleteEntry"
-        text: "Delete Document…"
+        text: qsTr("Delete Document…")
         iconName: "trash"
         shortcutText: "Del"
         destructive: true

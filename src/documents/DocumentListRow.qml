@@ -30,8 +30,9 @@ Item {
     height: isHeader ? 30 : 46
 
     Accessible.role: isHeader ? (foldable ? Accessible.Button : Accessible.Heading) : Accessible.ListItem
-    Accessible.name: isHeader ? title + (foldable ? (expanded ? ", expanded" : ", collapsed") : "")
-                              : title + ", " + detail + (isOpen ? ", open" : "") + (isPinned ? ", pinned" : "")
+    Accessible.name: isHeader ? (foldable ? (expanded ? qsTr("%1, expanded") : qsTr("%1, collapsed")).arg(title) : title)
+                              : title + ", " + detail + (isOpen ? qsTr(", open") : "")
+                                + (isPinned ? qsTr(", pinned") : "")
     Accessible.selected: isOpen
     Accessible.onPressAction: activated(index)
 

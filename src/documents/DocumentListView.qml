@@ -30,7 +30,7 @@ FocusScope {
     Behavior on x { TovraSpring { id: slide; spring: TovraAnimation.smooth } }
 
     Accessible.role: Accessible.Pane
-    Accessible.name: "Documents"
+    Accessible.name: qsTr("Documents")
 
     DocumentListModel {
         id: listModel
@@ -57,7 +57,7 @@ FocusScope {
         id: heading
         x: 18
         y: 14
-        text: "Documents"
+        text: qsTr("Documents")
         textFormat: Text.PlainText
         font.pixelSize: 13
         font.weight: Font.DemiBold
@@ -80,7 +80,7 @@ FocusScope {
         reuseItems: true
         model: listModel
         Accessible.role: Accessible.List
-        Accessible.name: "Documents"
+        Accessible.name: qsTr("Documents")
 
         ScrollBar.vertical: ScrollBar {
             id: scrollBar

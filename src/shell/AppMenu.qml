@@ -21,7 +21,7 @@ TovraMenu {
     }
     TovraMenuItem {
         objectName: "documentsEntry"
-        text: "Documents"
+        text: qsTr("Documents")
         iconName: "sidebar.left"
         shortcutText: "Ctrl+Shift+D"
         onTriggered: menu.documentsRequested()
