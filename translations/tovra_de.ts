@@ -50,6 +50,10 @@
         <source>Someone else wrote to your file.</source>
         <translation>Jemand anderes hat in deine Datei geschrieben.</translation>
     </message>
+    <message>
+        <source>That word won&apos;t stick.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppMenu</name>
@@ -85,6 +89,10 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AppMenuButton</name>
@@ -100,6 +108,10 @@
 %2</source>
         <translation>Ein anderes Programm hat %1 geändert, während Tovra offen war. Nichts ist verloren: Deine Fassung wird wie gewohnt gespeichert, die andere liegt hier:
 %2</translation>
+    </message>
+    <message>
+        <source>“%1” counts as spelled right until you quit, but it can&apos;t go into your word list at %2: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -223,6 +235,108 @@
     </message>
 </context>
 <context>
+    <name>DocumentListButton</name>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListDeleteAlert</name>
+    <message>
+        <source>Delete “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its blocks and pictures go with it. Ctrl+Z brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListMenu</name>
+    <message>
+        <source>Unpin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Document…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListModel</name>
+    <message>
+        <source>Pinned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <extracomment>A row&apos;s word count in the document list.</extracomment>
+        <translation>
+            <numerusform>%n Wort</numerusform>
+            <numerusform>%n Wörter</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListRow</name>
+    <message>
+        <source>%1, expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, pinned</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentListView</name>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditHistory</name>
     <message>
         <source>Undid a change in “%1”</source>
@@ -231,6 +345,14 @@
     <message>
         <source>Redid a change in “%1”</source>
         <translation>Änderung in „%1“ wiederholt</translation>
+    </message>
+    <message>
+        <source>Brought back “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted “%1” again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -296,6 +418,22 @@
     <message>
         <source>No data folder</source>
         <translation>Kein Datenordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1 MB, more than a list of words can be (%2 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is more than a list of words can be (%1 MB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DocumentListModel</name>
+    <message numerus="yes">
+        <source>%n words</source>
+        <extracomment>A row&apos;s word count in the document list.</extracomment>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RelativeDateText</name>
     <message numerus="yes">
         <source>%nm ago</source>

@@ -25,6 +25,7 @@ EditHistory::EditHistory(AppState* state)
     connect(state, &AppState::blockContentAboutToChange, this, &EditHistory::onBlockContentAboutToChange);
     connect(state, &AppState::blocksReplaced, this, &EditHistory::onRunReplaced);
     connect(state, &AppState::documentChanged, this, &EditHistory::onDocumentChanged);
+    connect(state, &AppState::documentAboutToBeRemoved, this, &EditHistory::onAboutToBeRemoved);
     connect(state, &AppState::documentRemoved, this, &EditHistory::onDocumentRemoved);
 }
 
@@ -39,6 +40,8 @@ void EditHistory::setLimits(const DocumentHistory::Limits& limits)
 {
     m_limits = limits;
     m_histories.clear();
+    m_removals.clear();
+    m_redoRemovals.clear();
     m_lastChanged = QUuid();
     m_mayRedo = false;
     announceIfChanged();
@@ -65,6 +68,7 @@ void EditHistory::recorded(const QUuid& id)
             if (other != id)
                 history->clearRedo();
         }
+        m_redoRemovals.clear();
         m_mayRedo = false;
     }
     // Typing that goes on after a change elsewhere is a step of its own: undo must
@@ -93,14 +97,16 @@ DocumentHistory* EditHistory::newest(bool isUndo, QUuid* id)
 
 bool EditHistory::canUndo() const
 {
-    return std::any_of(
-        m_histories.cbegin(), m_histories.cend(), [](const auto& entry) { return entry.second->canUndo(); });
+    return !m_removals.empty()
+        || std::any_of(m_histories.cbegin(), m_histories.cend(),
+            [](const auto& entry) { return entry.second->canUndo(); });
 }
 
 bool EditHistory::canRedo() const
 {
-    return std::any_of(
-        m_histories.cbegin(), m_histories.cend(), [](const auto& entry) { return entry.second->canRedo(); });
+    return !m_redoRemovals.empty()
+        || std::any_of(m_histories.cbegin(), m_histories.cend(),
+            [](const auto& entry) { return entry.second->canRedo(); });
 }
 
 bool EditHistory::undo()
@@ -123,10 +129,22 @@ bool EditHistory::apply(bool isUndo)
         entry.second->endStep();
     QUuid id;
     std::optional<DocumentHistory::Restore> restore;
-    while (DocumentHistory* history = newest(isUndo, &id)) {
+    while (true) {
+        DocumentHistory* history = newest(isUndo, &id);
+        const std::deque<Removal>& removals = isUndo ? m_removals : m_redoRemovals;
+        const quint64 historyOrder
+            = !history ? 0 : (isUndo ? history->nextUndoOrder() : history->nextRedoOrder());
+        if (!removals.empty() && removals.back().order > historyOrder) {
+            if (applyRemoval(isUndo))
+                return true;
+            continue;
+        }
+        if (!history)
+            break;
         const TovraDocument* current = m_state->documentById(id);
         if (!current) {
-            // Never stored into a document that is gone: its steps go with it.
+            // Never stored into a document that is gone for good (its deletion is no
+            // longer held): its steps go with it.
             m_histories.erase(id);
             continue;
         }
@@ -158,6 +176,54 @@ bool EditHistory::apply(bool isUndo)
         Q_EMIT restoredElsewhere(
             (isUndo ? tr("Undid a change in \u201C%1\u201D") : tr("Redid a change in \u201C%1\u201D"))
                 .arg(title),
+            !isUndo);
+    }
+    return true;
+}
+
+bool EditHistory::applyRemoval(bool isUndo)
+{
+    std::deque<Removal>& from = isUndo ? m_removals : m_redoRemovals;
+    std::deque<Removal>& to = isUndo ? m_redoRemovals : m_removals;
+    Removal removal = std::move(from.back());
+    from.pop_back();
+    const QUuid id = removal.document.id;
+    m_restoring = true;
+    bool done = false;
+    if (isUndo) {
+        done = m_state->restoreDocument(removal.document, removal.index);
+        if (done && removal.wasOpen)
+            m_state->openDocumentWithId(id);
+    } else if (const TovraDocument* current = m_state->documentById(id)) {
+        // Deleted again as it is now, which is what its own redone steps made it.
+        removal.document = *current;
+        removal.index = m_state->indexOfDocument(id);
+        removal.wasOpen = m_state->openDocumentID() == id;
+        m_state->permanentlyDeleteDocument(removal.document);
+        done = true;
+    }
+    m_restoring = false;
+    if (!done) {
+        // The list no longer fits the step (the document came back another way, or
+        // is gone already): it is dropped and the next newest is tried.
+        announceIfChanged();
+        return false;
+    }
+    const QString title = removal.document.title();
+    removal.order = m_order->next();
+    to.push_back(std::move(removal));
+    m_mayRedo = true;
+    m_lastChanged = QUuid();
+    announceIfChanged();
+    if (isUndo) {
+        const TovraDocument* document = m_state->documentById(id);
+        const QUuid firstBlock
+            = document && !document->blocks.isEmpty() ? document->blocks.first().id : QUuid();
+        Q_EMIT restored(id, firstBlock, 0, false);
+    }
+    if (!isUndo || m_state->openDocumentID() != id) {
+        Q_EMIT restoredElsewhere(isUndo ? tr("Brought back \u201C%1\u201D").arg(title)
+                                        : tr("Deleted \u201C%1\u201D again").arg(title),
             !isUndo);
     }
     return true;
@@ -277,11 +343,45 @@ void EditHistory::onRunReplaced(const QUuid& id, const BlockRun& run)
     announceIfChanged();
 }
 
+void EditHistory::onAboutToBeRemoved(const QUuid& id)
+{
+    m_removing.reset();
+    if (m_restoring || !m_state)
+        return;
+    const int index = m_state->indexOfDocument(id);
+    if (index < 0)
+        return;
+    m_removing = Removal {m_state->documents()[index], index, m_state->openDocumentID() == id, 0};
+}
+
 void EditHistory::onDocumentRemoved(const QUuid& id)
 {
-    m_histories.erase(id);
     if (m_lastChanged == id)
         m_lastChanged = QUuid();
+    std::optional<Removal> removal = std::exchange(m_removing, std::nullopt);
+    if (m_restoring)
+        return;
+    if (!removal || removal->document.id != id) {
+        m_histories.erase(id);
+        announceIfChanged();
+        return;
+    }
+    // The deletion is a new step: it ends what could be redone, and the document's
+    // own steps stay for when it comes back.
+    if (m_mayRedo) {
+        for (const auto& entry : m_histories)
+            entry.second->clearRedo();
+        m_redoRemovals.clear();
+        m_mayRedo = false;
+    }
+    for (const auto& entry : m_histories)
+        entry.second->endStep();
+    removal->order = m_order->next();
+    m_removals.push_back(std::move(*removal));
+    while (m_removals.size() > maxRemovals) {
+        m_histories.erase(m_removals.front().document.id);
+        m_removals.pop_front();
+    }
     announceIfChanged();
 }
 

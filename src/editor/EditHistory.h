@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QUuid>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,8 +27,10 @@ class AppState;
 // panel for a document that is not open, say), leaves the open document open, and
 // stores the result like any other change (a whole record, a run of blocks or one
 // block's text, as the step holds it). Redo follows the same order, and a new change
-// anywhere ends what could be redone everywhere. Each document keeps its own steps,
-// so a deleted document's steps go with it.
+// anywhere ends what could be redone everywhere. Each document keeps its own steps.
+// Deleting a document is a step too: undo puts the whole record back at its place in
+// the list (open again if it was open), and the document's own earlier steps, kept
+// meanwhile, can then be undone in turn.
 class EditHistory : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -77,7 +80,7 @@ Q_SIGNALS:
     void changed();
     // An undo or redo is about to store this document.
     void aboutToRestore(const QUuid& documentId);
-    // An undo or redo stored this document: the caret belongs in blockId at
+    // An undo or redo stored this document (or brought it back): the caret belongs in blockId at
     // position (-1: the end) if it is a text block, and the block in view.
     void restored(const QUuid& documentId, const QUuid& blockId, int position, bool caretKnown);
     // The undo (or redo) just made changed a document that is not open; the notice
@@ -90,9 +93,13 @@ private:
     void onDocumentChanged(const QUuid& id);
     // A run of the document's blocks was replaced in place (AppState::replaceBlocks).
     void onRunReplaced(const QUuid& id, const BlockRun& run);
+    void onAboutToBeRemoved(const QUuid& id);
     void onDocumentRemoved(const QUuid& id);
     // A typed shortcut's block as it was: a body block holding what was typed.
     static void restoreTypedText(Block& block, Hint& hint);
+    // A new step anywhere: whatever could be redone can no longer be.
+    void endRedo();
+    bool applyRemoval(bool isUndo);
     DocumentHistory& historyFor(const QUuid& id);
     // A step of this document was just taken or grown.
     void recorded(const QUuid& id);
@@ -100,6 +107,16 @@ private:
     [[nodiscard]] DocumentHistory* newest(bool isUndo, QUuid* id);
     bool apply(bool isUndo);
     void announceIfChanged();
+
+    // A deleted document, as it was and where it was in the list.
+    struct Removal {
+        TovraDocument document;
+        int index = 0;
+        bool wasOpen = false;
+        quint64 order = 0;
+    };
+    // How many deletions undo can take back; each holds its whole document.
+    static constexpr int maxRemovals = 100;
 
     struct Pending {
         QUuid documentId;
@@ -122,6 +139,11 @@ private:
     // The records as they were, while their changes are being announced (a change
     // announced inside another's announcement stacks on top).
     QList<Pending> m_pending;
+    // Oldest first; the back is the next to undo (or redo).
+    std::deque<Removal> m_removals;
+    std::deque<Removal> m_redoRemovals;
+    // The document about to be deleted, heard just before it goes.
+    std::optional<Removal> m_removing;
     // Set while an undo or redo stores its document, which is no new step.
     bool m_restoring = false;
     bool m_couldUndo = false;

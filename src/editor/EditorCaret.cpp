@@ -3,10 +3,21 @@
 #include "EditorController.h"
 #include "IdText.h"
 
+#include <QHash>
+
 using CaretPlaces::CaretAt;
 using CaretPlaces::Place;
 
 namespace {
+// Where the caret last was in each document this session. The editor is built
+// afresh for every document it shows, so this outlives it: opening a document
+// again from the list puts the caret back where it was.
+QHash<QUuid, CaretAt>& rememberedCarets()
+{
+    static QHash<QUuid, CaretAt> carets;
+    return carets;
+}
+
 Place placeOf(const QString& blockId, const QString& todoId)
 {
     return Place {idFromText(blockId), todoId.isEmpty() ? QUuid() : idFromText(todoId)};
@@ -34,7 +45,7 @@ void EditorCaret::focusChanged(const QString& blockId, const QString& todoId, bo
             m_editor.setFocusedBlockID(blockId);
         return;
     }
-    m_last = CaretAt {at, position};
+    remember(CaretAt {at, position});
     if (m_holder == at)
         m_holder.reset();
     if (todoId.isEmpty() && m_editor.focusedBlockID() == blockId)
@@ -68,9 +79,21 @@ void EditorCaret::leave(bool forward)
     Q_EMIT leaveRequested(forward);
 }
 
+void EditorCaret::remember(const CaretAt& caret)
+{
+    m_last = caret;
+    if (const QUuid id = m_editor.documentId(); !id.isNull())
+        rememberedCarets().insert(id, caret);
+}
+
 bool EditorCaret::enter()
 {
     const TovraDocument& document = m_editor.document();
+    if (!m_last) {
+        const auto remembered = rememberedCarets().constFind(m_editor.documentId());
+        if (remembered != rememberedCarets().cend())
+            m_last = *remembered;
+    }
     if (m_last && CaretPlaces::exists(document, m_last->place)) {
         place(*m_last);
         return true;
@@ -106,7 +129,7 @@ std::optional<CaretAt> EditorCaret::blockRemoved(const TovraDocument& before, co
 
 void EditorCaret::place(const CaretAt& caret)
 {
-    m_last = caret;
+    remember(caret);
     if (caret.place.todoId.isNull())
         m_editor.focusBlock(idText(caret.place.blockId), caret.position);
     else

@@ -32,8 +32,9 @@ public:
     Q_INVOKABLE bool tab(const QString& blockId, const QString& todoId, bool forward);
     // The keyboard is to leave the document, to the region after or before it.
     Q_INVOKABLE void leave(bool forward);
-    // Puts the caret back where it last was, else in the first place; false when
-    // the document has no place for it.
+    // Puts the caret back where it last was (in this editor, or in an earlier one of
+    // the same document this session), else in the first place; false when the
+    // document has no place for it.
     Q_INVOKABLE bool enter();
     // After a menu or a dialog over the document: the caret goes back unless a
     // field holds the keyboard already.
@@ -53,6 +54,8 @@ Q_SIGNALS:
     void leaveRequested(bool forward);
 
 private:
+    void remember(const CaretPlaces::CaretAt& caret);
+
     EditorController& m_editor;
     std::optional<CaretPlaces::Place> m_holder;
     std::optional<CaretPlaces::CaretAt> m_last;

@@ -130,6 +130,9 @@ Item {
         viewProperties: ({ pictureImport: controller.pictureImport })
     }
 
+    // Whether the editor puts the caret in its document as it appears: not while
+    // the keyboard is somewhere else on purpose (the document list, say).
+    property bool focusesOnAppearance: true
     // Right after the editor appears, once its first blocks exist.
-    Component.onCompleted: Qt.callLater(controller.focusOnAppearance)
+    Component.onCompleted: if (focusesOnAppearance) Qt.callLater(controller.focusOnAppearance)
 }

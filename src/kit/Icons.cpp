@@ -50,6 +50,13 @@ const QHash<QString, QString>& table()
         {QStringLiteral("square"), QStringLiteral("crop_square")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber")},
         {QStringLiteral("square.and.arrow.up"), QStringLiteral("ios_share")},
+        // The document list.
+        {QStringLiteral("sidebar.left"), QStringLiteral("view_list")},
+        {QStringLiteral("doc.text"), QStringLiteral("description")},
+        {QStringLiteral("pin"), QStringLiteral("push_pin")},
+        {QStringLiteral("archivebox"), QStringLiteral("archive")},
+        {QStringLiteral("tray.and.arrow.up"), QStringLiteral("unarchive")},
+        {QStringLiteral("chevron.down"), QStringLiteral("expand_more")},
     };
     return ligatures;
 }

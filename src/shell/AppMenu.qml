@@ -9,6 +9,7 @@ TovraMenu {
     id: menu
 
     signal exportRequested()
+    signal documentsRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
     minimumWidth: 250
@@ -17,6 +18,13 @@ TovraMenu {
         iconName: "plus"
         shortcutText: KeyNames.standard(StandardKey.New)
         onTriggered: AppActions.newDocument()
+    }
+    TovraMenuItem {
+        objectName: "documentsEntry"
+        text: qsTr("Documents")
+        iconName: "sidebar.left"
+        shortcutText: KeyNames.of("Ctrl+Shift+D")
+        onTriggered: menu.documentsRequested()
     }
     TovraMenuItem {
         objectName: "undoEntry"

@@ -11,6 +11,9 @@ Item {
     readonly property var menu: menuLoader.item
     readonly property bool menuOpen: menu !== null && menu.visible
 
+    // The menu's "Documents".
+    signal documentsRequested()
+
     Rectangle {
         anchors.fill: parent
         radius: width / 2
@@ -77,5 +80,6 @@ Item {
     Connections {
         target: menuLoader.item
         function onExportRequested() { button.exportMarkdown() }
+        function onDocumentsRequested() { button.documentsRequested() }
     }
 }

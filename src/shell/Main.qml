@@ -58,6 +58,13 @@ Window {
         AppMenuButton {
             id: appMenuButton
             anchors.verticalCenter: parent.verticalCenter
+            onDocumentsRequested: launchView.mainView.toggleDocumentList()
+        }
+        DocumentListButton {
+            objectName: "documentListButton"
+            anchors.verticalCenter: parent.verticalCenter
+            listShown: launchView.mainView.documentListShown
+            onToggled: launchView.mainView.toggleDocumentList()
         }
         MenuBarTimerLabel {
             anchors.verticalCenter: parent.verticalCenter
@@ -94,6 +101,11 @@ Window {
         sequence: StandardKey.New
         context: Qt.ApplicationShortcut
         onActivated: AppActions.newDocument()
+    }
+    Shortcut {
+        sequence: "Ctrl+Shift+D"
+        context: Qt.WindowShortcut
+        onActivated: launchView.mainView.toggleDocumentList()
     }
     // The desktop's usual key for an app's main menu.
     Shortcut {

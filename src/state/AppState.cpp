@@ -141,11 +141,18 @@ QList<TovraDocument> AppState::sparks() const
     return newestFirst(m_documents, Space::ideas);
 }
 
+int AppState::countedDocuments(Space space) const
+{
+    return int(
+        std::count_if(m_documents.cbegin(), m_documents.cend(), [space](const TovraDocument& document) {
+            return document.space == space && !document.isArchived.value_or(false);
+        }));
+}
+
 void AppState::createDocument(Space space)
 {
-    const auto count = std::count_if(m_documents.cbegin(), m_documents.cend(),
-        [space](const TovraDocument& document) { return document.space == space; });
-    if (count >= documentLimit) {
+    // The limit alert asks the user to archive one, so archived documents make room.
+    if (countedDocuments(space) >= documentLimit) {
         Q_EMIT documentLimitReached();
         return;
     }
@@ -276,6 +283,8 @@ void AppState::finishUpdate(
 void AppState::permanentlyDeleteDocument(const TovraDocument& document)
 {
     const QUuid id = document.id;
+    if (indexOfDocument(id) >= 0)
+        Q_EMIT documentAboutToBeRemoved(id);
     if (m_documents.removeIf([&id](const TovraDocument& d) { return d.id == id; }) > 0) {
         Q_EMIT documentRemoved(id);
         Q_EMIT documentsChanged();
@@ -285,6 +294,55 @@ void AppState::permanentlyDeleteDocument(const TovraDocument& document)
         setOpenDocumentID(remaining.isEmpty() ? std::nullopt : std::optional<QUuid>(remaining.first().id));
     }
     debounceSave();
+}
+
+bool AppState::restoreDocument(const TovraDocument& document, int index)
+{
+    if (document.id.isNull() || indexOfDocument(document.id) >= 0)
+        return false;
+    m_documents.insert(std::clamp<qsizetype>(index, 0, m_documents.size()), document);
+    Q_EMIT documentInserted(document.id);
+    Q_EMIT documentsChanged();
+    debounceSave();
+    return true;
+}
+
+bool AppState::setDocumentPinned(const QUuid& id, bool pinned)
+{
+    return setFlag(id, &TovraDocument::isPinned, pinned);
+}
+
+bool AppState::setDocumentArchived(const QUuid& id, bool archived)
+{
+    // Unarchiving brings a document back into the count: it is refused like a new
+    // document when the space is full (sparks have no limit).
+    const TovraDocument* document = documentById(id);
+    if (document && !archived && document->isArchived.value_or(false) && document->space != Space::ideas
+        && countedDocuments(document->space) >= documentLimit) {
+        Q_EMIT documentLimitReached();
+        return false;
+    }
+    return setFlag(id, &TovraDocument::isArchived, archived);
+}
+
+bool AppState::setFlag(const QUuid& id, std::optional<bool> TovraDocument::*flag, bool value)
+{
+    const int index = indexOfDocument(id);
+    if (index < 0)
+        return false;
+    if ((m_documents[index].*flag).value_or(false) == value)
+        return true;
+    Q_EMIT documentAboutToChange(id);
+    const int at = indexOfDocument(id);
+    if (at < 0)
+        return false;
+    m_documents[at].*flag = value ? std::optional(true) : std::nullopt;
+    const auto outer = std::exchange(m_contentOnlyChange, std::nullopt);
+    Q_EMIT documentChanged(id);
+    m_contentOnlyChange = outer;
+    Q_EMIT documentsChanged();
+    debounceSave();
+    return true;
 }
 
 bool AppState::openDocumentWithId(const QUuid& id)

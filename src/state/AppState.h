@@ -90,6 +90,16 @@ public:
     Q_INVOKABLE bool openDocumentById(const QString& id);
     void permanentlyDeleteDocument(const TovraDocument& document);
     Q_INVOKABLE void permanentlyDeleteDocumentById(const QString& id);
+    // Puts a deleted document back at its place in the list (an undo): the same id,
+    // blocks and pictures. False, and nothing changes, when the id is in the list.
+    bool restoreDocument(const TovraDocument& document, int index);
+    // Pin and archive flags. They change where a document is listed, not what it
+    // holds, so updatedAt keeps its value. False when the id is not in the list, and
+    // when unarchiving would go over the limit (documentLimitReached tells it).
+    bool setDocumentPinned(const QUuid& id, bool pinned);
+    bool setDocumentArchived(const QUuid& id, bool archived);
+    // The documents of a space that count toward documentLimit: archiving one makes room.
+    [[nodiscard]] int countedDocuments(Space space) const;
     // Trims the text and stores it as a new ideas document, saved at once.
     std::optional<TovraDocument> captureSpark(const QString& text);
     Q_INVOKABLE QString captureSparkText(const QString& text); // the new id, or empty
@@ -135,6 +145,8 @@ Q_SIGNALS:
     // was and how many blocks stand in its place. Emitted ahead of documentChanged, so
     // what it tells holds whatever observers of that signal change next.
     void blocksReplaced(const QUuid& id, const BlockRun& before);
+    // A document is about to leave the list; it is still there, at its place.
+    void documentAboutToBeRemoved(const QUuid& id);
     void documentRemoved(const QUuid& id);
     void openDocumentIDChanged();
     void openDocumentTitleChanged();
@@ -150,6 +162,8 @@ Q_SIGNALS:
 
 private:
     void setOpenDocumentID(std::optional<QUuid> id);
+    // Sets one of the optional flags (true, or absent for false) without a stamp.
+    bool setFlag(const QUuid& id, std::optional<bool> TovraDocument::*flag, bool value);
     // Stamps, announces and schedules the save of the record at index after a change.
     // The title is looked at again unless the change says it cannot have changed it.
     void finishUpdate(int index, std::optional<int> contentOnlyBlock = std::nullopt,

@@ -27,8 +27,8 @@ grep -qx "StartupWMClass=Tovra" "$(dirname "$0")/../../src/desktop/app.tovra.Tov
 icon=$(xprop -id "$E2E_WINDOW" _NET_WM_ICON)
 [[ $icon == *"Icon (32 x 32)"* ]] || e2e_fail "the window has no icon: ${icon:0:200}"
 
-# The timer label (at 124, 26 points) opens the focus panel below it.
-LABEL_X=$((E2E_WX + 248)) LABEL_Y=$((E2E_WY + 52))
+# The timer label (at 158, 26 points) opens the focus panel below it.
+LABEL_X=$((E2E_WX + 316)) LABEL_Y=$((E2E_WY + 52))
 for i in $(seq 10); do
     xdotool mousemove "$LABEL_X" "$LABEL_Y" click 1
     for j in $(seq 40); do

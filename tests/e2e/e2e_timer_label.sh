@@ -31,9 +31,9 @@ banner_shown() {
 }
 e2e_wait_for 10 banner_shown || e2e_fail "the banner never showed at the window's top"
 
-# The label sits right of the window controls and the menu button; it opens the
-# focus panel, whose play button starts the timer.
-xdotool mousemove $((wx + 124)) $((wy + 26)) click 1
+# The label sits right of the window controls, the menu button and the document
+# list's button; it opens the focus panel, whose play button starts the timer.
+xdotool mousemove $((wx + 158)) $((wy + 26)) click 1
 focus_panel() { PANEL=$(e2e_window_of_size "WIDTH == 300"); }
 e2e_wait_for 10 focus_panel || e2e_fail "the label did not open the focus panel"
 eval "$(xdotool getwindowgeometry --shell "$PANEL")"
@@ -43,12 +43,12 @@ panel_gone() { ! e2e_window_of_size "WIDTH == 300" >/dev/null; }
 e2e_wait_for 10 panel_gone || e2e_fail "Escape did not close the panel"
 xdotool mousemove 1399 999
 
-# The time shows beside the flame, and the label's box (64 x 28 at 112, 12) is
+# The time shows beside the flame, and the label's box (64 x 28 at 146, 12) is
 # mostly the picture: only the marks of the flame and the digits differ.
 label_over_picture() {
-    lit=$(convert "$1" -crop "40x14+$((wx + 142))+$((wy + 19))" +repage \
+    lit=$(convert "$1" -crop "40x14+$((wx + 176))+$((wy + 19))" +repage \
         -colorspace Gray -format "%[fx:int(255*maxima)]" info:)
-    share=$(e2e_region_fraction "$1" $((wx + 112)) $((wy + 12)) 64 28 "$BANNER" 4%)
+    share=$(e2e_region_fraction "$1" $((wx + 146)) $((wy + 12)) 64 28 "$BANNER" 4%)
     ((lit > 150)) && e2e_at_least "$share" 0.7
 }
 e2e_shoot_until 10 "$E2E_TMP/running.png" label_over_picture ||

@@ -744,14 +744,23 @@ private Q_SLOTS:
                 {"add", "one five; D[x-] G[-] C[-]"}, {"check D", "one five; D[--] G[-] C[-]"},
                 {"undo", "one five; D[x-] G[-] C[-]"}, {"undo", "one five; D[x] G[-] C[-]"},
                 {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"}});
-        row("a step of a deleted document is passed over",
+        // A deletion is a step: undo brings the document back at its place, and then
+        // its own steps.
+        row("a deleted document comes back, then its steps",
             {{"type five", "one five; D[-] G[-] C[-]"}, {"tick G", "one five; D[-] G[x] C[-]"},
-                {"remove G", "one five; D[-] C[-]"}, {"undo", "one; D[-] C[-]"},
-                {"undo none", "one; D[-] C[-]"}});
-        row("nothing is redone into a deleted document",
+                {"remove G", "one five; D[-] C[-]"}, {"undo", "one five; D[-] G[x] C[-]"},
+                {"undo", "one five; D[-] G[-] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
+                {"undo none", "one; D[-] G[-] C[-]"}, {"redo", "one five; D[-] G[-] C[-]"},
+                {"redo", "one five; D[-] G[x] C[-]"}, {"redo", "one five; D[-] C[-]"},
+                {"redo none", "one five; D[-] C[-]"}});
+        row("a deletion ends every redo, and is redone itself",
             {{"tick G", "one; D[-] G[x] C[-]"}, {"tick C", "one; D[-] G[x] C[x]"},
                 {"undo", "one; D[-] G[x] C[-]"}, {"undo", "one; D[-] G[-] C[-]"},
-                {"remove G", "one; D[-] C[-]"}, {"redo", "one; D[-] C[x]"}, {"redo none", "one; D[-] C[x]"}});
+                {"remove G", "one; D[-] C[-]"}, {"redo none", "one; D[-] C[-]"},
+                {"undo", "one; D[-] G[-] C[-]"}, {"redo", "one; D[-] C[-]"}});
+        row("two deletions come back newest first",
+            {{"remove G", "one; D[-] C[-]"}, {"remove C", "one; D[-]"}, {"undo", "one; D[-] C[-]"},
+                {"undo", "one; D[-] G[-] C[-]"}, {"undo none", "one; D[-] G[-] C[-]"}});
     }
 
     void oneHistoryAcrossDocuments()
@@ -793,6 +802,70 @@ private Q_SLOTS:
         QCOMPARE(stored.documents.size(), f.state->documents().size());
         for (qsizetype i = 0; i < stored.documents.size(); ++i)
             QCOMPARE(describe(stored.documents[i].blocks), describe(f.state->documents()[i].blocks));
+    }
+
+    void deletionComesBack_data()
+    {
+        QTest::addColumn<QChar>("deleted");
+        QTest::addColumn<bool>("externalChange");
+        QTest::newRow("the open document") << QChar(u'D') << false;
+        QTest::newRow("another document") << QChar(u'G') << false;
+        // The next save keeps the other program's file aside and writes the state's.
+        QTest::newRow("after another program replaced the store") << QChar(u'G') << true;
+    }
+
+    // A deletion undone brings the document back whole: its id, its blocks and
+    // pictures, its place in the list, open again if it was; its earlier steps follow.
+    void deletionComesBack()
+    {
+        QFETCH(QChar, deleted);
+        QFETCH(bool, externalChange);
+        DocumentsFixture f;
+        const QUuid id = f.ids[deleted];
+        TovraDocument withPicture = *f.document(deleted);
+        withPicture.blocks.append(makeImage(true));
+        f.state->updateDocument(withPicture);
+        const TovraDocument before = *f.document(deleted);
+        const int place = f.state->indexOfDocument(id);
+        const bool wasOpen = f.state->openDocumentID() == id;
+        QSignalSpy notices(f.history, &EditHistory::restoredElsewhere);
+        QSignalSpy keptAside(f.state.get(), &AppState::externalCopyKept);
+
+        f.state->permanentlyDeleteDocument(before);
+        QVERIFY(!f.document(deleted));
+        QVERIFY(f.history->canUndo());
+        if (externalChange) {
+            f.state->flushPendingSave();
+            const TovraDocument foreign = TovraDocument::make(Space::work, 5);
+            QVERIFY(!StoreFile::write(f.state->storePath(), encodeDocuments({foreign})));
+        }
+
+        QVERIFY(f.history->undo());
+        const TovraDocument* back = f.document(deleted);
+        QVERIFY(back);
+        QCOMPARE(f.state->indexOfDocument(id), place);
+        QVERIFY(DocumentHistory::sameBlocks(*back, before));
+        QCOMPARE(back->blocks.last().imageData->bytes(), before.blocks.last().imageData->bytes());
+        QCOMPARE(f.state->openDocumentID() == id, wasOpen);
+        if (wasOpen) {
+            QVERIFY(notices.isEmpty());
+        } else {
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(
+                notices.first().first().toString(), QStringLiteral("Brought back \u201CGroceries\u201D"));
+        }
+        f.state->flushPendingSave();
+        QCOMPARE(keptAside.size(), externalChange ? 1 : 0);
+        const StoreFile::LoadResult stored = StoreFile::load(f.state->storePath());
+        QCOMPARE(stored.status, StoreFile::LoadResult::Status::loaded);
+        QCOMPARE(stored.documents.size(), 3);
+        QCOMPARE(stored.documents[place].id, id);
+        QCOMPARE(stored.documents[place].blocks.last().imageData->bytes(),
+            before.blocks.last().imageData->bytes());
+
+        // The picture added before the deletion is the next step back.
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.document(deleted)->blocks.size(), before.blocks.size() - 1);
     }
 
     void undoElsewhereSaysSo()
@@ -848,12 +921,16 @@ private Q_SLOTS:
         QCOMPARE(f.state->openDocumentID(), std::optional(other.id));
         QCOMPARE(notices.count(), 1);
         QVERIFY(!f.history->canUndo());
-        // Removing a document removes its steps.
+        // Deleting a document is a new step: it ends what could be redone, keeps the
+        // document's steps, and undo brings it back as it was.
         f.state->permanentlyDeleteDocument(*f.state->documentById(first));
-        QVERIFY(!f.history->historyOf(first));
-        QVERIFY(f.history->redo());
-        QCOMPARE(f.state->openDocument()->blocks.size(), 3);
+        QVERIFY(f.history->historyOf(first));
         QVERIFY(!f.history->canRedo());
+        QVERIFY(f.history->undo());
+        QCOMPARE(f.state->documentById(first)->blocks[1].content, QStringLiteral("Hello"));
+        QCOMPARE(f.state->openDocumentID(), std::optional(other.id));
+        QVERIFY(f.history->redo());
+        QVERIFY(!f.state->documentById(first));
     }
 };
 

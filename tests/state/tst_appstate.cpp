@@ -22,6 +22,9 @@ private Q_SLOTS:
     void documentLimit_data();
     void documentLimit();
     void limitFreedByDeletion();
+    void pinAndArchive_data();
+    void pinAndArchive();
+    void restoreDeleted();
     void updateDocument_data();
     void updateDocument();
     void updateOfUnknownDocument();
@@ -176,13 +179,25 @@ void AppStateTest::documentLimit_data()
     five.append(document(Space::work, 104));
     QTest::newRow("five work") << five << false;
 
-    // Archived and pinned documents count like any other.
-    QList<TovraDocument> fiveFlagged = four;
-    fiveFlagged[0].isArchived = true;
-    fiveFlagged[1].isPinned = true;
-    fiveFlagged.append(document(Space::work, 104));
-    fiveFlagged.last().isArchived = true;
-    QTest::newRow("five work, some archived or pinned") << fiveFlagged << false;
+    // Pinned documents count like any other; archived ones make room, since the
+    // limit alert asks the user to archive one.
+    QList<TovraDocument> fivePinned = four;
+    fivePinned[1].isPinned = true;
+    fivePinned.append(document(Space::work, 104));
+    fivePinned.last().isPinned = true;
+    QTest::newRow("five work, some pinned") << fivePinned << false;
+
+    QList<TovraDocument> fiveOneArchived = four;
+    fiveOneArchived.append(document(Space::work, 104));
+    fiveOneArchived.last().isArchived = true;
+    QTest::newRow("four work and one archived") << fiveOneArchived << true;
+
+    QList<TovraDocument> sevenTwoArchived = fiveOneArchived;
+    sevenTwoArchived.append(document(Space::work, 105));
+    sevenTwoArchived.last().isArchived = false; // present and false counts
+    sevenTwoArchived.append(document(Space::work, 106));
+    sevenTwoArchived.last().isArchived = true;
+    QTest::newRow("five counted and two archived") << sevenTwoArchived << false;
 
     QList<TovraDocument> six = five;
     six.append(document(Space::work, 105));
@@ -237,6 +252,92 @@ void AppStateTest::limitFreedByDeletion()
     QCOMPARE(refused.count(), 1);
     QCOMPARE(state->documents().size(), 5);
     QCOMPARE(state->openDocumentID(), std::optional(state->documents().last().id));
+}
+
+void AppStateTest::pinAndArchive_data()
+{
+    QTest::addColumn<bool>("archive"); // else pin
+    QTest::addColumn<std::optional<bool>>("stored");
+    QTest::addColumn<bool>("value");
+    QTest::addColumn<int>("othersCounted"); // work documents besides the target, none archived
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<std::optional<bool>>("expected");
+
+    const auto none = std::optional<bool>();
+    QTest::newRow("pin") << false << none << true << 1 << true << std::optional(true);
+    QTest::newRow("unpin leaves the field out") << false << std::optional(true) << false << 1 << true << none;
+    QTest::newRow("pin at the limit") << false << none << true << 4 << true << std::optional(true);
+    QTest::newRow("archive") << true << none << true << 4 << true << std::optional(true);
+    QTest::newRow("unarchive below the limit") << true << std::optional(true) << false << 3 << true << none;
+    // Five would be counted with it again: refused like a sixth new document.
+    QTest::newRow("unarchive at the limit")
+        << true << std::optional(true) << false << 5 << false << std::optional(true);
+    QTest::newRow("unchanged") << true << std::optional(false) << false << 1 << true << std::optional(false);
+}
+
+void AppStateTest::pinAndArchive()
+{
+    QFETCH(bool, archive);
+    QFETCH(std::optional<bool>, stored);
+    QFETCH(bool, value);
+    QFETCH(int, othersCounted);
+    QFETCH(bool, done);
+    QFETCH(std::optional<bool>, expected);
+
+    Store store;
+    TovraDocument target = document(Space::work, 50, QStringLiteral("Target"));
+    target.updatedAt = 60;
+    (archive ? target.isArchived : target.isPinned) = stored;
+    QList<TovraDocument> documents {target};
+    for (int i = 0; i < othersCounted; ++i)
+        documents.append(document(Space::work, 100 + i));
+    store.write(documents);
+    const auto state = store.open();
+    store.now = 7777;
+    QSignalSpy changed(state.get(), &AppState::documentChanged);
+    QSignalSpy refused(state.get(), &AppState::documentLimitReached);
+
+    QCOMPARE(
+        archive ? state->setDocumentArchived(target.id, value) : state->setDocumentPinned(target.id, value),
+        done);
+
+    const TovraDocument& after = *state->documentById(target.id);
+    QCOMPARE(archive ? after.isArchived : after.isPinned, expected);
+    const bool changes = expected != stored;
+    QCOMPARE(changed.count(), changes ? 1 : 0);
+    QCOMPARE(refused.count(), done ? 0 : 1);
+    QCOMPARE(state->hasPendingSave(), changes);
+    // Where a document is listed is no edit of it.
+    QCOMPARE(after.updatedAt, std::optional<Timestamp>(60));
+    QCOMPARE(after.blocks.size(), target.blocks.size());
+    QVERIFY(!state->setDocumentPinned(QUuid::createUuid(), true));
+}
+
+void AppStateTest::restoreDeleted()
+{
+    Store store;
+    const TovraDocument a = document(Space::work, 100, QStringLiteral("A"));
+    const TovraDocument b = document(Space::work, 200, QStringLiteral("B"));
+    const TovraDocument c = document(Space::work, 300, QStringLiteral("C"));
+    store.write({a, b, c});
+    const auto state = store.open();
+    QSignalSpy inserted(state.get(), &AppState::documentInserted);
+    state->permanentlyDeleteDocument(b);
+
+    QVERIFY(state->restoreDocument(b, 1));
+    QCOMPARE(ids(state->documents()), (QList<QUuid> {a.id, b.id, c.id}));
+    QCOMPARE(inserted.count(), 1);
+    // An id that is there already is never doubled.
+    QVERIFY(!state->restoreDocument(b, 0));
+    QCOMPARE(state->documents().size(), 3);
+    // A place past the end (the list shrank meanwhile) is the end.
+    state->permanentlyDeleteDocument(a);
+    state->permanentlyDeleteDocument(c);
+    QVERIFY(state->restoreDocument(c, 7));
+    QCOMPARE(ids(state->documents()), (QList<QUuid> {b.id, c.id}));
+    QVERIFY(state->hasPendingSave());
+    // Restoring does not change what is open.
+    QCOMPARE(state->openDocumentID(), std::optional(b.id));
 }
 
 void AppStateTest::updateDocument_data()

@@ -1,0 +1,81 @@
+// The document list's view under Qt Quick Test, on a state in a temporary folder.
+
+#include "QuickTestSetup.h"
+
+#include "AppState.h"
+#include "IdText.h"
+#include "StoreCodec.h"
+
+#include <QFile>
+#include <QtQuickTest/quicktest.h>
+
+// What the QML tests may do to the state beyond what the views offer: start from a
+// known set of documents, and read what the store holds.
+class DocumentsQmlHelper : public QObject {
+    Q_OBJECT
+public:
+    explicit DocumentsQmlHelper(AppState* state)
+        : m_state(state)
+    {
+        m_state->setClock([this] { return m_now += 1; });
+    }
+
+    // Replaces every document by work documents with these titles (the first one
+    // newest and open) and one spark.
+    Q_INVOKABLE void reset(const QStringList& titles)
+    {
+        while (!m_state->documents().isEmpty())
+            m_state->permanentlyDeleteDocument(m_state->documents().first());
+        for (qsizetype i = titles.size() - 1; i >= 0; --i) {
+            m_state->createDocument(Space::work);
+            TovraDocument document = *m_state->openDocument();
+            document.blocks[0].content = titles[i];
+            m_state->updateDocument(document);
+        }
+        m_state->captureSpark(QStringLiteral("A spark"));
+        m_state->flushPendingSave();
+    }
+    Q_INVOKABLE [[nodiscard]] QString openTitle() const { return m_state->openDocumentTitle(); }
+    Q_INVOKABLE [[nodiscard]] bool isPinned(const QString& title) const
+    {
+        const TovraDocument* document = byTitle(title);
+        return document && document->isPinned.value_or(false);
+    }
+    Q_INVOKABLE [[nodiscard]] bool isArchived(const QString& title) const
+    {
+        const TovraDocument* document = byTitle(title);
+        return document && document->isArchived.value_or(false);
+    }
+    Q_INVOKABLE [[nodiscard]] bool exists(const QString& title) const { return byTitle(title) != nullptr; }
+    // The list as the state holds it, to compare before and after a gesture.
+    Q_INVOKABLE [[nodiscard]] QString snapshot() const
+    {
+        return QString::fromUtf8(encodeDocuments(m_state->documents()));
+    }
+
+private:
+    const TovraDocument* byTitle(const QString& title) const
+    {
+        for (const TovraDocument& document : m_state->documents()) {
+            if (document.title() == title)
+                return &document;
+        }
+        return nullptr;
+    }
+
+    AppState* m_state;
+    Timestamp m_now = 1000;
+};
+
+class Setup : public QuickTestSetup {
+public:
+    Setup()
+        : QuickTestSetup(QStringLiteral("documentsTest"),
+            [](AppState* state) { return std::make_unique<DocumentsQmlHelper>(state); })
+    {
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_documents_qml, Setup)
+
+#include "tst_documents_qml.moc"
