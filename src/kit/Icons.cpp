@@ -50,6 +50,12 @@ const QHash<QString, QString>& table()
         {QStringLiteral("square"), QStringLiteral("crop_square")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber")},
         {QStringLiteral("square.and.arrow.up"), QStringLiteral("ios_share")},
+        // The quick switcher and find in the document.
+        {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
+        {QStringLiteral("chevron.up"), QStringLiteral("expand_less")},
+        {QStringLiteral("chevron.down"), QStringLiteral("expand_more")},
+        {QStringLiteral("doc.text"), QStringLiteral("description")},
+        {QStringLiteral("lightbulb"), QStringLiteral("lightbulb")},
     };
     return ligatures;
 }

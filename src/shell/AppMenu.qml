@@ -9,6 +9,8 @@ TovraMenu {
     id: menu
 
     signal exportRequested()
+    signal findRequested()
+    signal switcherRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
     implicitWidth: 250
@@ -17,6 +19,20 @@ TovraMenu {
         iconName: "plus"
         shortcutText: "Ctrl+N"
         onTriggered: AppActions.newDocument()
+    }
+    TovraMenuItem {
+        objectName: "switcherEntry"
+        text: "Go to Document…"
+        iconName: "magnifyingglass"
+        shortcutText: "Ctrl+K"
+        onTriggered: menu.switcherRequested()
+    }
+    TovraMenuItem {
+        objectName: "findEntry"
+        text: "Find…"
+        shortcutText: "Ctrl+F"
+        enabled: AppState.hasOpenDocument
+        onTriggered: menu.findRequested()
     }
     TovraMenuItem {
         objectName: "undoEntry"

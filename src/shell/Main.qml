@@ -58,6 +58,8 @@ Window {
         AppMenuButton {
             id: appMenuButton
             anchors.verticalCenter: parent.verticalCenter
+            onFindRequested: window.openFind()
+            onSwitcherRequested: window.openSwitcher()
         }
         MenuBarTimerLabel {
             anchors.verticalCenter: parent.verticalCenter
@@ -88,6 +90,49 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 64
         source: "qrc:/Tovra/ExportNotice.qml"
+    }
+
+    // The quick switcher over the window, made on first use; find in the document.
+    Loader {
+        id: switcherLoader
+        objectName: "switcherLoader"
+        anchors.fill: parent
+        z: 5
+        active: false
+        source: "qrc:/Tovra/SwitcherView.qml"
+        onLoaded: item.open()
+    }
+    Connections {
+        target: switcherLoader.item
+        function onMatchOpened(documentId, blockId, todoId, position) {
+            // Once the editor of the opened document exists and has placed its caret.
+            Qt.callLater(() => {
+                const editor = launchView.mainView.editor
+                if (editor && editor.documentID === documentId && blockId !== "")
+                    editor.revealMatch(blockId, todoId, position)
+            })
+        }
+    }
+    function openSwitcher() {
+        if (switcherLoader.item)
+            switcherLoader.item.open()
+        else
+            switcherLoader.active = true
+    }
+    function openFind() {
+        const editor = launchView.mainView.editor
+        if (editor)
+            editor.openFind()
+    }
+    Shortcut {
+        sequences: ["Ctrl+K", "Ctrl+P"]
+        context: Qt.WindowShortcut
+        onActivated: window.openSwitcher()
+    }
+    Shortcut {
+        sequence: "Ctrl+F"
+        context: Qt.WindowShortcut
+        onActivated: window.openFind()
     }
 
     Shortcut {

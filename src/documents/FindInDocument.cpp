@@ -1,0 +1,321 @@
+#include "FindInDocument.h"
+
+#include "AppState.h"
+#include "IdText.h"
+
+#include <QUuid>
+
+namespace {
+
+QUuid uuidOf(const QString& text)
+{
+    return text.isEmpty() ? QUuid() : QUuid::fromString(text);
+}
+
+} // namespace
+
+FindInDocument::FindInDocument(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void FindInDocument::setAppState(AppState* appState)
+{
+    if (m_appState == appState)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    m_appState = appState;
+    if (m_appState) {
+        m_connections.append(
+            connect(m_appState, &AppState::documentChanged, this, &FindInDocument::onDocumentChanged));
+        m_connections.append(connect(m_appState, &AppState::documentRemoved, this, [this](const QUuid& id) {
+            if (id == m_documentId)
+                schedule();
+        }));
+        m_connections.append(connect(m_appState, &AppState::documentsChanged, this, [this] { schedule(); }));
+    }
+    Q_EMIT appStateChanged();
+    update(true);
+}
+
+QString FindInDocument::documentID() const { return idTextOrEmpty(m_documentId); }
+
+void FindInDocument::setDocumentID(const QString& id)
+{
+    const QUuid uuid = uuidOf(id);
+    if (m_documentId == uuid)
+        return;
+    m_documentId = uuid;
+    Q_EMIT documentIDChanged();
+    update(true);
+}
+
+void FindInDocument::setCaretBlockID(const QString& id)
+{
+    if (m_caretBlockID == id)
+        return;
+    m_caretBlockID = id;
+    Q_EMIT caretBlockIDChanged();
+}
+
+void FindInDocument::setQuery(const QString& query)
+{
+    if (m_query == query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+    update(true);
+}
+
+void FindInDocument::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    update(true);
+}
+
+QString FindInDocument::currentBlockId() const
+{
+    const std::optional<FindMatches::Match> match = currentMatch();
+    return match ? idText(match->place.blockId) : QString();
+}
+
+std::optional<FindMatches::Match> FindInDocument::currentMatch() const
+{
+    if (m_current < 0 || m_current >= m_matches.size())
+        return std::nullopt;
+    return m_matches[m_current];
+}
+
+void FindInDocument::next() { step(1); }
+
+void FindInDocument::previous() { step(-1); }
+
+void FindInDocument::step(int by)
+{
+    refresh();
+    if (m_matches.isEmpty())
+        return;
+    const qsizetype count = m_matches.size();
+    m_current = ((m_current < 0 ? (by > 0 ? -1 : 0) : m_current) + by + count) % count;
+    Q_EMIT matchesChanged();
+    revealCurrent();
+}
+
+void FindInDocument::revealCurrent()
+{
+    const std::optional<FindMatches::Match> match = currentMatch();
+    if (match)
+        Q_EMIT revealRequested(idText(match->place.blockId), idTextOrEmpty(match->place.todoId),
+            int(match->start), int(match->length));
+}
+
+QVariantMap FindInDocument::currentMatchPlace() const
+{
+    const std::optional<FindMatches::Match> match = currentMatch();
+    if (!match)
+        return {};
+    return {{QStringLiteral("blockId"), idText(match->place.blockId)},
+        {QStringLiteral("todoId"), idTextOrEmpty(match->place.todoId)},
+        {QStringLiteral("start"), int(match->start)}, {QStringLiteral("length"), int(match->length)}};
+}
+
+void FindInDocument::refresh()
+{
+    if (m_scheduled)
+        runScheduled();
+}
+
+void FindInDocument::onDocumentChanged(const QUuid& id)
+{
+    if (!m_active || id != m_documentId || !m_appState)
+        return;
+    const std::optional<int> only = m_appState->contentOnlyChange(id);
+    const TovraDocument* document = m_appState->documentById(id);
+    if (only && document && !m_fullPending && *only < document->blocks.size()) {
+        const QUuid blockId = document->blocks[*only].id;
+        if (m_blockIndex.value(blockId, -1) == *only) {
+            if (!m_dirtyBlocks.contains(blockId))
+                m_dirtyBlocks.append(blockId);
+            schedule();
+            return;
+        }
+    }
+    m_fullPending = true;
+    schedule();
+}
+
+void FindInDocument::schedule()
+{
+    if (!m_active)
+        return;
+    if (m_dirtyBlocks.isEmpty())
+        m_fullPending = true;
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_scheduled)
+                runScheduled();
+        },
+        Qt::QueuedConnection);
+}
+
+void FindInDocument::runScheduled()
+{
+    if (m_fullPending) {
+        update(false);
+        return;
+    }
+    m_scheduled = false;
+    const QList<QUuid> dirty = std::exchange(m_dirtyBlocks, {});
+    for (const QUuid& blockId : dirty)
+        updateBlock(blockId);
+}
+
+void FindInDocument::updateBlock(const QUuid& blockId)
+{
+    const TovraDocument* document = m_appState ? m_appState->documentById(m_documentId) : nullptr;
+    const int blockIndex = m_blockIndex.value(blockId, -1);
+    if (!document || blockIndex < 0 || blockIndex >= document->blocks.size()
+        || document->blocks[blockIndex].id != blockId) {
+        update(false);
+        return;
+    }
+    const QList<FindMatches::Match> found = m_finder.findInBlock(document->blocks[blockIndex], m_query);
+    // The block's matches sit together, after those of the blocks before it.
+    const auto first = std::lower_bound(m_matches.cbegin(), m_matches.cend(), blockIndex,
+        [this](const FindMatches::Match& match, int index) {
+            return m_blockIndex.value(match.place.blockId, -1) < index;
+        });
+    auto last = first;
+    while (last != m_matches.cend() && last->place.blockId == blockId)
+        ++last;
+    const qsizetype from = first - m_matches.cbegin();
+    const qsizetype removed = last - first;
+    if (std::equal(first, last, found.cbegin(), found.cend()))
+        return;
+
+    const std::optional<FindMatches::Match> was = currentMatch();
+    m_matches.remove(from, removed);
+    for (qsizetype i = 0; i < found.size(); ++i)
+        m_matches.insert(from + i, found[i]);
+    if (was && m_current >= from + removed) {
+        m_current += found.size() - removed;
+    } else if (was && m_current >= from) {
+        // The current match was in this block: the one at or after its place now.
+        m_current = from + found.size();
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            if (found[i].start >= was->start) {
+                m_current = from + i;
+                break;
+            }
+        }
+        if (m_current >= m_matches.size())
+            m_current = m_matches.isEmpty() ? -1 : 0;
+    }
+    if (m_current < 0 && !m_matches.isEmpty())
+        m_current = 0;
+    index();
+    Q_EMIT matchesChanged();
+}
+
+void FindInDocument::index()
+{
+    m_byPlace.clear();
+    for (qsizetype i = 0; i < m_matches.size(); ++i) {
+        auto& entry = m_byPlace[m_matches[i].place];
+        if (entry.second == 0)
+            entry.first = i;
+        ++entry.second;
+    }
+}
+
+void FindInDocument::update(bool fromQuery)
+{
+    m_scheduled = false;
+    m_fullPending = false;
+    m_dirtyBlocks.clear();
+    const std::optional<FindMatches::Match> was = currentMatch();
+    QList<FindMatches::Match> matches;
+    const TovraDocument* document = m_appState ? m_appState->documentById(m_documentId) : nullptr;
+    if (m_active && document)
+        matches = m_finder.find(*document, m_query);
+    m_blockIndex.clear();
+    if (m_active && document) {
+        for (int i = 0; i < document->blocks.size(); ++i)
+            m_blockIndex.insert(document->blocks[i].id, i);
+    }
+    if (!fromQuery && matches == m_matches)
+        return;
+
+    // The current match: after an edit, the one at or after where it was; for a new
+    // query, the first in or after the block holding the caret; else the first.
+    qsizetype current = matches.isEmpty() ? -1 : 0;
+    if (document && !matches.isEmpty()) {
+        const bool followEdit = was && !fromQuery;
+        const QUuid fromBlock = followEdit ? was->place.blockId : uuidOf(m_caretBlockID);
+        const int fromIndex = fromBlock.isNull() ? -1 : document->indexOfBlock(fromBlock);
+        if (fromIndex >= 0) {
+            const QHash<QUuid, int>& blockIndex = m_blockIndex;
+            const auto firstWhere = [&](auto&& wanted) -> qsizetype {
+                for (qsizetype i = 0; i < matches.size(); ++i) {
+                    if (wanted(matches[i], blockIndex.value(matches[i].place.blockId, -1)))
+                        return i;
+                }
+                return -1;
+            };
+            qsizetype found = -1;
+            if (followEdit)
+                found = firstWhere([&](const FindMatches::Match& match, int) {
+                    return match.place == was->place && match.start >= was->start;
+                });
+            if (found < 0)
+                found = firstWhere([&](const FindMatches::Match&, int index) {
+                    return followEdit ? index > fromIndex : index >= fromIndex;
+                });
+            if (found >= 0)
+                current = found;
+        }
+    }
+    m_matches = std::move(matches);
+    index();
+    m_current = current;
+    Q_EMIT matchesChanged();
+}
+
+QList<FindInDocument::Mark> FindInDocument::marks(
+    const FindMatches::Place& place, qsizetype from, qsizetype length) const
+{
+    QList<Mark> result;
+    const auto found = m_byPlace.constFind(place);
+    if (found == m_byPlace.cend())
+        return result;
+    const auto [first, count] = *found;
+    // The first match that ends after `from`.
+    const auto begin = m_matches.cbegin() + first;
+    const auto end = begin + count;
+    auto it = std::lower_bound(begin, end, from,
+        [](const FindMatches::Match& match, qsizetype at) { return match.start + match.length <= at; });
+    for (; it != end && it->start < from + length; ++it) {
+        const qsizetype start = std::max(it->start, from);
+        const qsizetype stop = std::min(it->start + it->length, from + length);
+        result.append({start - from, stop - start, (it - m_matches.cbegin()) == m_current});
+    }
+    return result;
+}
+
+QVariantList FindInDocument::marksIn(const QString& blockId, const QString& todoId, int from, int length) const
+{
+    QVariantList list;
+    for (const Mark& mark : marks({uuidOf(blockId), uuidOf(todoId)}, from, length))
+        list.append(QVariantMap {{QStringLiteral("start"), int(mark.start)},
+            {QStringLiteral("length"), int(mark.length)}, {QStringLiteral("current"), mark.current}});
+    return list;
+}
