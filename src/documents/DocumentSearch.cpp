@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace DocumentSearch {
 
@@ -37,6 +38,8 @@ QList<Text> textsOf(const TovraDocument& document)
 }
 
 struct Found {
+    // The text the title is made of: a match there shows no line of its own.
+    bool inTitle = false;
     qsizetype text = -1;
     qsizetype start = 0; // in the original text
     qsizetype length = 0;
@@ -156,9 +159,15 @@ QList<Result> search(
                     continue;
                 inText = true;
                 const DocumentSearchFold::Range range = folds[t].originalRange(at, word.size());
-                if (!first || t < first->text || (t == first->text && range.start < first->start))
-                    first = Found {t, range.start, range.length};
-                break;
+                const Found found {
+                    texts[t].text.trimmed() == entry.result.title, t, range.start, range.length};
+                const auto before = [](const Found& a, const Found& b) {
+                    return std::tuple(a.inTitle, a.text, a.start) < std::tuple(b.inTitle, b.text, b.start);
+                };
+                if (!first || before(found, *first))
+                    first = found;
+                if (!found.inTitle)
+                    break;
             }
             if (!inTitle && !inText) {
                 all = false;
@@ -173,7 +182,8 @@ QList<Result> search(
             entry.result.blockId = text.blockId;
             entry.result.todoId = text.todoId;
             entry.result.position = first->start;
-            setLine(entry.result, text.text, first->start, first->length);
+            if (!first->inTitle)
+                setLine(entry.result, text.text, first->start, first->length);
         }
         ranked.append(entry);
     }

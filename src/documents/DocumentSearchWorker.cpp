@@ -26,7 +26,8 @@ void DocumentSearchWorker::search(const QList<TovraDocument>& documents, const Q
         [this, generation = m_generation, mine, documents, query] {
             if (generation->load() != mine)
                 return;
-            QList<DocumentSearch::Result> results = DocumentSearch::search(documents, query, generation.get(), mine);
+            QList<DocumentSearch::Result> results
+                = DocumentSearch::search(documents, query, generation.get(), mine);
             if (generation->load() != mine)
                 return;
             // Delivered on the GUI thread; dropped with this object if it is gone.

@@ -40,7 +40,10 @@ void FindInDocument::setAppState(AppState* appState)
     update(true);
 }
 
-QString FindInDocument::documentID() const { return idTextOrEmpty(m_documentId); }
+QString FindInDocument::documentID() const
+{
+    return idTextOrEmpty(m_documentId);
+}
 
 void FindInDocument::setDocumentID(const QString& id)
 {
@@ -91,9 +94,15 @@ std::optional<FindMatches::Match> FindInDocument::currentMatch() const
     return m_matches[m_current];
 }
 
-void FindInDocument::next() { step(1); }
+void FindInDocument::next()
+{
+    step(1);
+}
 
-void FindInDocument::previous() { step(-1); }
+void FindInDocument::previous()
+{
+    step(-1);
+}
 
 void FindInDocument::step(int by)
 {
@@ -190,8 +199,8 @@ void FindInDocument::updateBlock(const QUuid& blockId)
     }
     const QList<FindMatches::Match> found = m_finder.findInBlock(document->blocks[blockIndex], m_query);
     // The block's matches sit together, after those of the blocks before it.
-    const auto first = std::lower_bound(m_matches.cbegin(), m_matches.cend(), blockIndex,
-        [this](const FindMatches::Match& match, int index) {
+    const auto first = std::lower_bound(
+        m_matches.cbegin(), m_matches.cend(), blockIndex, [this](const FindMatches::Match& match, int index) {
             return m_blockIndex.value(match.place.blockId, -1) < index;
         });
     auto last = first;
@@ -261,7 +270,15 @@ void FindInDocument::update(bool fromQuery)
     if (document && !matches.isEmpty()) {
         const bool followEdit = was && !fromQuery;
         const QUuid fromBlock = followEdit ? was->place.blockId : uuidOf(m_caretBlockID);
-        const int fromIndex = fromBlock.isNull() ? -1 : document->indexOfBlock(fromBlock);
+        int fromIndex = fromBlock.isNull() ? -1 : document->indexOfBlock(fromBlock);
+        bool fromGone = false;
+        if (followEdit && fromIndex < 0) {
+            // The current match's block is gone: the first block after it that is
+            // still there and had a match.
+            for (qsizetype i = m_current + 1; i < m_matches.size() && fromIndex < 0; ++i)
+                fromIndex = m_blockIndex.value(m_matches[i].place.blockId, -1);
+            fromGone = true;
+        }
         if (fromIndex >= 0) {
             const QHash<QUuid, int>& blockIndex = m_blockIndex;
             const auto firstWhere = [&](auto&& wanted) -> qsizetype {
@@ -278,7 +295,7 @@ void FindInDocument::update(bool fromQuery)
                 });
             if (found < 0)
                 found = firstWhere([&](const FindMatches::Match&, int index) {
-                    return followEdit ? index > fromIndex : index >= fromIndex;
+                    return followEdit && !fromGone ? index > fromIndex : index >= fromIndex;
                 });
             if (found >= 0)
                 current = found;
@@ -311,7 +328,8 @@ QList<FindInDocument::Mark> FindInDocument::marks(
     return result;
 }
 
-QVariantList FindInDocument::marksIn(const QString& blockId, const QString& todoId, int from, int length) const
+QVariantList FindInDocument::marksIn(
+    const QString& blockId, const QString& todoId, int from, int length) const
 {
     QVariantList list;
     for (const Mark& mark : marks({uuidOf(blockId), uuidOf(todoId)}, from, length))
