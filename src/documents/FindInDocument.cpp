@@ -231,19 +231,20 @@ void FindInDocument::updateBlock(const QUuid& blockId)
     }
     if (m_current < 0 && !m_matches.isEmpty())
         m_current = 0;
-    index();
     Q_EMIT matchesChanged();
 }
 
-void FindInDocument::index()
+std::pair<qsizetype, qsizetype> FindInDocument::rangeOfBlock(const QUuid& blockId) const
 {
-    m_byPlace.clear();
-    for (qsizetype i = 0; i < m_matches.size(); ++i) {
-        auto& entry = m_byPlace[m_matches[i].place];
-        if (entry.second == 0)
-            entry.first = i;
-        ++entry.second;
-    }
+    const int blockIndex = m_blockIndex.value(blockId, -1);
+    const auto first = std::lower_bound(
+        m_matches.cbegin(), m_matches.cend(), blockIndex, [this](const FindMatches::Match& match, int index) {
+            return m_blockIndex.value(match.place.blockId, -1) < index;
+        });
+    auto last = first;
+    while (last != m_matches.cend() && last->place.blockId == blockId)
+        ++last;
+    return {first - m_matches.cbegin(), last - first};
 }
 
 void FindInDocument::update(bool fromQuery)
@@ -302,7 +303,6 @@ void FindInDocument::update(bool fromQuery)
         }
     }
     m_matches = std::move(matches);
-    index();
     m_current = current;
     Q_EMIT matchesChanged();
 }
@@ -311,13 +311,15 @@ QList<FindInDocument::Mark> FindInDocument::marks(
     const FindMatches::Place& place, qsizetype from, qsizetype length) const
 {
     QList<Mark> result;
-    const auto found = m_byPlace.constFind(place);
-    if (found == m_byPlace.cend())
+    const auto [first, count] = rangeOfBlock(place.blockId);
+    if (count == 0)
         return result;
-    const auto [first, count] = *found;
+    // A checklist's items share their block's stretch: those of this item.
+    auto begin = m_matches.cbegin() + first;
+    auto end = begin + count;
+    begin = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place == place; });
+    end = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place != place; });
     // The first match that ends after `from`.
-    const auto begin = m_matches.cbegin() + first;
-    const auto end = begin + count;
     auto it = std::lower_bound(begin, end, from,
         [](const FindMatches::Match& match, qsizetype at) { return match.start + match.length <= at; });
     for (; it != end && it->start < from + length; ++it) {

@@ -89,7 +89,8 @@ private:
     void update(bool fromQuery);
     // After typing in one block: its matches alone are found again.
     void updateBlock(const QUuid& blockId);
-    void index();
+    // The stretch of m_matches that lies in that block.
+    [[nodiscard]] std::pair<qsizetype, qsizetype> rangeOfBlock(const QUuid& blockId) const;
     void step(int by);
 
     QPointer<AppState> m_appState;
@@ -105,8 +106,6 @@ private:
     QHash<QUuid, int> m_blockIndex;
     FindMatches m_finder;
     QList<FindMatches::Match> m_matches;
-    // Where each text's matches are in m_matches: first index and count.
-    QHash<FindMatches::Place, std::pair<qsizetype, qsizetype>> m_byPlace;
     qsizetype m_current = -1;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -68,10 +68,9 @@ void FindMatches::collect(const Block& block, const QString& phrase, QList<Match
 
 QList<FindMatches::Match> FindMatches::find(const TovraDocument& document, const QString& query)
 {
+    // An empty query folds the texts too: the bar opening does it, not the first key.
     const QString phrase = phraseOf(query);
     QList<Match> matches;
-    if (phrase.isEmpty())
-        return matches;
     QSet<QUuid> blocks;
     QSet<QUuid> items;
     for (const Block& block : document.blocks) {

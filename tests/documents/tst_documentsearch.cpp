@@ -53,16 +53,15 @@ private Q_SLOTS:
         QTest::newRow("a word in the title, another in the text")
             << "second live" << QStringList {"Second doc: Some important words [live] here."};
         QTest::newRow("one word missing finds nothing") << "important garden" << QStringList {};
-        QTest::newRow("accents left out of the query") << "creme brulee"
-                                                       << QStringList {"Café notes: [CRÈME] brûlée, naïve résumé"};
+        QTest::newRow("accents left out of the query")
+            << "creme brulee" << QStringList {"Café notes: [CRÈME] brûlée, naïve résumé"};
         QTest::newRow("accents in the query and the text")
             << QStringLiteral("résumé BÉANS") << QStringList {"Café notes: CRÈME brûlée, naïve [résumé]"};
         QTest::newRow("a decomposed accent marks the whole letter")
             << "cafe here" << QStringList {QStringLiteral("Hebrew: decomposed [cafe\u0301] here")};
         QTest::newRow("right to left, vowel marks left out")
             << QStringLiteral("שלום") << QStringList {QStringLiteral("Hebrew: [שָׁלוֹם] עולם")};
-        QTest::newRow("title matches come first")
-            << "doc" << QStringList {"Second doc", "First doc"};
+        QTest::newRow("title matches come first") << "doc" << QStringList {"Second doc", "First doc"};
         QTest::newRow("regular expression characters are text")
             << ".*[" << QStringList {"Harbour lights: regex [.*[] and **bold** stay text"};
         QTest::newRow("markdown characters are text")
@@ -103,7 +102,8 @@ private Q_SLOTS:
     void place()
     {
         const QList<TovraDocument> documents = store();
-        const QList<DocumentSearch::Result> results = DocumentSearch::search(documents, QStringLiteral("beans"));
+        const QList<DocumentSearch::Result> results
+            = DocumentSearch::search(documents, QStringLiteral("beans"));
         QCOMPARE(results.size(), 1);
         const Block& card = documents[2].blocks[2];
         QCOMPARE(results[0].documentId, documents[2].id);
@@ -116,7 +116,8 @@ private Q_SLOTS:
     // A long line is cut around its match, which stays whole and marked.
     void longLine()
     {
-        const QString text = QStringLiteral("lorem ").repeated(200) + QStringLiteral("needle") + QStringLiteral(" ipsum").repeated(200);
+        const QString text = QStringLiteral("lorem ").repeated(200) + QStringLiteral("needle")
+            + QStringLiteral(" ipsum").repeated(200);
         const QList<DocumentSearch::Result> results
             = DocumentSearch::search({documentFrom(Space::work, 1, {text})}, QStringLiteral("needle"));
         QCOMPARE(results.size(), 1);

@@ -13,8 +13,8 @@ class FindTest : public QObject {
 
     // Each match as "block:start+length", or "block/item:start+length" in a
     // checklist; a "*" after the current one.
-    static QStringList describe(const TovraDocument& document, const QList<FindMatches::Match>& matches,
-        int current = 0)
+    static QStringList describe(
+        const TovraDocument& document, const QList<FindMatches::Match>& matches, int current = 0)
     {
         QStringList out;
         for (qsizetype m = 0; m < matches.size(); ++m) {
@@ -46,24 +46,25 @@ private Q_SLOTS:
 
         const QStringList kinds {"# Title words", "body words", "> quoted words", "` code(words)",
             "- item words", "- other", "= banner words"};
-        QTest::newRow("every kind of text") << kinds << "words"
-                                            << QStringList {"0:6+5", "1:5+5", "2:7+5", "3:5+5", "4/0:5+5", "5:7+5"};
-        QTest::newRow("case") << QStringList {"Word WORD word"} << "wORd" << QStringList {"0:0+4", "0:5+4", "0:10+4"};
+        QTest::newRow("every kind of text")
+            << kinds << "words" << QStringList {"0:6+5", "1:5+5", "2:7+5", "3:5+5", "4/0:5+5", "5:7+5"};
+        QTest::newRow("case") << QStringList {"Word WORD word"} << "wORd"
+                              << QStringList {"0:0+4", "0:5+4", "0:10+4"};
         QTest::newRow("accents both ways")
             << QStringList {QStringLiteral("Café cafe CAFÉ")} << QStringLiteral("café")
             << QStringList {"0:0+4", "0:5+4", "0:10+4"};
-        QTest::newRow("a decomposed accent counts in the original")
-            << QStringList {QStringLiteral("cafe\u0301 cafe\u0301")} << "cafe"
-            << QStringList {"0:0+5", "0:6+5"};
-        QTest::newRow("matches do not overlap") << QStringList {"aaaaa"} << "aa" << QStringList {"0:0+2", "0:2+2"};
-        QTest::newRow("a phrase, not words") << QStringList {"big red dog", "red big"} << "big red"
-                                             << QStringList {"0:0+7"};
-        QTest::newRow("regular expression characters") << QStringList {"a.*[b .*["} << ".*["
-                                                        << QStringList {"0:1+3", "0:6+3"};
-        QTest::newRow("markdown characters") << QStringList {"**bold** and *it*"} << "**"
-                                             << QStringList {"0:0+2", "0:6+2"};
-        QTest::newRow("right to left") << QStringList {QStringLiteral("שָׁלוֹם")} << QStringLiteral("שלום")
-                                       << QStringList {"0:0+7"};
+        QTest::newRow("a decomposed accent counts in the original") << QStringList {
+            QStringLiteral("cafe\u0301 cafe\u0301")} << "cafe" << QStringList {"0:0+5", "0:6+5"};
+        QTest::newRow("matches do not overlap")
+            << QStringList {"aaaaa"} << "aa" << QStringList {"0:0+2", "0:2+2"};
+        QTest::newRow("a phrase, not words")
+            << QStringList {"big red dog", "red big"} << "big red" << QStringList {"0:0+7"};
+        QTest::newRow("regular expression characters")
+            << QStringList {"a.*[b .*["} << ".*[" << QStringList {"0:1+3", "0:6+3"};
+        QTest::newRow("markdown characters")
+            << QStringList {"**bold** and *it*"} << "**" << QStringList {"0:0+2", "0:6+2"};
+        QTest::newRow("right to left")
+            << QStringList {QStringLiteral("שָׁלוֹם")} << QStringLiteral("שלום") << QStringList {"0:0+7"};
         QTest::newRow("one character") << QStringList {"abcabc"} << "b" << QStringList {"0:1+1", "0:4+1"};
         QTest::newRow("only spaces find nothing") << QStringList {"a  b"} << "  " << QStringList {};
         QTest::newRow("no match") << QStringList {"abc"} << "abd" << QStringList {};
@@ -181,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(find.current(), 1);
         find.next();
         QCOMPARE(find.current(), 2);
-        QCOMPARE(reveal.last(),
-            (QVariantList {idText(f.state->documentById(id)->blocks[1].id), QString(), 0, 3}));
+        QCOMPARE(
+            reveal.last(), (QVariantList {idText(f.state->documentById(id)->blocks[1].id), QString(), 0, 3}));
     }
 
     // The open document deleted while the bar is open: no matches, nothing to reveal.
