@@ -77,8 +77,9 @@ Store& longText()
 }
 
 // Keys a user types into the switcher: a word growing, then another.
-const QStringList typed {QStringLiteral("t"), QStringLiteral("th"), QStringLiteral("the"), QStringLiteral("ther"),
-    QStringLiteral("there"), QStringLiteral("there w"), QStringLiteral("there wo"), QStringLiteral("there wor")};
+const QStringList typed {QStringLiteral("t"), QStringLiteral("th"), QStringLiteral("the"),
+    QStringLiteral("ther"), QStringLiteral("there"), QStringLiteral("there w"), QStringLiteral("there wo"),
+    QStringLiteral("there wor")};
 
 void BM_SwitcherKeystroke(benchmark::State& bench)
 {
@@ -106,7 +107,8 @@ void BM_SwitcherKeystroke(benchmark::State& bench)
         const double used = threadCpuSeconds() - cpu;
         gui += used;
         worst = std::max(worst, used);
-        bench.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        bench.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     bench.counters["gui_us"] = benchmark::Counter(gui * 1e6 / double(keys));
     bench.counters["gui_max_us"] = benchmark::Counter(worst * 1e6);
@@ -203,7 +205,8 @@ void typeKeys(benchmark::State& bench, FindInDocument* find)
 {
     Typing& t = typing();
     for (auto _ : bench) {
-        const QString text = QStringLiteral("A sentence that grows one key at a time ") + QString::number(++keysTyped);
+        const QString text
+            = QStringLiteral("A sentence that grows one key at a time ") + QString::number(++keysTyped);
         t.editor->handleTextChange(t.blockId, text, int(text.size()));
         // The find bar's update, which the next turn of the event loop runs, is in the
         // figure (called here: the queue of posted events grows without a loop, and

@@ -139,7 +139,8 @@ QList<Result> search(
             ranked.append(entry);
             continue;
         }
-        const QString foldedTitle = DocumentSearchFold::fold(entry.result.title);
+        const DocumentSearchFold titleFold(entry.result.title);
+        const QString& foldedTitle = titleFold.folded();
         const QList<Text> texts = textsOf(document);
         QList<DocumentSearchFold> folds;
         folds.reserve(texts.size());
@@ -149,9 +150,16 @@ QList<Result> search(
         bool all = true;
         bool allInTitle = true;
         std::optional<Found> first;
+        std::optional<DocumentSearchFold::Range> inTitleFirst;
         for (const QString& word : words) {
-            const bool inTitle = foldedTitle.contains(word);
+            const qsizetype titleAt = foldedTitle.indexOf(word);
+            const bool inTitle = titleAt >= 0;
             allInTitle = allInTitle && inTitle;
+            if (inTitle) {
+                const DocumentSearchFold::Range range = titleFold.originalRange(titleAt, word.size());
+                if (!inTitleFirst || range.start < inTitleFirst->start)
+                    inTitleFirst = range;
+            }
             bool inText = false;
             for (qsizetype t = 0; t < folds.size(); ++t) {
                 const qsizetype at = folds[t].folded().indexOf(word);
@@ -177,6 +185,10 @@ QList<Result> search(
         if (!all)
             continue;
         entry.titleMatch = allInTitle;
+        if (inTitleFirst) {
+            entry.result.titleMatchStart = inTitleFirst->start;
+            entry.result.titleMatchLength = inTitleFirst->length;
+        }
         if (first) {
             const Text& text = texts[first->text];
             entry.result.blockId = text.blockId;

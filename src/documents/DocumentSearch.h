@@ -22,8 +22,11 @@ constexpr int resultLimit = 50;
 struct Result {
     QUuid documentId;
     bool isSpark = false;
-    // The document's title; for a spark, the first line of its text.
+    // The document's title; for a spark, the first line of its text. Where the
+    // first of the query's words is in it ([start, start + length); length 0: none).
     QString title;
+    qsizetype titleMatchStart = 0;
+    qsizetype titleMatchLength = 0;
     // The line that matched, and where in it the match is ([start, start + length)).
     // For a match in the title alone the line is empty.
     QString line;

@@ -21,7 +21,7 @@ QUuid uuidOf(const QString& text)
 }
 
 constexpr qreal markOpacity = 0.28;
-constexpr qreal currentOpacity = 0.62;
+constexpr qreal currentOpacity = 0.8;
 
 } // namespace
 
@@ -98,6 +98,15 @@ void FindMarks::reconnect()
             m_connections.append(connect(m_textEdit, signal, this, SLOT(schedule())));
     }
     polish();
+}
+
+void FindMarks::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    // Shown again (a piece of a long text scrolled near the view, the bar opened):
+    // the marks of this moment.
+    if (change == ItemVisibleHasChanged)
+        polish();
+    QQuickItem::itemChange(change, data);
 }
 
 void FindMarks::updatePolish()

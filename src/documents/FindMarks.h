@@ -55,6 +55,7 @@ Q_SIGNALS:
 
 protected:
     void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private Q_SLOTS:

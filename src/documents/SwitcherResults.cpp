@@ -23,6 +23,16 @@ QVariant SwitcherResults::data(const QModelIndex& index, int role) const
         return idText(result.documentId);
     case TitleRole:
         return result.title;
+    case TitleBeforeMatchRole:
+        return result.titleMatchLength == 0
+            ? result.title
+            : QStringView(result.title).left(result.titleMatchStart).toString();
+    case TitleMatchRole:
+        return QStringView(result.title).mid(result.titleMatchStart, result.titleMatchLength).toString();
+    case TitleAfterMatchRole:
+        if (result.titleMatchLength == 0)
+            return QString();
+        return QStringView(result.title).mid(result.titleMatchStart + result.titleMatchLength).toString();
     case IsSparkRole:
         return result.isSpark;
     case BeforeMatchRole:
@@ -41,6 +51,9 @@ QHash<int, QByteArray> SwitcherResults::roleNames() const
     return {
         {DocumentIdRole, "documentId"},
         {TitleRole, "title"},
+        {TitleBeforeMatchRole, "titleBeforeMatch"},
+        {TitleMatchRole, "titleMatch"},
+        {TitleAfterMatchRole, "titleAfterMatch"},
         {IsSparkRole, "isSpark"},
         {BeforeMatchRole, "beforeMatch"},
         {MatchRole, "match"},

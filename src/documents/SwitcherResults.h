@@ -16,6 +16,9 @@ public:
     enum Role {
         DocumentIdRole = Qt::UserRole + 1,
         TitleRole,
+        TitleBeforeMatchRole,
+        TitleMatchRole,
+        TitleAfterMatchRole,
         IsSparkRole,
         BeforeMatchRole,
         MatchRole,

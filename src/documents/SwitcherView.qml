@@ -16,12 +16,19 @@ FocusScope {
     signal matchOpened(string documentId, string blockId, string todoId, int position)
 
     visible: false
+    Accessible.role: Accessible.Dialog
+    Accessible.name: "Go to Document"
     // The item that had the keyboard before, which gets it back on Escape.
     property Item returnFocus: null
 
+    // Opened again while open, it keeps the query, selected.
     function open() {
-        if (!visible)
-            returnFocus = Window.window ? Window.window.activeFocusItem : null
+        if (visible) {
+            field.forceActiveFocus()
+            field.selectAll()
+            return
+        }
+        returnFocus = Window.window ? Window.window.activeFocusItem : null
         visible = true
         field.text = ""
         switcher.restart()
@@ -131,13 +138,16 @@ FocusScope {
                     id: row
                     required property int index
                     required property string title
+                    required property string titleBeforeMatch
+                    required property string titleMatch
+                    required property string titleAfterMatch
                     required property bool isSpark
                     required property string beforeMatch
                     required property string match
                     required property string afterMatch
                     readonly property bool current: index === switcher.currentIndex
                     width: resultList.width
-                    height: 56
+                    height: match !== "" ? 56 : 36
                     Accessible.role: Accessible.ListItem
                     Accessible.name: (isSpark ? "Spark: " : "") + title
                                      + (match !== "" ? ", " + beforeMatch + match + afterMatch : "")
@@ -163,62 +173,33 @@ FocusScope {
                         name: row.isSpark ? "lightbulb" : "doc.text"
                         size: 13
                         color: row.current ? FirePalette.amber : FirePalette.white(0.35)
+                        Accessible.ignored: true
                     }
-                    Text {
-                        id: titleText
+                    MarkedLine {
+                        id: titleLine
                         anchors.left: kind.right
                         anchors.leftMargin: 10
                         anchors.right: parent.right
                         anchors.rightMargin: 20
                         y: 8
-                        text: row.title
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: FirePalette.white(row.current ? 0.95 : 0.8)
+                        before: row.titleBeforeMatch
+                        match: row.titleMatch
+                        after: row.titleAfterMatch
+                        pixelSize: 14
+                        weight: Font.DemiBold
+                        textOpacity: row.current ? 0.95 : 0.8
                     }
-                    Row {
-                        id: line
-                        anchors.left: titleText.left
-                        anchors.right: titleText.right
+                    MarkedLine {
+                        anchors.left: titleLine.left
+                        anchors.right: titleLine.right
                         y: 30
                         visible: row.match !== ""
-                        readonly property real room: width - matchText.width
-                        Text {
-                            id: beforeText
-                            width: Math.min(implicitWidth, line.room * 0.45)
-                            text: row.beforeMatch
-                            textFormat: Text.PlainText
-                            elide: Text.ElideLeft
-                            font.pixelSize: 12
-                            color: FirePalette.white(0.5)
-                        }
-                        Text {
-                            id: matchText
-                            width: Math.min(implicitWidth, line.width)
-                            text: row.match
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: 12
-                            font.weight: Font.DemiBold
-                            color: FirePalette.white(0.95)
-                            Rectangle {
-                                z: -1
-                                anchors.fill: parent
-                                anchors.margins: -1
-                                radius: 3
-                                color: FirePalette.withOpacity(FirePalette.amber, 0.45)
-                            }
-                        }
-                        Text {
-                            width: Math.max(0, line.room - beforeText.width)
-                            text: row.afterMatch
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: 12
-                            color: FirePalette.white(0.5)
-                        }
+                        before: row.beforeMatch
+                        match: row.match
+                        after: row.afterMatch
+                        pixelSize: 12
+                        weight: Font.Normal
+                        textOpacity: 0.5
                     }
                     MouseArea {
                         id: rowMouse
@@ -240,6 +221,61 @@ FocusScope {
                 textFormat: Text.PlainText
                 font.pixelSize: 13
                 color: FirePalette.white(0.35)
+            }
+        }
+    }
+
+    // A line of text with its match marked: some of what comes before it (cut at the
+    // start when it is long), the match, and what follows (cut at the end).
+    component MarkedLine: Item {
+        id: marked
+        property string before
+        property string match
+        property string after
+        property real pixelSize
+        property int weight
+        property real textOpacity
+        height: matchText.implicitHeight
+        Row {
+            anchors.fill: parent
+            readonly property real room: width - matchText.width
+            Text {
+                id: beforeText
+                width: Math.min(implicitWidth, Math.max(parent.room * 0.45, parent.room - afterText.implicitWidth))
+                text: marked.before
+                textFormat: Text.PlainText
+                elide: Text.ElideLeft
+                font.pixelSize: marked.pixelSize
+                font.weight: marked.weight
+                color: FirePalette.white(marked.textOpacity)
+            }
+            Text {
+                id: matchText
+                width: Math.min(implicitWidth, marked.width)
+                text: marked.match
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: marked.pixelSize
+                font.weight: Font.DemiBold
+                color: FirePalette.white(0.95)
+                Rectangle {
+                    z: -1
+                    visible: marked.match !== ""
+                    anchors.fill: parent
+                    anchors.margins: -1
+                    radius: 3
+                    color: FirePalette.withOpacity(FirePalette.amber, 0.45)
+                }
+            }
+            Text {
+                id: afterText
+                width: Math.max(0, parent.room - beforeText.width)
+                text: marked.after
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: marked.pixelSize
+                font.weight: marked.weight
+                color: FirePalette.white(marked.textOpacity)
             }
         }
     }
