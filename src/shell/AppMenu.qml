@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Tovra
 
 // The app menu: "New Document", "Undo", "Redo", the Markdown export and copy,
-// "Check Spelling" (ticked while on), "About Tovra" and "Quit". The same commands
-// are AppActions, which the tray menu calls.
+// "Check Spelling" (ticked while on), "Go to Document…", "Find…", "About Tovra" and
+// "Quit". The same commands are AppActions, which the tray menu calls.
 TovraMenu {
     id: menu
 
@@ -19,20 +19,6 @@ TovraMenu {
         iconName: "plus"
         shortcutText: "Ctrl+N"
         onTriggered: AppActions.newDocument()
-    }
-    TovraMenuItem {
-        objectName: "switcherEntry"
-        text: "Go to Document…"
-        iconName: "magnifyingglass"
-        shortcutText: "Ctrl+K"
-        onTriggered: menu.switcherRequested()
-    }
-    TovraMenuItem {
-        objectName: "findEntry"
-        text: "Find…"
-        shortcutText: "Ctrl+F"
-        enabled: AppState.hasOpenDocument
-        onTriggered: menu.findRequested()
     }
     TovraMenuItem {
         objectName: "undoEntry"
@@ -69,6 +55,23 @@ TovraMenu {
         // A tick while checking is on.
         iconName: SpellCheck.enabled ? "checkmark" : ""
         onTriggered: SpellCheck.enabled = !SpellCheck.enabled
+    }
+    TovraMenuItem {
+        objectName: "switcherEntry"
+        text: "Go to Document…"
+        iconName: "magnifyingglass"
+        shortcutText: "Ctrl+K"
+        // Like the other entries about documents, only while one is open (Ctrl+K
+        // opens the switcher at any time).
+        enabled: AppState.hasOpenDocument
+        onTriggered: menu.switcherRequested()
+    }
+    TovraMenuItem {
+        objectName: "findEntry"
+        text: "Find…"
+        shortcutText: "Ctrl+F"
+        enabled: AppState.hasOpenDocument
+        onTriggered: menu.findRequested()
     }
     TovraMenuItem {
         text: "About Tovra"
