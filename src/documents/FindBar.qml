@@ -19,6 +19,8 @@ FocusScope {
     visible: shown
     Accessible.role: Accessible.ToolBar
     Accessible.name: "Find in Document"
+    // Escape on any of its controls closes it.
+    Keys.onEscapePressed: bar.close()
 
     FindInDocument {
         id: finder

@@ -109,6 +109,9 @@ FocusScope {
                     selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
                     Accessible.role: Accessible.EditableText
                     Accessible.name: "Search documents"
+                    // Tab stays inside: the window behind is not to be reached.
+                    KeyNavigation.tab: resultList
+                    KeyNavigation.backtab: resultList
                     Keys.onPressed: (event) => view.handleKey(event)
                 }
             }
@@ -133,6 +136,8 @@ FocusScope {
                 keyNavigationEnabled: false
                 Accessible.role: Accessible.List
                 Accessible.name: "Results"
+                KeyNavigation.tab: field
+                KeyNavigation.backtab: field
                 Keys.onPressed: (event) => view.handleKey(event)
                 delegate: Item {
                     id: row
