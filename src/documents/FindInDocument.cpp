@@ -241,9 +241,10 @@ std::pair<qsizetype, qsizetype> FindInDocument::rangeOfBlock(const QUuid& blockI
         m_matches.cbegin(), m_matches.cend(), blockIndex, [this](const FindMatches::Match& match, int index) {
             return m_blockIndex.value(match.place.blockId, -1) < index;
         });
-    auto last = first;
-    while (last != m_matches.cend() && last->place.blockId == blockId)
-        ++last;
+    const auto last = std::upper_bound(
+        first, m_matches.cend(), blockIndex, [this](int index, const FindMatches::Match& match) {
+            return index < m_blockIndex.value(match.place.blockId, -1);
+        });
     return {first - m_matches.cbegin(), last - first};
 }
 
@@ -317,8 +318,11 @@ QList<FindInDocument::Mark> FindInDocument::marks(
     // A checklist's items share their block's stretch: those of this item.
     auto begin = m_matches.cbegin() + first;
     auto end = begin + count;
-    begin = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place == place; });
-    end = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place != place; });
+    if (begin->place != place || (end - 1)->place != place) {
+        begin
+            = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place == place; });
+        end = std::find_if(begin, end, [&](const FindMatches::Match& match) { return match.place != place; });
+    }
     // The first match that ends after `from`.
     auto it = std::lower_bound(begin, end, from,
         [](const FindMatches::Match& match, qsizetype at) { return match.start + match.length <= at; });

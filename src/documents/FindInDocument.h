@@ -1,13 +1,12 @@
 #pragma once
 
+#include "AppState.h"
 #include "FindMatches.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariantList>
-
-#include "AppState.h"
 
 // Find in the open document: the query, every match, and the current one ("3 of
 // 12"). Matches follow edits while the bar is open: a change to the document finds

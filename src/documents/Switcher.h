@@ -1,13 +1,12 @@
 #pragma once
 
+#include "AppState.h"
 #include "DocumentSearchWorker.h"
 #include "SwitcherResults.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-
-#include "AppState.h"
 
 // The quick switcher's state: the query, its results (searched off the GUI thread)
 // and the row the keyboard is on. Opening a result opens its document and says
