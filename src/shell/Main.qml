@@ -176,7 +176,9 @@ Window {
     // Undo and redo of the newest change, whichever field has the focus.
     UndoShortcuts {
         window: window
+        // Not under the switcher, whose field undoes its own typing.
         enabled: !AppNotices.showDocLimitNudge && !AppNotices.showAbout && !AppNotices.hasLastError
+                 && !(switcherLoader.item && switcherLoader.item.visible)
         onUndoRequested: AppActions.undo()
         onRedoRequested: AppActions.redo()
     }
