@@ -29,7 +29,13 @@ FocusScope {
     }
 
     // Opens the bar (or, open, takes the keyboard back to it) with its text selected.
+    // A word selected in the document, on one line, becomes the query.
     function open() {
+        const focused = Window.window ? Window.window.activeFocusItem : null
+        if (focused && focused !== field && typeof focused.selectedText === "string"
+                && focused.selectedText !== "" && focused.selectedText.indexOf("\n") < 0
+                && focused.selectedText.indexOf("\u2029") < 0)
+            field.text = focused.selectedText
         finder.active = true
         field.forceActiveFocus()
         field.selectAll()

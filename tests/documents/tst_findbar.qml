@@ -96,6 +96,18 @@ Item {
             tryCompare(marks, "count", 2)
         }
 
+        // Text selected in the document when the bar opens is what it finds, from there.
+        function test_selectionBecomesTheQuery() {
+            keyClick(Qt.Key_Escape)
+            const edit = findNamed(editor.blockList.itemFor(DocumentsTest.blockId(2)), "blockTextEdit")
+            edit.forceActiveFocus()
+            edit.select(0, 3)
+            editor.openFind()
+            compare(editor.findBar.field.text, "cat")
+            compare(tally(), "4 of 6")
+            tryVerify(() => editor.findBar.field.activeFocus)
+        }
+
         // Escape closes the bar with the current match selected in its field.
         function test_escapeSelectsTheCurrentMatch() {
             editor.findBar.field.text = "cat"
