@@ -32,12 +32,19 @@ FocusScope {
     // A word selected in the document, on one line, becomes the query.
     function open() {
         const focused = Window.window ? Window.window.activeFocusItem : null
-        if (focused && focused !== field && typeof focused.selectedText === "string"
-                && focused.selectedText !== "" && focused.selectedText.indexOf("\n") < 0
-                && focused.selectedText.indexOf("\u2029") < 0)
-            field.text = focused.selectedText
-        finder.active = true
+        const selected = focused && focused !== field && typeof focused.selectedText === "string"
+                       ? focused.selectedText : ""
+        // A selection made forwards has the caret at its end: the search starts at its start.
+        const back = selected !== "" && focused.cursorPosition === focused.selectionEnd ? selected.length : 0
+        if (selected !== "" && selected.indexOf("\n") < 0 && selected.indexOf("\u2029") < 0)
+            field.text = selected
+        const wasOpen = finder.active
         field.forceActiveFocus()
+        // The field has the keyboard now: where the caret left the document is known.
+        const caret = bar.blockList ? bar.blockList.controller.caret.lastCaret() : ({})
+        if (!wasOpen && caret.blockId !== undefined && caret.todoId === "")
+            finder.startFrom(caret.blockId, caret.position < 0 ? -1 : Math.max(0, caret.position - back))
+        finder.active = true
         field.selectAll()
         finder.revealCurrent()
     }

@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+#include <limits>
+
 namespace {
 
 QUuid uuidOf(const QString& text)
@@ -55,12 +57,10 @@ void FindInDocument::setDocumentID(const QString& id)
     update(true);
 }
 
-void FindInDocument::setCaretBlockID(const QString& id)
+void FindInDocument::startFrom(const QString& blockId, int position)
 {
-    if (m_caretBlockID == id)
-        return;
-    m_caretBlockID = id;
-    Q_EMIT caretBlockIDChanged();
+    m_startBlock = uuidOf(blockId);
+    m_startPosition = position < 0 ? std::numeric_limits<qsizetype>::max() : position;
 }
 
 void FindInDocument::setQuery(const QString& query)
@@ -271,7 +271,7 @@ void FindInDocument::update(bool fromQuery)
     qsizetype current = matches.isEmpty() ? -1 : 0;
     if (document && !matches.isEmpty()) {
         const bool followEdit = was && !fromQuery;
-        const QUuid fromBlock = followEdit ? was->place.blockId : uuidOf(m_caretBlockID);
+        const QUuid fromBlock = followEdit ? was->place.blockId : m_startBlock;
         int fromIndex = fromBlock.isNull() ? -1 : document->indexOfBlock(fromBlock);
         bool fromGone = false;
         if (followEdit && fromIndex < 0) {
@@ -295,9 +295,14 @@ void FindInDocument::update(bool fromQuery)
                 found = firstWhere([&](const FindMatches::Match& match, int) {
                     return match.place == was->place && match.start >= was->start;
                 });
+            else
+                found = firstWhere([&](const FindMatches::Match& match, int index) {
+                    return index == fromIndex && match.place.todoId.isNull()
+                        && match.start >= m_startPosition;
+                });
             if (found < 0)
                 found = firstWhere([&](const FindMatches::Match&, int index) {
-                    return followEdit && !fromGone ? index > fromIndex : index >= fromIndex;
+                    return fromGone ? index >= fromIndex : index > fromIndex;
                 });
             if (found >= 0)
                 current = found;

@@ -18,8 +18,6 @@ class FindInDocument : public QObject {
     Q_PROPERTY(AppState* appState READ appState WRITE setAppState NOTIFY appStateChanged)
     // The document searched (upper-case id text).
     Q_PROPERTY(QString documentID READ documentID WRITE setDocumentID NOTIFY documentIDChanged)
-    // The block holding the caret: a new query starts at its first match.
-    Q_PROPERTY(QString caretBlockID READ caretBlockID WRITE setCaretBlockID NOTIFY caretBlockIDChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // Whether the bar is open: only then are matches found and marked.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
@@ -35,8 +33,9 @@ public:
     void setAppState(AppState* appState);
     [[nodiscard]] QString documentID() const;
     void setDocumentID(const QString& id);
-    [[nodiscard]] QString caretBlockID() const { return m_caretBlockID; }
-    void setCaretBlockID(const QString& id);
+    // Where the caret is (a position in that block's text; -1: its end): a new query
+    // starts at the first match there or after it.
+    Q_INVOKABLE void startFrom(const QString& blockId, int position);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& query);
     [[nodiscard]] bool active() const { return m_active; }
@@ -73,7 +72,6 @@ public:
 Q_SIGNALS:
     void appStateChanged();
     void documentIDChanged();
-    void caretBlockIDChanged();
     void queryChanged();
     void activeChanged();
     // The matches or the current one changed; marks are drawn again.
@@ -94,7 +92,8 @@ private:
 
     QPointer<AppState> m_appState;
     QUuid m_documentId;
-    QString m_caretBlockID;
+    QUuid m_startBlock;
+    qsizetype m_startPosition = 0;
     QString m_query;
     bool m_active = false;
     bool m_scheduled = false;

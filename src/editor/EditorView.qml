@@ -78,7 +78,6 @@ Item {
                 z: 3
                 blockList: blockList
                 finder.documentID: editor.documentID
-                finder.caretBlockID: controller.focusedBlockID
             }
         }
 

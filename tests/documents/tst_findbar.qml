@@ -97,15 +97,34 @@ Item {
         }
 
         // Text selected in the document when the bar opens is what it finds, from there.
-        function test_selectionBecomesTheQuery() {
+        function test_selectionBecomesTheQuery_data() {
+            return [
+                { tag: "the first of a block", block: 2, start: 0, tally: "4 of 6" },
+                { tag: "the second of a block", block: 1, start: 12, tally: "3 of 6" },
+            ]
+        }
+        function test_selectionBecomesTheQuery(data) {
             keyClick(Qt.Key_Escape)
-            const edit = findNamed(editor.blockList.itemFor(DocumentsTest.blockId(2)), "blockTextEdit")
+            const edit = findNamed(editor.blockList.itemFor(DocumentsTest.blockId(data.block)), "blockTextEdit")
             edit.forceActiveFocus()
-            edit.select(0, 3)
+            edit.select(data.start, data.start + 3)
             editor.openFind()
-            compare(editor.findBar.field.text, "cat")
-            compare(tally(), "4 of 6")
+            compare(editor.findBar.field.text.toLowerCase(), "cat")
+            compare(tally(), data.tally)
             tryVerify(() => editor.findBar.field.activeFocus)
+        }
+
+        // A new query starts at the caret: the first match there or after it.
+        function test_startsAtTheCaret() {
+            keyClick(Qt.Key_Escape)
+            const edit = findNamed(editor.blockList.itemFor(DocumentsTest.blockId(1)), "blockTextEdit")
+            edit.forceActiveFocus()
+            edit.cursorPosition = 4
+            editor.openFind()
+            editor.findBar.field.text = "cat"
+            compare(tally(), "3 of 6")
+            editor.findBar.field.text = "quote"
+            compare(tally(), "1 of 1")
         }
 
         // Escape closes the bar with the current match selected in its field.
