@@ -77,6 +77,9 @@ void FindInDocument::setActive(bool active)
     if (m_active == active)
         return;
     m_active = active;
+    // The folded texts are let go with the bar: a long document's are megabytes.
+    if (!m_active)
+        m_finder = FindMatches();
     Q_EMIT activeChanged();
     update(true);
 }
