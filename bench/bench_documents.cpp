@@ -13,6 +13,9 @@
 //   keystrokeFindBar   a key into a body block of a 1,000-block document while the
 //                      find bar is open, its deferred update of the matches included;
 //   keystrokeReference the same key with no find bar, measured in the same run
+//   keystroke2MBFindBar a key into the 2 MB block, held in pieces as the editor holds
+//                      it while it shows it, with the find bar open (and its update);
+//   keystroke2MBReference the same key with no find bar
 //
 // Run from the build folder: ./bench/tovra_bench_documents
 
@@ -238,6 +241,75 @@ BENCHMARK(BM_KeystrokeReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeFindBar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeReference)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeFindBar)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 2 MB block as the editor holds it while it shows it: in pieces of about 32 KB
+// cut at line feeds.
+struct LongTyping {
+    std::unique_ptr<Store> store {
+        std::make_unique<Store>(QList<TovraDocument> {StoreFixtures::longTextDocument()})};
+    std::unique_ptr<EditorController> editor;
+    QString blockId;
+    qsizetype piece = 0;
+    LongTyping()
+    {
+        AppState& state = *store->state;
+        TovraDocument document = state.documents().first();
+        const QString text = document.blocks[1].content.toString();
+        QList<BlockText::Piece> pieces;
+        qsizetype from = 0;
+        while (from < text.size()) {
+            qsizetype cut = text.indexOf(u'\n', from + 32 * 1024);
+            if (cut < 0)
+                cut = text.size();
+            pieces.append({text.mid(from, cut - from), cut < text.size() ? u'\n' : char16_t(0)});
+            from = cut + 1;
+        }
+        document.blocks[1].content = BlockText::fromPieces(pieces);
+        state.updateDocument(document);
+        editor = std::make_unique<EditorController>(&state, document.id);
+        blockId = idText(document.blocks[1].id);
+        piece = pieces.size() / 2;
+    }
+};
+
+LongTyping& longTyping()
+{
+    static LongTyping t;
+    return t;
+}
+
+void typeLongKeys(benchmark::State& bench, FindInDocument* find)
+{
+    LongTyping& t = longTyping();
+    for (auto _ : bench) {
+        const BlockText& content = t.store->state->documents().first().blocks[1].content;
+        const BlockText typed = content.withPiece(t.piece, content.pieces()[t.piece].text + u'x');
+        t.editor->handleTextChange(t.blockId, typed, 0);
+        if (find)
+            find->refresh();
+    }
+    if (find)
+        bench.counters["matches"] = find->count();
+}
+
+void BM_Keystroke2MBReference(benchmark::State& bench)
+{
+    typeLongKeys(bench, nullptr);
+}
+
+void BM_Keystroke2MBFindBar(benchmark::State& bench)
+{
+    FindInDocument find;
+    find.setAppState(longTyping().store->state.get());
+    find.setDocumentID(idText(longTyping().store->state->documents().first().id));
+    find.setActive(true);
+    find.setQuery(QStringLiteral("the"));
+    typeLongKeys(bench, &find);
+}
+BENCHMARK(BM_Keystroke2MBReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke2MBFindBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke2MBReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke2MBFindBar)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -117,3 +117,35 @@ QString DocumentSearchFold::fold(QStringView text)
     foldInto(text, out, [](qsizetype) {});
     return out;
 }
+
+DocumentSearchFold DocumentSearchFold::joined(const QList<Part>& parts)
+{
+    DocumentSearchFold result;
+    qsizetype folded = 0;
+    bool samePositions = true;
+    for (const Part& part : parts) {
+        folded += part.fold->m_folded.size() + (part.separator ? 1 : 0);
+        result.m_originalSize += part.fold->m_originalSize + (part.separator ? 1 : 0);
+        samePositions = samePositions && part.fold->m_map.isEmpty();
+    }
+    result.m_folded.reserve(folded);
+    if (!samePositions)
+        result.m_map.reserve(folded);
+    qsizetype offset = 0;
+    for (const Part& part : parts) {
+        result.m_folded.append(part.fold->m_folded);
+        if (!samePositions) {
+            for (qsizetype k = 0; k < part.fold->m_folded.size(); ++k)
+                result.m_map.append(offset + part.fold->originalPosition(k));
+        }
+        offset += part.fold->m_originalSize;
+        if (part.separator) {
+            const char16_t c = part.separator;
+            result.m_folded.append(QChar(c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
+            if (!samePositions)
+                result.m_map.append(offset);
+            ++offset;
+        }
+    }
+    return result;
+}

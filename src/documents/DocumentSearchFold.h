@@ -26,6 +26,14 @@ public:
     // The folded form alone, for a query.
     [[nodiscard]] static QString fold(QStringView text);
 
+    // The fold of a text made of parts, from the folds of its parts (each followed by
+    // its separator, an ASCII character or none), without folding them again.
+    struct Part {
+        const DocumentSearchFold* fold = nullptr;
+        char16_t separator = 0;
+    };
+    [[nodiscard]] static DocumentSearchFold joined(const QList<Part>& parts);
+
 private:
     QString m_folded;
     // Empty while every character folds to one at the same position.

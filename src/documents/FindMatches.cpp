@@ -8,7 +8,31 @@ const DocumentSearchFold& FindMatches::foldOf(const Place& place, const BlockTex
         entry.isString = false;
         entry.kept = text;
         entry.keptString = QString();
-        entry.fold = DocumentSearchFold(text.toString());
+        if (!text.isPieced()) {
+            entry.pieces.clear();
+            entry.fold = DocumentSearchFold(text.toString());
+            return entry.fold;
+        }
+        // A key changes one piece of a long text: the others keep their folds, and
+        // only the joined fold is put together again.
+        QHash<const QChar*, qsizetype> before;
+        for (qsizetype i = 0; i < entry.pieces.size(); ++i)
+            before.insert(entry.pieces[i].text.constData(), i);
+        QList<PieceFold> pieces;
+        pieces.reserve(text.pieces().size());
+        for (const BlockText::Piece& piece : text.pieces()) {
+            const qsizetype was = before.value(piece.text.constData(), -1);
+            if (was >= 0 && entry.pieces[was].text.size() == piece.text.size())
+                pieces.append(entry.pieces[was]);
+            else
+                pieces.append({piece.text, DocumentSearchFold(piece.text)});
+        }
+        QList<DocumentSearchFold::Part> parts;
+        parts.reserve(pieces.size());
+        for (qsizetype i = 0; i < pieces.size(); ++i)
+            parts.append({&pieces[i].fold, text.pieces()[i].separator});
+        entry.fold = DocumentSearchFold::joined(parts);
+        entry.pieces = std::move(pieces);
     }
     return entry.fold;
 }
@@ -20,6 +44,7 @@ const DocumentSearchFold& FindMatches::foldOf(const Place& place, const QString&
         || entry.keptString.size() != text.size()) {
         entry.isString = true;
         entry.kept = BlockText();
+        entry.pieces.clear();
         entry.keptString = text;
         entry.fold = DocumentSearchFold(text);
     }

@@ -34,12 +34,18 @@ public:
     [[nodiscard]] QList<Match> findInBlock(const Block& block, const QString& query);
 
 private:
+    // A piece of a long text and its fold, kept while the piece is unchanged.
+    struct PieceFold {
+        QString text;
+        DocumentSearchFold fold;
+    };
     struct Folded {
         // The text folded, held so that its storage is not reused for another.
         bool isString = false;
         BlockText kept;
         QString keptString;
         DocumentSearchFold fold;
+        QList<PieceFold> pieces; // of a text in pieces
     };
     void collect(const Block& block, const QString& phrase, QList<Match>& matches);
     const DocumentSearchFold& foldOf(const Place& place, const BlockText& text);

@@ -82,6 +82,42 @@ private Q_SLOTS:
         QCOMPARE(describe(document, finder.find(document, query)), matches);
     }
 
+    // A long text held in pieces finds what the same text held whole finds, a
+    // phrase across two pieces included, before and after a key changes one piece.
+    void piecesOfALongText_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("piece"); // the piece the key changes
+        QTest::addColumn<QString>("typed"); // its new text
+        QTest::newRow("a phrase across two pieces") << "cat dog" << 0 << "cat one two";
+        QTest::newRow("a word in every piece") << "cat" << 1 << QStringLiteral("thrée CAT");
+        QTest::newRow("a match typed away") << "three" << 1 << "four cat";
+        QTest::newRow("accents in one piece") << "cafe" << 2 << QStringLiteral("dog café cat");
+    }
+    void piecesOfALongText()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, piece);
+        QFETCH(QString, typed);
+        const QList<BlockText::Piece> pieces {{QStringLiteral("one two"), u'\n'},
+            {QStringLiteral("three cat"), u' '}, {QStringLiteral("dog cat"), 0}};
+        TovraDocument document = documentFrom(Space::work, 1, {"x"});
+        document.blocks[0].content = BlockText::fromPieces(pieces);
+        QVERIFY(document.blocks[0].content.isPieced());
+        const auto whole = [](TovraDocument copy) {
+            copy.blocks[0].content = copy.blocks[0].content.toString();
+            return copy;
+        };
+        FindMatches finder;
+        FindMatches reference;
+        QCOMPARE(describe(document, finder.find(document, query)),
+            describe(document, reference.find(whole(document), query)));
+        document.blocks[0].content = document.blocks[0].content.withPiece(piece, typed);
+        QCOMPARE(describe(document, finder.find(document, query)),
+            describe(document, reference.find(whole(document), query)));
+        QVERIFY(!finder.find(document, query).isEmpty() || query == u"three");
+    }
+
     void acrossEdits_data()
     {
         QTest::addColumn<QStringList>("texts");
