@@ -200,24 +200,22 @@ void FindInDocument::updateBlock(const QUuid& blockId)
         update(false);
         return;
     }
-    const QList<FindMatches::Match> found = m_finder.findInBlock(document->blocks[blockIndex], m_query);
     // The block's matches sit together, after those of the blocks before it.
-    const auto first = std::lower_bound(
-        m_matches.cbegin(), m_matches.cend(), blockIndex, [this](const FindMatches::Match& match, int index) {
-            return m_blockIndex.value(match.place.blockId, -1) < index;
-        });
-    auto last = first;
-    while (last != m_matches.cend() && last->place.blockId == blockId)
-        ++last;
-    const qsizetype from = first - m_matches.cbegin();
-    const qsizetype removed = last - first;
-    if (std::equal(first, last, found.cbegin(), found.cend()))
+    const auto [from, removed] = rangeOfBlock(blockId);
+    const QList<FindMatches::Match> found
+        = m_finder.findAfterEdit(document->blocks[blockIndex], m_query, m_matches.mid(from, removed));
+    const auto first = m_matches.cbegin() + from;
+    if (std::equal(first, first + removed, found.cbegin(), found.cend()))
         return;
 
     const std::optional<FindMatches::Match> was = currentMatch();
-    m_matches.remove(from, removed);
-    for (qsizetype i = 0; i < found.size(); ++i)
-        m_matches.insert(from + i, found[i]);
+    if (found.size() == removed) {
+        std::copy(found.cbegin(), found.cend(), m_matches.begin() + from);
+    } else {
+        m_matches.remove(from, removed);
+        m_matches.insert(from, found.size(), FindMatches::Match {});
+        std::copy(found.cbegin(), found.cend(), m_matches.begin() + from);
+    }
     if (was && m_current >= from + removed) {
         m_current += found.size() - removed;
     } else if (was && m_current >= from) {

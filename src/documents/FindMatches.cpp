@@ -70,11 +70,46 @@ QString phraseOf(const QString& query)
     return phrase.trimmed().isEmpty() ? QString() : phrase;
 }
 
+// Calls found(at) for every occurrence of the phrase in text, in order.
+template <typename Found> void forEachOccurrence(const QString& text, const QString& phrase, Found&& found)
+{
+    for (qsizetype at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + phrase.size()))
+        found(at);
+}
+
+// Whether two occurrences of the phrase can overlap ("aa" in "aaa"): then which ones
+// a search finds depends on those before them, and an edit is searched in full.
+bool overlapsItself(QStringView phrase)
+{
+    for (qsizetype k = 1; k < phrase.size(); ++k) {
+        if (phrase.left(k) == phrase.right(k))
+            return true;
+    }
+    return false;
+}
+
+// Characters [from, to) of a text, read only from the parts that hold them.
+QString stretchOf(const BlockText& text, qsizetype from, qsizetype to)
+{
+    QString out;
+    out.reserve(to - from);
+    qsizetype at = 0;
+    text.forEachPart([&](QStringView part) {
+        const qsizetype start = std::max(from, at);
+        const qsizetype end = std::min(to, at + part.size());
+        if (start < end)
+            out.append(part.mid(start - at, end - start));
+        at += part.size();
+    });
+    return out;
+}
+
 } // namespace
 
 void FindMatches::collect(const Block& block, const QString& phrase, QList<Match>& matches)
 {
     if (isTextKind(block.type)) {
+        m_searched.insert(block.id, block.content);
         const DocumentSearchFold& fold = foldOf(Place {block.id, {}}, block.content);
         if (!phrase.isEmpty())
             collectIn({block.id, {}}, fold, phrase, matches);
@@ -109,6 +144,7 @@ QList<FindMatches::Match> FindMatches::find(const TovraDocument& document, const
     // Texts that are gone give up their folds.
     m_blocks.removeIf([&](const auto& entry) { return !blocks.contains(entry.key()); });
     m_items.removeIf([&](const auto& entry) { return !items.contains(entry.key()); });
+    m_searched.removeIf([&](const auto& entry) { return !blocks.contains(entry.key()); });
     return matches;
 }
 
@@ -118,5 +154,49 @@ QList<FindMatches::Match> FindMatches::findInBlock(const Block& block, const QSt
     const QString phrase = phraseOf(query);
     if (!phrase.isEmpty())
         collect(block, phrase, matches);
+    return matches;
+}
+
+QList<FindMatches::Match> FindMatches::findAfterEdit(
+    const Block& block, const QString& query, const QList<Match>& before)
+{
+    const QString phrase = phraseOf(query);
+    const auto searched = m_searched.constFind(block.id);
+    if (!isTextKind(block.type) || phrase.isEmpty() || searched == m_searched.cend()
+        || overlapsItself(phrase))
+        return findInBlock(block, query);
+    const BlockText old = *searched;
+    const BlockText& now = block.content;
+    const qsizetype prefix = BlockText::commonPrefix(old, now);
+    const qsizetype suffix = BlockText::commonSuffix(old, now, std::min(old.size(), now.size()) - prefix);
+    const qsizetype oldEnd = old.size() - suffix;
+    const qsizetype newEnd = now.size() - suffix;
+    const qsizetype moved = now.size() - old.size();
+
+    // Matches that end before the change or start after it stay; those that touch it
+    // are found again in the stretch around it, wide enough for any match there.
+    const qsizetype margin = 4 * phrase.size() + 16;
+    const qsizetype from = std::max<qsizetype>(0, prefix - margin);
+    const qsizetype to = std::min(now.size(), newEnd + margin);
+    const DocumentSearchFold fold(stretchOf(now, from, to));
+    const Place place {block.id, {}};
+
+    QList<Match> matches;
+    matches.reserve(before.size() + 4);
+    for (const Match& match : before) {
+        if (match.start + match.length < prefix)
+            matches.append(match);
+    }
+    forEachOccurrence(fold.folded(), phrase, [&](qsizetype at) {
+        const DocumentSearchFold::Range range = fold.originalRange(at, phrase.size());
+        const qsizetype start = from + range.start;
+        if (start + range.length >= prefix && start <= newEnd)
+            matches.append({place, start, range.length});
+    });
+    for (const Match& match : before) {
+        if (match.start > oldEnd)
+            matches.append({place, match.start + moved, match.length});
+    }
+    m_searched.insert(block.id, now);
     return matches;
 }

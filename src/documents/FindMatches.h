@@ -32,6 +32,11 @@ public:
     [[nodiscard]] QList<Match> find(const TovraDocument& document, const QString& query);
     // The matches in one block alone, after an edit of its text.
     [[nodiscard]] QList<Match> findInBlock(const Block& block, const QString& query);
+    // The same, from its matches before the edit (`before`, found by this object for
+    // the text it had then): those away from the change are kept, moved by what it
+    // added or took, and only the stretch around it is searched.
+    [[nodiscard]] QList<Match> findAfterEdit(
+        const Block& block, const QString& query, const QList<Match>& before);
 
 private:
     // A piece of a long text and its fold, kept while the piece is unchanged.
@@ -52,6 +57,8 @@ private:
     const DocumentSearchFold& foldOf(const Place& place, const QString& text);
 
     QHash<QUuid, Folded> m_blocks; // by block id: a block's text or banner title
+    // The text each text block's matches were last found in.
+    QHash<QUuid, BlockText> m_searched;
     QHash<QUuid, Folded> m_items; // by checklist item id
 };
 

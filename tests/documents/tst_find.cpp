@@ -118,6 +118,68 @@ private Q_SLOTS:
         QVERIFY(!finder.find(document, query).isEmpty() || query == u"three");
     }
 
+    // Typing while the bar is open keeps the matches a fresh search would find: only
+    // the stretch around each key is searched again.
+    void typingKeepsWhatAFreshSearchFinds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("query");
+        // Edits in turn, each "position:removed:inserted".
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<bool>("pieces"); // the text held in pieces of 8 characters
+
+        const QString text = QStringLiteral("the cat sat on the mat, the cat ran");
+        QTest::newRow("a match typed letter by letter")
+            << text << "cats" << QStringList {"7:0:s", "36:0: c", "38:0:a", "39:0:t", "40:0:s"} << false;
+        QTest::newRow("a match typed away and back")
+            << text << "cat" << QStringList {"5:1:", "5:0:a", "0:4:"} << false;
+        QTest::newRow("keys before and after every match")
+            << text << "the" << QStringList {"0:0:x", "20:0:y", "35:0:z", "10:3:"} << false;
+        QTest::newRow("a key inside a match") << text << "the cat" << QStringList {"3:0:-", "3:1:"} << false;
+        QTest::newRow("an accent typed on a matched letter")
+            << QStringLiteral("cafe cafe") << "cafe" << QStringList {QStringLiteral("4:0:\u0301"), "0:0:x"}
+            << false;
+        QTest::newRow("a phrase that overlaps itself")
+            << QStringLiteral("aaaa aaa") << "aa" << QStringList {"1:0:a", "5:1:"} << false;
+        QTest::newRow("a long text in pieces")
+            << text << "at" << QStringList {"7:0:at", "16:2:", "30:0:cat "} << true;
+    }
+    void typingKeepsWhatAFreshSearchFinds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, query);
+        QFETCH(QStringList, edits);
+        QFETCH(bool, pieces);
+
+        // As a text in pieces: 8 characters each, none between them.
+        const auto held = [pieces](const QString& whole) {
+            if (!pieces)
+                return BlockText(whole);
+            QList<BlockText::Piece> parts;
+            for (qsizetype at = 0; at < whole.size(); at += 8)
+                parts.append({whole.mid(at, 8), 0});
+            return BlockText::fromPieces(parts);
+        };
+        StateFixture f;
+        const QUuid id = f.open({"# Title", "x"});
+        QVERIFY(f.state->editBlockContent(id, 1, held(text)));
+        FindInDocument find;
+        find.setAppState(f.state.get());
+        find.setDocumentID(idText(id));
+        find.setActive(true);
+        find.setQuery(query);
+        QString now = text;
+        for (const QString& edit : edits) {
+            const QStringList parts = edit.split(u':');
+            now = now.left(parts[0].toInt()) + parts[2] + now.mid(parts[0].toInt() + parts[1].toInt());
+            QVERIFY(f.state->editBlockContent(id, 1, held(now)));
+            find.refresh();
+            const TovraDocument& document = *f.state->documentById(id);
+            FindMatches fresh;
+            QCOMPARE(describe(document, find.matches()), describe(document, fresh.find(document, query)));
+        }
+    }
+
     void acrossEdits_data()
     {
         QTest::addColumn<QStringList>("texts");
