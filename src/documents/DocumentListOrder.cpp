@@ -2,6 +2,8 @@
 
 #include "TextTrim.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -57,5 +59,5 @@ QString sparkRowTitle(const TovraDocument& spark)
         if (!line.isEmpty())
             return line;
     }
-    return QStringLiteral("Untitled");
+    return QCoreApplication::translate("TovraDocument", "Untitled");
 }

@@ -8,12 +8,19 @@ Item {
     property EditorController controller
     property string blockId
     property string title
+    // Find in the document, whose matches are marked here too.
+    property FindInDocument finder: null
 
     implicitHeight: edit.implicitHeight
 
     function takeFocus(cursorPosition) {
         edit.forceActiveFocus()
         edit.cursorPosition = cursorPosition < 0 ? edit.length : Math.min(cursorPosition, edit.length)
+    }
+
+    function selectRange(start, length) {
+        edit.forceActiveFocus()
+        edit.select(start, Math.min(start + length, edit.length))
     }
 
     onTitleChanged: if (edit.text !== title) edit.text = title
@@ -82,6 +89,15 @@ Item {
             marks: spellingMarks
             textEdit: edit
             color: FirePalette.ember
+        }
+        FindMarks {
+            z: -1
+            anchors.fill: parent
+            visible: titleField.finder !== null && titleField.finder.active
+            finder: titleField.finder
+            textEdit: edit
+            blockId: titleField.blockId
+            color: FirePalette.amber
         }
 
         Component.onCompleted: text = titleField.title

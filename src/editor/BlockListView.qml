@@ -10,6 +10,8 @@ ListView {
     id: list
 
     required property EditorController controller
+    // Find in the document, whose matches the blocks mark; null while there is none.
+    property FindInDocument finder: null
 
     model: controller.blocks
     clip: true

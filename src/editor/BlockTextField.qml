@@ -25,6 +25,8 @@ Item {
     readonly property Item edit: pieceRepeater.count > 0 ? pieceRepeater.itemAt(0) : null
     // The spelling marks of the first piece.
     readonly property var spellingMarks: edit ? edit.marks : null
+    // Find in the document, whose matches the pieces mark.
+    readonly property FindInDocument finder: wrapper && wrapper.listView ? wrapper.listView.finder : null
 
     implicitHeight: column.implicitHeight
 
@@ -39,6 +41,24 @@ Item {
         const item = pieceRepeater.itemAt(atLastLine ? pieceRepeater.count - 1 : 0)
         if (item)
             item.takeFocusAt(sceneX, atLastLine)
+    }
+
+    // A stretch of the text brought into view, or selected (with the keyboard in it).
+    function revealRange(start, length) {
+        const index = textPieces.pieceAt(start)
+        const item = pieceRepeater.itemAt(index)
+        if (item)
+            field.wrapper.reveal(item, item.positionToRectangle(start - textPieces.start(index)))
+    }
+    function selectRange(start, length) {
+        const index = textPieces.pieceAt(start)
+        const item = pieceRepeater.itemAt(index)
+        if (!item)
+            return
+        const local = start - textPieces.start(index)
+        item.forceActiveFocus()
+        item.select(local, Math.min(local + length, item.length))
+        field.wrapper.reveal(item, item.positionToRectangle(local))
     }
 
     // The marked word under a scene position: {start, length, word} in the block's
@@ -244,6 +264,21 @@ Item {
                     marks: spellingMarks
                     textEdit: edit
                     color: FirePalette.ember
+                }
+
+                FindMarks {
+                    objectName: "findMarks"
+                    z: -1
+                    anchors.fill: parent
+                    visible: edit.nearView && finder !== null && finder.active
+                    finder: field.finder
+                    textEdit: edit
+                    blockId: field.blockId
+                    from: {
+                        void textPieces.length
+                        return textPieces.start(edit.index)
+                    }
+                    color: FirePalette.amber
                 }
 
                 BlockTextSync {

@@ -67,6 +67,20 @@ FocusScope {
         if (listView)
             listView.reveal(item, rect)
     }
+    // A found stretch of the block's text (todoId: of that checklist item) brought
+    // into view, or selected with the caret in it.
+    function revealRange(todoId, start, length) {
+        if (todoId === "" && body.item && body.item.revealRange)
+            body.item.revealRange(start, length)
+        else
+            reveal(wrapper, Qt.rect(0, 0, wrapper.width, wrapper.height))
+    }
+    function selectRange(start, length) {
+        if (body.item && body.item.selectRange)
+            body.item.selectRange(start, length)
+        else
+            takeFocus(start)
+    }
     // Up and Down at a field's edge continue in the neighbouring text block, at the
     // horizontal position the caret had when the vertical moves began.
     function moveCaretOut(step, sceneX) {

@@ -52,6 +52,15 @@ void EditorCaret::focusChanged(const QString& blockId, const QString& todoId, bo
         m_editor.setFocusedBlockID({});
 }
 
+QVariantMap EditorCaret::lastCaret() const
+{
+    if (!m_last)
+        return {};
+    return {{QStringLiteral("blockId"), idText(m_last->place.blockId)},
+        {QStringLiteral("todoId"), idTextOrEmpty(m_last->place.todoId)},
+        {QStringLiteral("position"), m_last->position}};
+}
+
 bool EditorCaret::tab(const QString& blockId, const QString& todoId, bool forward)
 {
     const TovraDocument& document = m_editor.document();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 class EditorController;
@@ -39,6 +40,10 @@ public:
     // After a menu or a dialog over the document: the caret goes back unless a
     // field holds the keyboard already.
     Q_INVOKABLE void giveBack();
+
+    // Where the caret last left the document: {blockId, todoId, position}, todoId
+    // empty for a block's own text; empty when it has not left it.
+    [[nodiscard]] Q_INVOKABLE QVariantMap lastCaret() const;
 
     // The field holding the keyboard, if one does and its place still exists.
     [[nodiscard]] std::optional<CaretPlaces::Place> holder() const;

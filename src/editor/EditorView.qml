@@ -16,6 +16,18 @@ Item {
     readonly property alias tasksPanel: tasksPanelSlot
     // The alert of a failed picture import, once one was raised.
     readonly property var imageImportAlert: importAlert.item ? importAlert.item.alert : null
+    readonly property alias findBar: findBar
+
+    // Ctrl+F: the find bar opens, or takes the keyboard back.
+    function openFind() { findBar.open() }
+    // The caret at a position of a block's text (todoId: of that checklist item),
+    // brought into view: where a result of the quick switcher points.
+    function revealMatch(blockId, todoId, position) {
+        if (todoId !== "")
+            controller.todoFocusRequested(blockId, todoId, position)
+        else
+            controller.revealRequested(blockId, position, true)
+    }
 
     EditorController {
         id: controller
@@ -43,6 +55,7 @@ Item {
                 id: blockList
                 anchors.fill: parent
                 controller: controller
+                finder: findBar.finder
             }
 
             TitlePill {
@@ -52,6 +65,19 @@ Item {
                 anchors.rightMargin: 24
                 width: Math.min(implicitWidth, parent.width / 2)
                 title: controller.title
+                visible: !findBar.shown
+            }
+
+            FindBar {
+                id: findBar
+                objectName: "findBar"
+                anchors.top: parent.top
+                anchors.topMargin: 34
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                z: 3
+                blockList: blockList
+                finder.documentID: editor.documentID
             }
         }
 

@@ -22,6 +22,10 @@ Item {
 
     function markAt(sceneX, sceneY) { return titleLoader.item ? titleLoader.item.markAt(sceneX, sceneY) : ({}) }
     function markAtCaret() { return titleLoader.item ? titleLoader.item.markAtCaret() : ({}) }
+    function selectRange(start, length) {
+        if (titleLoader.item)
+            titleLoader.item.selectRange(start, length)
+    }
     function replaceText(start, length, replacement) {
         if (titleLoader.item)
             titleLoader.item.replaceText(start, length, replacement)
@@ -64,6 +68,7 @@ Item {
             controller: view.controller
             blockId: view.block.blockId
             title: view.block.bannerTitle
+            finder: view.block.listView ? view.block.listView.finder : null
         }
         // A banner made a moment ago gets the caret once its field exists.
         onLoaded: if (view.controller.focusedBlockID === view.block.blockId) item.takeFocus(-1)

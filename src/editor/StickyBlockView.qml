@@ -112,6 +112,7 @@ Item {
                     width: rows.width
                     controller: card.controller
                     blockId: card.block.blockId
+                    finder: card.block.listView ? card.block.listView.finder : null
                 }
                 add: Transition {
                     TovraSpring { property: "opacity"; from: 0; to: 1; spring: TovraAnimation.bouncy }

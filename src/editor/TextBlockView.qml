@@ -22,6 +22,8 @@ Item {
     function markAt(sceneX, sceneY) { return field.markAt(sceneX, sceneY) }
     function markAtCaret() { return field.markAtCaret() }
     function replaceText(start, length, replacement) { field.replaceText(start, length, replacement) }
+    function revealRange(start, length) { field.revealRange(start, length) }
+    function selectRange(start, length) { field.selectRange(start, length) }
 
     TextBlockStyle {
         id: style

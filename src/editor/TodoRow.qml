@@ -10,6 +10,8 @@ Item {
     required property bool done
     property EditorController controller
     property string blockId
+    // Find in the document, whose matches are marked here too.
+    property FindInDocument finder: null
 
     implicitHeight: Math.max(24, field.implicitHeight) + 8
 
@@ -75,6 +77,20 @@ Item {
             const tab = KeyPress.tabStep(event)
             if (tab !== 0)
                 event.accepted = row.controller.caret.tab(row.blockId, row.todoId, tab > 0)
+        }
+
+        FindMarks {
+            z: -1
+            // A TextInput places its rectangles without its padding.
+            x: field.leftPadding
+            width: parent.width
+            height: parent.height
+            visible: row.finder !== null && row.finder.active
+            finder: row.finder
+            textEdit: field
+            blockId: row.blockId
+            todoId: row.todoId
+            color: FirePalette.amber
         }
 
         Rectangle {

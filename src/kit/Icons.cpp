@@ -57,6 +57,10 @@ const QHash<QString, QString>& table()
         {QStringLiteral("archivebox"), QStringLiteral("archive")},
         {QStringLiteral("tray.and.arrow.up"), QStringLiteral("unarchive")},
         {QStringLiteral("chevron.down"), QStringLiteral("expand_more")},
+        // The quick switcher and find in the document.
+        {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
+        {QStringLiteral("chevron.up"), QStringLiteral("expand_less")},
+        {QStringLiteral("lightbulb"), QStringLiteral("lightbulb")},
     };
     return ligatures;
 }

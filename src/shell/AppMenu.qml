@@ -3,13 +3,15 @@ import QtQuick.Controls
 import Tovra
 
 // The app menu: "New Document", "Undo", "Redo", the Markdown export and copy,
-// "Check Spelling" (ticked while on), "About Tovra" and "Quit". The same commands
-// are AppActions, which the tray menu calls.
+// "Check Spelling" (ticked while on), "Go to Document…", "Find…", "About Tovra" and
+// "Quit". The same commands are AppActions, which the tray menu calls.
 TovraMenu {
     id: menu
 
     signal exportRequested()
     signal documentsRequested()
+    signal findRequested()
+    signal switcherRequested()
 
     // Room for "Export as Markdown…" beside its shortcut.
     minimumWidth: 250
@@ -61,6 +63,23 @@ TovraMenu {
         // A tick while checking is on.
         iconName: SpellCheck.enabled ? "checkmark" : ""
         onTriggered: SpellCheck.enabled = !SpellCheck.enabled
+    }
+    TovraMenuItem {
+        objectName: "switcherEntry"
+        text: qsTr("Go to Document…")
+        iconName: "magnifyingglass"
+        shortcutText: KeyNames.of("Ctrl+K")
+        // Like the other entries about documents, only while one is open (Ctrl+K
+        // opens the switcher at any time).
+        enabled: AppState.hasOpenDocument
+        onTriggered: menu.switcherRequested()
+    }
+    TovraMenuItem {
+        objectName: "findEntry"
+        text: qsTr("Find…")
+        shortcutText: KeyNames.standard(StandardKey.Find)
+        enabled: AppState.hasOpenDocument
+        onTriggered: menu.findRequested()
     }
     TovraMenuItem {
         text: qsTr("About Tovra")

@@ -10,6 +10,9 @@ Item {
     // The menu once loaded, or null.
     readonly property var menu: menuLoader.item
     readonly property bool menuOpen: menu !== null && menu.visible
+    // The menu's "Find…" and "Go to Document…", which the window carries out.
+    signal findRequested()
+    signal switcherRequested()
 
     // The menu's "Documents".
     signal documentsRequested()
@@ -81,5 +84,7 @@ Item {
         target: menuLoader.item
         function onExportRequested() { button.exportMarkdown() }
         function onDocumentsRequested() { button.documentsRequested() }
+        function onFindRequested() { button.findRequested() }
+        function onSwitcherRequested() { button.switcherRequested() }
     }
 }

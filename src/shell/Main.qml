@@ -59,6 +59,8 @@ Window {
             id: appMenuButton
             anchors.verticalCenter: parent.verticalCenter
             onDocumentsRequested: launchView.mainView.toggleDocumentList()
+            onFindRequested: window.openFind()
+            onSwitcherRequested: window.openSwitcher()
         }
         DocumentListButton {
             objectName: "documentListButton"
@@ -95,6 +97,49 @@ Window {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 64
         source: "qrc:/Tovra/ExportNotice.qml"
+    }
+
+    // The quick switcher over the window, made on first use; find in the document.
+    Loader {
+        id: switcherLoader
+        objectName: "switcherLoader"
+        anchors.fill: parent
+        z: 5
+        active: false
+        source: "qrc:/Tovra/SwitcherView.qml"
+        onLoaded: item.open()
+    }
+    Connections {
+        target: switcherLoader.item
+        function onMatchOpened(documentId, blockId, todoId, position) {
+            // Once the editor of the opened document exists and has placed its caret.
+            Qt.callLater(() => {
+                const editor = launchView.mainView.editor
+                if (editor && editor.documentID === documentId && blockId !== "")
+                    editor.revealMatch(blockId, todoId, position)
+            })
+        }
+    }
+    function openSwitcher() {
+        if (switcherLoader.item)
+            switcherLoader.item.open()
+        else
+            switcherLoader.active = true
+    }
+    function openFind() {
+        const editor = launchView.mainView.editor
+        if (editor)
+            editor.openFind()
+    }
+    Shortcut {
+        sequences: ["Ctrl+K", "Ctrl+P"]
+        context: Qt.WindowShortcut
+        onActivated: window.openSwitcher()
+    }
+    Shortcut {
+        sequence: StandardKey.Find
+        context: Qt.WindowShortcut
+        onActivated: window.openFind()
     }
 
     Shortcut {
@@ -143,7 +188,9 @@ Window {
     // Undo and redo of the newest change, whichever field has the focus.
     UndoShortcuts {
         window: window
+        // Not under the switcher, whose field undoes its own typing.
         enabled: !AppNotices.showDocLimitNudge && !AppNotices.showAbout && !AppNotices.hasLastError
+                 && !(switcherLoader.item && switcherLoader.item.visible)
         onUndoRequested: AppActions.undo()
         onRedoRequested: AppActions.redo()
     }

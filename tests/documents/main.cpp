@@ -1,15 +1,21 @@
 #include "AppTranslations.h"
 #include "TestClasses.h"
+#include "TestHome.h"
 
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 int runDocumentListOrderTests(int argc, char** argv);
 int runDocumentListModelTests(int argc, char** argv);
+int runDocumentSearchTests(int argc, char** argv);
+int runFindTests(int argc, char** argv);
+int runSwitcherTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    TestHome home;
+    if (!home.isValid())
+        return 1;
+
     QGuiApplication app(argc, argv);
     // English, with its plural forms, as the app installs it.
     AppTranslations::install(QLocale(QLocale::English));
@@ -18,5 +24,8 @@ int main(int argc, char** argv)
         {
             {"DocumentListOrderTest", runDocumentListOrderTests},
             {"DocumentListModelTest", runDocumentListModelTests},
+            {"DocumentSearchTest", runDocumentSearchTests},
+            {"FindTest", runFindTests},
+            {"SwitcherTest", runSwitcherTests},
         });
 }

@@ -1,4 +1,5 @@
-// The document list's view under Qt Quick Test, on a state in a temporary folder.
+// The document list's view and the find bar under Qt Quick Test, on a state in a
+// temporary folder.
 
 #include "QuickTestSetup.h"
 
@@ -10,7 +11,8 @@
 #include <QtQuickTest/quicktest.h>
 
 // What the QML tests may do to the state beyond what the views offer: start from a
-// known set of documents, and read what the store holds.
+// known set of documents or a fresh open document with the blocks they ask for, and
+// read what the store holds.
 class DocumentsQmlHelper : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +53,46 @@ public:
     Q_INVOKABLE [[nodiscard]] QString snapshot() const
     {
         return QString::fromUtf8(encodeDocuments(m_state->documents()));
+    }
+
+    // A new open work document holding blocks of these types and texts (a "sticky"
+    // has one item holding its text); its id.
+    Q_INVOKABLE QString openDocument(const QStringList& types, const QStringList& contents)
+    {
+        const QList<TovraDocument> documents = m_state->documents();
+        for (const TovraDocument& document : documents)
+            m_state->permanentlyDeleteDocument(document);
+        m_state->createDocument(Space::work);
+        TovraDocument document = *m_state->openDocument();
+        document.blocks.clear();
+        for (qsizetype i = 0; i < types.size(); ++i) {
+            Block block = Block::make(blockTypeFromString(types[i]).value_or(BlockType::TextSmall));
+            if (block.type == BlockType::Sticky)
+                block.todos = QList<TodoItem> {TodoItem::make(contents.value(i))};
+            else
+                block.content = contents.value(i);
+            document.blocks.append(block);
+        }
+        m_state->updateDocument(document);
+        return m_state->openDocumentIDText();
+    }
+    // The stored texts, a card as its items' texts.
+    [[nodiscard]] Q_INVOKABLE QStringList contents() const
+    {
+        QStringList result;
+        for (const Block& block : m_state->openDocument()->blocks) {
+            if (block.todos) {
+                for (const TodoItem& item : *block.todos)
+                    result.append(item.text);
+            } else {
+                result.append(block.content.toString());
+            }
+        }
+        return result;
+    }
+    [[nodiscard]] Q_INVOKABLE QString blockId(int index) const
+    {
+        return idText(m_state->openDocument()->blocks.value(index).id);
     }
 
 private:
