@@ -1,5 +1,5 @@
-// The application root's C++ tests: the single-instance lock and the window's
-// repeated exposes. Nothing touches the real home.
+// The application root's C++ tests: the single-instance lock, the window's
+// repeated exposes and the choice of the scene graph's backend. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -8,6 +8,7 @@
 
 int runSingleInstanceTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
+int runSceneBackendTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
         {
             {"SingleInstanceTest", runSingleInstanceTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
+            {"SceneBackendTest", runSceneBackendTests},
         });
 }
