@@ -32,12 +32,13 @@ void SceneBackendTest::choice_data()
     QTest::newRow("radeon, LLVM compiler")
         << QByteArray("AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-17-amd64)") << false
         << Choice::QtDefault;
-    QTest::newRow("intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false << Choice::QtDefault;
-    QTest::newRow("virgl, the host's GPU") << QByteArray("virgl (NVIDIA GeForce GTX 1060)") << false
-                                           << Choice::QtDefault;
+    QTest::newRow("intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false
+                           << Choice::QtDefault;
+    QTest::newRow("virgl, the host's GPU")
+        << QByteArray("virgl (NVIDIA GeForce GTX 1060)") << false << Choice::QtDefault;
     QTest::newRow("unknown") << QByteArray() << false << Choice::QtDefault;
-    QTest::newRow("the user's backend stands") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true
-                                               << Choice::QtDefault;
+    QTest::newRow("the user's backend stands")
+        << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true << Choice::QtDefault;
 }
 
 void SceneBackendTest::choice()
