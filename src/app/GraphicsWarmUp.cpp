@@ -4,11 +4,15 @@
 #include <QQuickWindow>
 
 #include <X11/Xlib.h>
+#include <cstring>
 #include <dlfcn.h>
 
 namespace {
 
 using QueryExtensions = const char* (*)(Display*, int);
+using ProcAddress = void* (*)(const unsigned char*);
+// GLX_MESA_query_renderer's attribute for the renderer's name, as GL_RENDERER has it.
+constexpr int rendererDeviceIdMesa = 0x8184;
 
 bool namesSoftware(const char* variable)
 {
@@ -45,11 +49,23 @@ GraphicsWarmUp::GraphicsWarmUp()
     if (!glx)
         return;
     auto* query = reinterpret_cast<QueryExtensions>(dlsym(glx, "glXQueryExtensionsString"));
+    auto* procAddress = reinterpret_cast<ProcAddress>(dlsym(glx, "glXGetProcAddressARB"));
     dlclose(glx); // the platform plugin keeps it loaded
     if (!query)
         return;
     // The first GLX call on a display loads its driver and sets up its screens.
-    m_thread = std::thread([display, query] { query(display, DefaultScreen(display)); });
+    m_thread = std::thread([this, display, query, procAddress] {
+        const int screen = DefaultScreen(display);
+        const char* extensions = query(display, screen);
+        if (!procAddress || !extensions || !std::strstr(extensions, "GLX_MESA_query_renderer"))
+            return;
+        using QueryRenderer = const char* (*)(Display*, int, int, int);
+        auto* queryRenderer = reinterpret_cast<QueryRenderer>(
+            procAddress(reinterpret_cast<const unsigned char*>("glXQueryRendererStringMESA")));
+        if (const char* name
+            = queryRenderer ? queryRenderer(display, screen, 0, rendererDeviceIdMesa) : nullptr)
+            m_rendererName = QByteArray(name);
+    });
 }
 
 void GraphicsWarmUp::wait()

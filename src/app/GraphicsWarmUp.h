@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <thread>
 
 // Connecting to the OpenGL driver is the longest single step of start-up under
@@ -7,6 +8,10 @@
 // and Qt does it on the GUI thread when it makes the first Qt Quick window. Done on a
 // thread as soon as the application exists, it overlaps loading the store and
 // compiling the views; the window then finds the driver ready.
+//
+// The same thread asks the driver which renderer draws on the screen (Mesa names
+// it without a context: GLX_MESA_query_renderer), which chooses the scene graph's
+// backend (SceneBackend) before the first window, at no cost of its own.
 //
 // Qt sets the driver up again as it makes the first Qt Quick window, and the two
 // set-ups are not meant to run at once on one display (Mesa builds both and throws
@@ -23,6 +28,9 @@ public:
     [[nodiscard]] static bool sceneGraphUsesOpenGL();
     // Returns once the driver is connected, at once if it is or was never asked.
     void wait();
+    // After wait(): the name of the screen's OpenGL renderer ("llvmpipe (LLVM 15.0.6,
+    // 256 bits)"), or empty where the driver does not tell it without a context.
+    [[nodiscard]] QByteArray rendererName() const { return m_rendererName; }
     // Waits for the thread: the display must outlive it.
     ~GraphicsWarmUp();
 
@@ -31,4 +39,5 @@ public:
 
 private:
     std::thread m_thread;
+    QByteArray m_rendererName; // written by the thread, read after it is joined
 };

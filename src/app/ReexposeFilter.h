@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
+class QQuickItem;
 class QQuickWindow;
 
 // Qt Quick draws a frame synchronously for every expose of a window, holding the GUI
@@ -11,6 +13,11 @@ class QQuickWindow;
 // software rendering the second full frame held the GUI thread for another 60 ms
 // just as the user's first key arrived. A window that is exposed again at the size
 // it last drew is instead redrawn on the next frame, like any other change.
+//
+// Qt Quick's software backend keeps its frame and paints only what changed: on its
+// own render thread it puts on screen only what it painted, so the next frame
+// would leave what another window uncovered as that window left it. There the
+// window is marked to be painted again, whole, in the next frame.
 class ReexposeFilter : public QObject {
     Q_OBJECT
 public:
@@ -28,4 +35,6 @@ private:
     bool m_onScreen = false;
     // The window's size at that expose.
     QSize m_drawnSize;
+    // Software backend: what marks the window to be painted again.
+    QPointer<QQuickItem> m_repaint;
 };

@@ -13,6 +13,7 @@
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
 #include "ReexposeFilter.h"
+#include "SceneBackend.h"
 #include "Services.h"
 #include "SingleInstance.h"
 #include "SpellChecker.h"
@@ -121,6 +122,7 @@ int TovraApp::run()
     }
     StartupTrace::mark("qml-compiled");
     m_graphicsWarmUp->wait();
+    SceneBackend::apply(m_graphicsWarmUp->rendererName());
     StartupTrace::mark("graphics-ready");
     m_engine->load(mainQml);
     StartupTrace::mark("qml-loaded");

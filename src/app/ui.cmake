@@ -6,6 +6,7 @@ list(APPEND TOVRA_UI_SOURCES
     app/AppTranslations.cpp app/AppTranslations.h
     app/FontWarmUp.cpp app/FontWarmUp.h
     app/GraphicsWarmUp.cpp app/GraphicsWarmUp.h
+    app/SceneBackend.cpp app/SceneBackend.h
     app/InstanceFolder.cpp app/InstanceFolder.h
     app/QuitOnSignal.cpp app/QuitOnSignal.h
     app/ReexposeFilter.cpp app/ReexposeFilter.h

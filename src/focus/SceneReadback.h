@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <memory>
+
+#include <QQuickItem>
 
 class QQuickWindow;
 
@@ -16,8 +19,11 @@ class QQuickWindow;
 // child then repaints by itself, and the scene is drawn no more often than it
 // would be without the child.
 //
-// Only for OpenGL, the scene graph's renderer here (Mesa's llvmpipe included);
-// under another renderer nothing is read and the child keeps its plain colour.
+// Under OpenGL the pixels are read from the frame once it is drawn. Qt Quick's
+// software backend paints each frame into the window's backing store, only where
+// something changed: a node above every other one, over the rectangle, copies the
+// rectangle from there whenever anything below it was painted again. Under
+// another renderer nothing is read and the child keeps its plain colour.
 class SceneReadback : public QObject {
     Q_OBJECT
 
@@ -32,10 +38,14 @@ Q_SIGNALS:
     // On the GUI thread: the pixels of the rectangle at the window's pixel ratio.
     void pixelsRead(const QImage& pixels);
 
-private:
+public:
     // What the render thread reads and posts to; it outlives this object for as
     // long as a frame being drawn still holds it.
     struct Shared;
+
+private:
     std::shared_ptr<Shared> m_shared;
     QMetaObject::Connection m_connection;
+    // Software backend: the item over the rectangle whose node copies it.
+    QPointer<QQuickItem> m_probe;
 };

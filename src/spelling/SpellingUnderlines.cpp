@@ -3,17 +3,24 @@
 #include "SpellingMarks.h"
 
 #include <QFontMetricsF>
-#include <QQuickTextDocument>
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QTextDocument>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+#include <QtMath>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
 constexpr qreal wavePeriod = 4;
 constexpr qreal waveHeight = 2;
+// The picture's width in points: a whole number of periods, so that a wave longer
+// than one picture goes on where the last piece ended.
+constexpr qreal pictureWidth = 256 * wavePeriod;
+// A wave's box is one pixel taller than its swing, for the line's own width.
+constexpr qreal boxHeight = waveHeight + 1;
 
 QRectF rectangleAt(QQuickItem* edit, int position)
 {
@@ -22,18 +29,46 @@ QRectF rectangleAt(QQuickItem* edit, int position)
     return rect;
 }
 
-// A zigzag from x0 to x1 with its top at y.
-void addWave(QList<QPointF>& segments, qreal x0, qreal x1, qreal y)
+// A wave from x0 to x1 with its top at y, in pieces at most a picture wide.
+void addWave(QList<QRectF>& waves, qreal x0, qreal x1, qreal y)
 {
-    qreal x = x0;
-    bool up = false;
-    while (x < x1) {
-        const qreal next = std::min(x + wavePeriod / 2, x1);
-        segments.append(QPointF(x, up ? y : y + waveHeight));
-        segments.append(QPointF(next, up ? y + waveHeight : y));
-        x = next;
-        up = !up;
-    }
+    for (qreal x = x0; x < x1; x += pictureWidth)
+        waves.append(QRectF(x, y, std::min(pictureWidth, x1 - x), boxHeight));
+}
+
+// The long wave in white at the pixel ratio (the nodes tint it): a zigzag that
+// starts at its foot and rises and falls by waveHeight every half period.
+QImage wavePicture(qreal ratio)
+{
+    QImage image(
+        QSize(qCeil(pictureWidth * ratio), qCeil(boxHeight * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(ratio, ratio);
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    QPolygonF zigzag;
+    for (int i = 0; i <= int(pictureWidth / (wavePeriod / 2)); ++i)
+        zigzag.append(QPointF(i * wavePeriod / 2, i % 2 ? 0.5 : 0.5 + waveHeight));
+    painter.drawPolyline(zigzag);
+    return image;
+}
+
+// The waves of one item: one image node per box, all sharing the picture, tinted
+// to the mark colour. Made and deleted on the render thread with the scene.
+class WavesNode : public QSGNode {
+public:
+    QColor color;
+    qreal ratio = 0;
+    std::unique_ptr<QSGTexture> texture;
+};
+
+QImage tinted(const QImage& white, const QColor& color)
+{
+    QImage image = white;
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
 }
 
 } // namespace
@@ -89,7 +124,7 @@ void SpellingUnderlines::reconnect()
 
 void SpellingUnderlines::updatePolish()
 {
-    QList<QPointF> segments;
+    QList<QRectF> waves;
     int count = 0;
     if (m_marks && m_textEdit) {
         const QList<SpellWords::Range> ranges = m_marks->marks();
@@ -101,19 +136,19 @@ void SpellingUnderlines::updatePolish()
                 const QRectF last = rectangleAt(m_textEdit, range.end());
                 const qreal below = metrics.ascent() + metrics.underlinePos();
                 if (qFuzzyCompare(first.y() + 1, last.y() + 1)) {
-                    addWave(segments, first.x(), last.x(), first.y() + below);
+                    addWave(waves, first.x(), last.x(), first.y() + below);
                 } else {
                     // A word broken over two lines.
-                    addWave(segments, first.x(), lineWidth, first.y() + below);
-                    addWave(segments, 0, last.x(), last.y() + below);
+                    addWave(waves, first.x(), lineWidth, first.y() + below);
+                    addWave(waves, 0, last.x(), last.y() + below);
                 }
                 ++count;
             }
         }
     }
-    if (segments == m_segments && count == m_count)
+    if (waves == m_waves && count == m_count)
         return;
-    m_segments = std::move(segments);
+    m_waves = std::move(waves);
     update();
     if (m_count != count) {
         m_count = count;
@@ -121,29 +156,56 @@ void SpellingUnderlines::updatePolish()
     }
 }
 
+void SpellingUnderlines::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    // The picture is drawn at the screen's pixel ratio.
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
 QSGNode* SpellingUnderlines::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (m_segments.isEmpty()) {
+    if (m_waves.isEmpty() || !window()) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 0);
-        geometry->setDrawingMode(QSGGeometry::DrawLines);
-        geometry->setLineWidth(1);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGFlatColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
+    auto* node = static_cast<WavesNode*>(oldNode);
+    if (!node)
+        node = new WavesNode;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    if (!node->texture || node->ratio != ratio || node->color != m_color) {
+        // The colour is in the picture: the software backend draws an image node's
+        // texture as it is.
+        node->texture.reset(window()->createTextureFromImage(tinted(wavePicture(ratio), m_color)));
+        node->ratio = ratio;
+        node->color = m_color;
+        while (QSGNode* old = node->firstChild()) {
+            node->removeChildNode(old);
+            delete old;
+        }
     }
-    QSGGeometry* geometry = node->geometry();
-    geometry->allocate(int(m_segments.size()));
-    QSGGeometry::Point2D* points = geometry->vertexDataAsPoint2D();
-    for (qsizetype i = 0; i < m_segments.size(); ++i)
-        points[i].set(float(m_segments[i].x()), float(m_segments[i].y()));
-    static_cast<QSGFlatColorMaterial*>(node->material())->setColor(m_color);
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    while (node->childCount() > m_waves.size()) {
+        QSGNode* last = node->lastChild();
+        node->removeChildNode(last);
+        delete last;
+    }
+    while (node->childCount() < m_waves.size()) {
+        QSGImageNode* wave = window()->createImageNode();
+        wave->setFlag(QSGNode::OwnedByParent);
+        wave->setTexture(node->texture.get());
+        wave->setFiltering(QSGTexture::Nearest);
+        node->appendChildNode(wave);
+    }
+    QSGNode* child = node->firstChild();
+    for (const QRectF& box : std::as_const(m_waves)) {
+        auto* wave = static_cast<QSGImageNode*>(child);
+        // Whole pixels, so that the picture's pixels land on the screen's as drawn.
+        const QRectF rect(
+            QPointF(std::round(box.x() * ratio) / ratio, std::round(box.y() * ratio) / ratio), box.size());
+        wave->setRect(rect);
+        wave->setSourceRect(QRectF(0, 0, box.width() * ratio, box.height() * ratio));
+        child = child->nextSibling();
+    }
     return node;
 }

@@ -12,6 +12,10 @@ class SpellingMarks;
 // the marks' formats carry no look of their own and this item draws them in the
 // mark colour. Put it inside the TextEdit; it follows edits and relayouts once a
 // frame, not once a key.
+//
+// Each wave is a piece of one picture of a long wave, drawn once: image nodes draw
+// the same pixels on OpenGL and on Qt Quick's software backend, which draws no
+// lines of a geometry node.
 class SpellingUnderlines : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +47,7 @@ Q_SIGNALS:
 protected:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private Q_SLOTS:
     void schedule() { polish(); }
@@ -53,8 +58,8 @@ private:
     QPointer<SpellingMarks> m_marks;
     QPointer<QQuickItem> m_textEdit;
     QColor m_color = QColor::fromRgbF(0.70f, 0.25f, 0.14f);
-    // Line segments, two points each, in the item's coordinates.
-    QList<QPointF> m_segments;
+    // The waves' boxes in the item's coordinates, each at most one picture wide.
+    QList<QRectF> m_waves;
     int m_count = 0;
     QList<QMetaObject::Connection> m_connections;
 };

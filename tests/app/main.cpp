@@ -1,6 +1,6 @@
 // The application root's C++ tests: the single-instance lock, the window's
-// repeated exposes, the translations it installs and when the graphics driver is warmed
-// up. Nothing touches the real home.
+// repeated exposes, the translations it installs, when the graphics driver is warmed
+// up and the choice of the scene graph's backend. Nothing touches the real home.
 
 #include "TestClasses.h"
 
@@ -11,6 +11,7 @@ int runSingleInstanceTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runTranslationsTests(int argc, char** argv);
 int runGraphicsWarmUpTests(int argc, char** argv);
+int runSceneBackendTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"TranslationsTest", runTranslationsTests},
             {"GraphicsWarmUpTest", runGraphicsWarmUpTests},
+            {"SceneBackendTest", runSceneBackendTests},
         });
 }

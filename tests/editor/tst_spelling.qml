@@ -49,6 +49,26 @@ Item {
         function underlinesOf(index) {
             return findNamed(blockItem(index), "spellingUnderlines")
         }
+        // Whether the band under the text from start to end shows the marks' colour:
+        // only the waves there are red rather than grey. (These tests' scenes are
+        // drawn by Qt Quick's software backend, which draws no lines.)
+        function wavesShowUnder(edit, start, end) {
+            waitForRendering(editor)
+            const first = edit.positionToRectangle(start)
+            const last = edit.positionToRectangle(end)
+            const image = grabImage(editor)
+            // The grab is in device pixels.
+            const ratio = image.width / editor.width
+            for (let y = first.y + first.height / 2; y < first.y + first.height + 4; ++y) {
+                for (let x = first.x; x < last.x; ++x) {
+                    const at = edit.mapToItem(editor, x, y)
+                    const c = image.pixel(at.x * ratio, at.y * ratio)
+                    if (c.r > c.g + 0.15 && c.r > c.b + 0.15)
+                        return true
+                }
+            }
+            return false
+        }
 
         function initTestCase() {
             // The dictionary is read off the GUI thread after start.
@@ -61,9 +81,11 @@ Item {
             const underlines = underlinesOf(1)
             tryCompare(underlines, "count", 1)
             compare(underlinesOf(2).count, 0)
+            const edit = findNamed(blockItem(1), "blockTextEdit")
+            tryVerify(() => wavesShowUnder(edit, 6, 11))
+            verify(!wavesShowUnder(edit, 0, 5))
 
             // A right-click on the word opens the menu with its suggestions first.
-            const edit = findNamed(blockItem(1), "blockTextEdit")
             const rect = edit.positionToRectangle(8)
             const wrapper = blockItem(1)
             const at = edit.mapToItem(wrapper, rect.x, rect.y + rect.height / 2)
@@ -78,6 +100,7 @@ Item {
 
             compare(EditorTest.contents()[1], "Hello world again")
             tryCompare(underlines, "count", 0)
+            tryVerify(() => !wavesShowUnder(edit, 6, 11))
         }
 
         // The next key still lands where the caret was. ("Add to Dictionary" closes
