@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "IdText.h"
 
+#include <utility>
+
 Switcher::Switcher(QObject* parent)
     : QObject(parent)
 {
@@ -46,6 +48,10 @@ void Switcher::move(int step)
 
 bool Switcher::open(int row)
 {
+    if (row < 0 && !m_settled) {
+        m_openWhenSettled = true;
+        return true;
+    }
     if (row < 0)
         row = m_currentIndex;
     if (!m_appState || row < 0 || row >= m_results.rowCount())
@@ -73,6 +79,8 @@ void Switcher::onFinished(const QString& query, const QList<DocumentSearch::Resu
     m_results.setResults(results);
     setCurrentIndex(results.isEmpty() ? -1 : 0);
     setSettled(true);
+    if (std::exchange(m_openWhenSettled, false))
+        open();
 }
 
 void Switcher::setSettled(bool settled)

@@ -38,7 +38,8 @@ public:
     // Up (-1) and Down (1): the row the keyboard is on moves, within the rows.
     Q_INVOKABLE void move(int step);
     // Opens the result of that row (-1: the current one). False when there is none,
-    // or its document is gone.
+    // or its document is gone. The current row asked for while the query's results are
+    // still on their way opens once they are in: what was typed wins over what showed.
     Q_INVOKABLE bool open(int row = -1);
 
 Q_SIGNALS:
@@ -60,5 +61,6 @@ private:
     SwitcherResults m_results;
     int m_currentIndex = -1;
     bool m_settled = true;
+    bool m_openWhenSettled = false;
     DocumentSearchWorker m_worker;
 };

@@ -90,6 +90,25 @@ private Q_SLOTS:
         QCOMPARE(f.state->openDocumentIDText(), args[0].toString());
     }
 
+    // Return typed before the results of the last keys came opens what the whole query
+    // finds, not the row an earlier part of it showed.
+    void returnBeforeTheResultsOpensTheLastQuery()
+    {
+        StateFixture f;
+        f.open({"# Second doc", "Some important words live here."});
+        f.state->createDocument(Space::work);
+        Switcher switcher;
+        switcher.setAppState(f.state.get());
+        switcher.setQuery(QStringLiteral("words"));
+        QTRY_VERIFY(switcher.settled());
+        QSignalSpy spy(&switcher, &Switcher::opened);
+        switcher.setQuery(QStringLiteral("words important"));
+        QVERIFY(!switcher.settled());
+        QVERIFY(switcher.open());
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.first()[3].toInt(), 5); // "important", the first word in the text
+    }
+
     // Hostile queries find what they should and write nothing.
     void storesNothing()
     {
