@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>That word won&apos;t stick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Wort bleibt nicht.</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,15 @@
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Go to Document…</source>
+        <translation>Zu Dokument wechseln…</translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <translation>Suchen…</translation>
     </message>
 </context>
 <context>
@@ -111,7 +119,7 @@
     </message>
     <message>
         <source>“%1” counts as spelled right until you quit, but it can&apos;t go into your word list at %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gilt bis zum Beenden als richtig geschrieben, kann aber nicht in deine Wortliste unter %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -238,68 +246,68 @@
     <name>DocumentListButton</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
 </context>
 <context>
     <name>DocumentListDeleteAlert</name>
     <message>
         <source>Delete “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ löschen?</translation>
     </message>
     <message>
         <source>Its blocks and pictures go with it. Ctrl+Z brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Blöcke und Bilder gehen mit. Strg+Z holt es zurück.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>DocumentListMenu</name>
     <message>
         <source>Unpin</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anheften</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Anheften</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Archiv holen</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren</translation>
     </message>
     <message>
         <source>Delete Document…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument löschen…</translation>
     </message>
 </context>
 <context>
     <name>DocumentListModel</name>
     <message>
         <source>Pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftet</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>Sparks</source>
-        <translation type="unfinished"></translation>
+        <translation>Funken</translation>
     </message>
     <message>
         <source>Archived</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiviert</translation>
     </message>
     <message numerus="yes">
         <source>%n words</source>
@@ -314,26 +322,26 @@
     <name>DocumentListRow</name>
     <message>
         <source>%1, expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aufgeklappt</translation>
     </message>
     <message>
         <source>%1, collapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, zugeklappt</translation>
     </message>
     <message>
         <source>, open</source>
-        <translation type="unfinished"></translation>
+        <translation>, geöffnet</translation>
     </message>
     <message>
         <source>, pinned</source>
-        <translation type="unfinished"></translation>
+        <translation>, angeheftet</translation>
     </message>
 </context>
 <context>
     <name>DocumentListView</name>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
 </context>
 <context>
@@ -348,11 +356,42 @@
     </message>
     <message>
         <source>Brought back “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zurückgeholt</translation>
     </message>
     <message>
         <source>Deleted “%1” again</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wieder gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find in Document</source>
+        <translation>Im Dokument suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Previous Match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next Match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Close Find</source>
+        <translation>Suche schließen</translation>
     </message>
 </context>
 <context>
@@ -421,19 +460,19 @@
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Ordner</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine Datei</translation>
     </message>
     <message>
         <source>it is %1 MB, more than a list of words can be (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 MB groß, mehr als eine Wortliste sein kann (%2 MB)</translation>
     </message>
     <message>
         <source>it is more than a list of words can be (%1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer, als eine Wortliste sein kann (%1 MB)</translation>
     </message>
 </context>
 <context>
@@ -574,6 +613,33 @@
     <message>
         <source>STREAK</source>
         <translation>SERIE</translation>
+    </message>
+</context>
+<context>
+    <name>SwitcherView</name>
+    <message>
+        <source>Go to Document</source>
+        <translation>Zu Dokument wechseln</translation>
+    </message>
+    <message>
+        <source>Go to a document or spark…</source>
+        <translation>Zu einem Dokument oder Funken…</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Dokumente durchsuchen</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Spark: %1</source>
+        <translation>Funke: %1</translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <translation>Nichts gefunden.</translation>
     </message>
 </context>
 <context>
