@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What opening the document list costs. Needs a display (run it under Xvfb):
 //
 //   tovra_bench_documents [--documents N] [--sparks N]

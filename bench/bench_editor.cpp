@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's keystroke budget: under 5 µs per key on a 1,000-block document, and
 // nothing on a key that grows with the document.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Markdown export costs.
 //
 //   markdown     documentToMarkdown of a 1,000-block document without pictures: the

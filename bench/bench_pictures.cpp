@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What showing a picture costs, for a photo of 5000 x 5000 (JPEG, quality 88, a
 // gradient with noise: 8.5 MB, 11.3 MB of Base64) that the cache does not hold,
 // in a view 1,052 pixels wide (a window 1,100 points wide at a device pixel ratio

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quick switcher's search and find in the document.
 //
 //   switcherKeystroke  a key in the switcher over the heavy store (2,005 documents,

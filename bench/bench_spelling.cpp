@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What spelling costs the GUI thread while the user types.
 //
 // Documents here have a layout that does nothing, so that Qt's own relayout of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application state's budget: a keystroke in a 1,000-block document under 5 µs.
 // Every benchmark takes the open document's blocks (100, 1,000, 10,000) and the
 // store's documents (1, 10, 100; the others of 50 blocks each) as its arguments.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store file's budgets: loading the heavy store under 60 ms; a save costs the GUI
 // thread at most 2 ms (a snapshot handed to the writer thread), and the writer's
 // encoding plus writing stays under 25 ms, with its syncs beside it.

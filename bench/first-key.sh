@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # first-key.sh: from launch to the first key landing in the open block, with a cold
 # and a warm shader cache.
 #

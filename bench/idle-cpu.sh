@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # idle-cpu.sh: CPU that Tovra uses while nothing happens, beside a bare TextEdit.
 #
 # usage: bench/idle-cpu.sh [-b BUILD] [-a APP] [-c OTHER] [-n SAMPLES] [-t SECONDS] [-w SETTLE] [-k] [SCENARIO...]

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # key-cost.sh: what a key costs in the real app holding a long text, beside FocusWriter.
 #
 # usage: bench/key-cost.sh [-b BUILD] [-n RUNS] [-k KEYS] [-d DELAY_MS] [-t STORE] [-F] [-K] [[NAME=]APP ...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What pictures cost in memory: the app opens a document of 20 photos of 5000 x 5000
 # (see picture_store.py), is scrolled through it with the wheel to the end and back,
 # and its VmRSS is sampled all along (peak) and read again once it has rested

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the stores of the picture memory benchmark.
 
     picture_store.py PICTURE_FOLDER PICTURES_STORE PLAIN_STORE

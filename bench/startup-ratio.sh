@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # startup-ratio.sh: the app's first window and resident memory beside a bare Qt Quick
 # window, on the typical store, with Qt Quick's default and its software scene graph.
 #

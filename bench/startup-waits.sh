@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # startup-waits.sh: where the GUI thread spends the way from exec to the window's
 # first frame, and how long it waits (sleeps on another thread) in each step.
 #

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes one of the benchmark stores to a file, for benchmarks that start the whole
 // app on it (first-key.sh, key-cost.sh):
 //   tovra_write_store typical|heavy|long PATH [--empty-block | --text TEXT_PATH]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the tree is not as clang-format (with the root's
 # .clang-format) would write it, and names what it would change.
 #   scripts/check-format.sh         check every tracked .cpp and .h file

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lists every use of one folder of src/ by another that runs against the layering:
 #   model <- state <- timers <- kit <- the features <- shell <- app
 # A use is a C++ #include of another folder's header, or a QML file naming a type

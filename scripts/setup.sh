@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Tovra needs (only those missing), then configures and
 # builds it into build/. Usage: scripts/setup.sh [--with-test-tools] [--no-build]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Tovra with the test tools, then runs the whole test suite.
 #
 #   scripts/test.sh              build/ as the README builds it

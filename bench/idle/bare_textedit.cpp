@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the idle-CPU measurement: a bare Qt Quick window with one
 // TextEdit holding the given text, the caret in it, nothing else.
 //     tovra_bench_bare_textedit TEXT_PATH [WIDTH HEIGHT]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the store the idle-CPU measurement opens: one work document of 1,000 blocks
 // (StoreFixtures::longDocument). With a second path, also writes the plain text of
 // the document's first blocks there, blank-line separated, for the bare TextEdit

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application root (paths relative to src/): TovraApp, which makes the shared
 # objects and wires them, the single instance, the signals that quit, the process's
 # environment and the start-up tuning. main.cpp is the executable's own.

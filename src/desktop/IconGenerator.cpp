@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the application icon for the icon theme: the SVG and the fixed PNG
 // sizes, as <out>/scalable/apps/<id>.svg and <out>/<n>x<n>/apps/<id>.png.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The documents' part of the QML module (paths relative to src/): the document list
 # (other folders use only DocumentListView and DocumentListButton), the quick
 # switcher and find in the document.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor's part of the QML module (paths relative to src/). Other folders use
 # only EditorView.
 list(APPEND TOVRA_UI_SOURCES

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The focus timer's surface: the tray item and its flame, the label in the main
 # window, the focus panel's window and its views, spark capture and the sparks list
 # (paths relative to src/). Other folders use only MenuBarTimerLabel and FlameNavButton.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // One character of a rolling time: when it changes, the old character slides up

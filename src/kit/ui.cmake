@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The visual kit's part of the QML module (paths relative to src/): the palette and
 # the app's look, springs and animations, icons, chips, cards, shadows, menus, the
 # plain text field, the alert, rolling digits and the flame. Every view uses it; it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell's part of the QML module (paths relative to src/): the main window and
 # its controls, the main view and the launch overlay, alerts, voice lines, the app's
 # menu and actions, and the shared objects the views reach (Services).

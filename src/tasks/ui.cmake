@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tasks panel's part of the QML module (paths relative to src/). Other folders
 # use only TasksPanelView, TasksPanelToggleButton and TasksPanelShown.
 list(APPEND TOVRA_UI_SOURCES

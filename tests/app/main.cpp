@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application root's C++ tests: the single-instance lock, the window's
 // repeated exposes, the translations it installs, when the graphics driver is warmed
 // up and the choice of the scene graph's backend. Nothing touches the real home.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics driver is warmed up only for a scene graph that will draw with
 // OpenGL: a software scene graph would otherwise carry the whole driver in memory.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window already drawn that is exposed again at the same size is redrawn on the
 // next frame, not while the expose is handled; a first expose, one after the window
 // was hidden, and one at a new size are still drawn at once.

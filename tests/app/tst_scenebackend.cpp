@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene graph's backend for the OpenGL renderer a machine has: Qt Quick's
 // software backend where the driver draws on the CPU, OpenGL (Qt's default) where a
 // GPU draws or the renderer is unknown, and always what the user set.

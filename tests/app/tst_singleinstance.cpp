@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Tovra per store on this machine: where the lock and socket live (a private
 // folder of this user, never beside the store), a second claim that stops and brings
 // the first forward, the clean-up that only the lock's holder does, and the lock that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogues built into the binary: which one a user's languages pick, and the
 // plural forms of both languages.
 

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs:
 # the binary, a valid .desktop file naming an installed icon, the icon as SVG and
 # at the usual PNG sizes, and valid AppStream metainfo that launches that file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's file chooser: the portal's filter list, made from the name filters the
 // file dialog takes; the dialog used where no portal runs, for opening and saving, and
 // readable in the app's dark palette.

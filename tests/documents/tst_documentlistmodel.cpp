@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the document list as they follow the state: sections, the open mark,
 // pin, archive and delete, typing gathered while shown and nothing done while
 // hidden, the keyboard's steps, and a heavy store; always the smallest row changes,

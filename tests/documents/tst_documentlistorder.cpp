@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the document list: sections, pinned first, newest first, and what a
 // spark's row is called.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The document list with real input: three documents, a restart, the second opened
 # from the list by a click, one archived from its menu, a sixth document made below
 # the limit since archived ones make room, one deleted after its alert and brought

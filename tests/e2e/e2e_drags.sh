@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drags that stay where they began, with a window manager that honours the
 # background's window move: a block-bar chip pressed and dragged off it, and a
 # divider dragged down past a picture shown about 4,700 points tall. Neither moves

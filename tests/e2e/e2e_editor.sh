@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The editor with real keystrokes: a new document gets a heading, Return makes a
 # body block, and each typed shortcut of an empty body block (heading, quote, code,
 # divider, checklist) converts it, with the caret following so that the next keys

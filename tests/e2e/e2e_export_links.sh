@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "tovra --export-markdown" into a folder others can write to (mode 1777, like /tmp):
 # another user has planted links under the names of the exported files, one to the
 # exporting user's own private file, one to a folder of the other user's. The export

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "tovra --export-markdown DIR" writes every document of the store, all three spaces,
 # as Markdown files into DIR with their pictures beside them, prints what it wrote and
 # exits without a window; it only reads the store, so it also runs beside the app.

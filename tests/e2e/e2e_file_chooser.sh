@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Picture import and Markdown export through the desktop's one chooser. With a
 # portal on the session bus (xdg-desktop-portal with its GTK backend, as on GNOME),
 # the chooser is the portal's own window in another process; without a bus, the

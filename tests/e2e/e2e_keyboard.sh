@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard alone: in the focus panel Tab walks from the capture field to the
 # submit button, play and reset and back to the field; Space on play starts the
 # timer (its time shows in the window's label); a note typed after the round

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The app speaks the user's language as a desktop sets it: German from LANGUAGE or
 # LANG (also where the C library has no German locale generated), English where the
 # user puts it first or asks for a language without a translation. The controls the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A body block of 5 MB without a single line break: the app starts and shows its
 # text, takes keys in it and quits on Ctrl+Q, and data.json then holds the block
 # exactly as it was plus what was typed.

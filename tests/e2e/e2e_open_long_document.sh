@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long document opens at its top: the heading shows, the caret waits in the empty
 # paragraph under it, and keys typed as soon as the window shows, under the launch
 # overlay, land there.

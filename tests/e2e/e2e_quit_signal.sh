@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A session that ends the app with SIGTERM (logging out, a terminal's Ctrl+C) loses
 # nothing: the save still pending from the last keystrokes is written on the way out.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two machines on one store (a network file system, or a sync engine's folder): each
 # has its own runtime folder and host name, so each app holds its own lock and both
 # run. Neither loses the other's writing: a save that finds the other machine's

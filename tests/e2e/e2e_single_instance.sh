@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second launch on the same store never runs beside the first (its next save would
 # overwrite the first one's writing): it asks the running app to come to the front
 # and stops. The first app keeps running with its one window and its typing. What

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a screen too small for the window's default and minimum sizes (1400 x 900
 # pixels at scale factor 2, so 700 x 450 points), the main window opens inside
 # the screen, and the focus panel, taller than the screen, opens cut to the room

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of the real app: it starts on an empty home with the deep background
 # up to the top edge and the empty state, Ctrl+N makes a work document with the
 # caret in its title, typing fills it, Ctrl+Q quits and the document is in data.json. Then it starts on an unreadable store:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Spelling as you type: a misspelled word in a body block gets a wavy ember
 # underline once the caret leaves it; a right-click on it offers suggestions at
 # the top of the block's menu, and choosing the first one replaces the word in

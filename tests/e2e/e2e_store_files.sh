@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The store's folder across runs and programs. At start the app removes what saves
 # that died left behind (its own temporary files, nothing else); a second launch that
 # did not get the store removes nothing. While it runs, a store replaced, rewritten

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The quick switcher and find with real keys: Ctrl+K finds the second document by
 # two words of its text in any order and opens it with the caret at the match, deep
 # in the document; Ctrl+F, a word and Escape leave that word selected; Escape in the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tasks panel with real clicks and keys: the bottom bar's toggle slides it in,
 # a task typed into its field lands in the open document's checklist card, and a
 # tick there marks an item done; data.json holds both. In a window too short for

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's timer label over a banner picture: while the focus timer runs, the
 # picture shows all around the flame and the time, as around the window controls,
 # instead of a dark box.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tray item under a real tray host (trayer, XEmbed): the flame icon appears,
 # a click opens the focus panel beside it, a typed spark is saved as soon as
 # Return is pressed, Escape closes the panel. Closing the main window keeps the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a tray host the timer's label sits in the main window's top-left
 # cluster: it opens the focus panel below it, a spark captured there is saved
 # at once, starting the timer shows the time beside the flame, and a click back in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Undo and redo with real input: a block deleted from its context menu comes back
 # with Ctrl+Z, with its id and text, and goes again with Ctrl+Shift+Z; the store
 # file follows each step.

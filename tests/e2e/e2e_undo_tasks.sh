@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Undo takes back the user's newest change wherever it was made: typing in the open
 # document, then an item of another document unticked in the tasks panel; Ctrl+Z
 # ticks the item again (saying so at the foot of the window) and leaves the typing,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A personal word list that cannot be a list (a folder in its place) is left as it
 # is. "Add to Dictionary" still takes the word's mark away for the run, and a notice
 # at the top of the window tells once that the word cannot be saved; the keys typed

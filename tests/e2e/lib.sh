@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests. Source it; then call e2e_start_x.
 # Every test gets its own X server (found with -displayfd), its own temp HOME and
 # cleans up whatever it started.

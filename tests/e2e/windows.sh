@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Finding the app's windows with xdotool; sourced by lib.sh and the benchmarks' scripts.
 
 # Prints the largest visible window of process $1 (the main window, not the

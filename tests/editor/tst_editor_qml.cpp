@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's views under Qt Quick Test, on a state in a temporary folder.
 
 #include "AppState.h"

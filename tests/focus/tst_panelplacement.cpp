@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the focus panel opens: beside its anchor, inside the screen's free area,
 // never over a panel bar or a dock, nor over the anchor.
 

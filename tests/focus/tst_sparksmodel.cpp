@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus panel's list of recent sparks and its capture field.
 
 #include "FocusTestSupport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's timer label draws over the scene's own pixels below it, so it
 // looks transparent like the rest of the top bar; only before the first of them
 // arrive, or when they do not cover it, does it paint its plain colour.

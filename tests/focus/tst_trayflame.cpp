@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray's flame: its opacity while the focus timer rests and breathes, the
 // icon levels it is drawn at, and where the focus panel opens beside it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray item's focus panel: it opens beside its anchor, toggles, closes on
 // Escape and when it loses the focus, and a click that took the focus away does
 // not open it again at once.

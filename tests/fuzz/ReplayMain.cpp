@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For compilers without libFuzzer: runs a fuzz target once on each file named, or on
 // every file of each folder named, as libFuzzer does when given files.
 

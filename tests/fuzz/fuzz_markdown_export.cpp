@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents made of the fuzzer's bytes are exported as Markdown and read back with
 // cmark-gfm: every block must read as exactly the text it holds.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store decoder takes any bytes without a crash, and what it accepts it gives
 // back unchanged: encoded again and decoded, the documents are the same, and the
 // decoder that reads in place agrees with the one that copies.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visual kit's C++ tests: the spring curves, the icon table, when the flame
 // moves and a scrolling view following the focus. Nothing touches the real home.
 

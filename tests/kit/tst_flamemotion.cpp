@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flame's motion: it swings after it is shown or its window becomes active, comes
 // to rest a few seconds later or as soon as its window is inactive, and then takes no
 // more steps; shown again it starts from its first phase.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a scrolling view moves to show the item that took the keyboard focus: no
 // further than it must, and never past either end of its content.
 

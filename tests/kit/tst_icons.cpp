@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon table: against the symbols the views name and against the installed font.
 
 #include "Icons.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The visual kit's views under Qt Quick Test, in the app's own look.
 
 #include "QuickTestSetup.h"

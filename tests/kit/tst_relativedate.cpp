@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long ago a moment was, as the views write it (English, the source language).
 
 #include "RelativeDateText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spring helper: the motion it follows and the easing curve handed to Qt Quick.
 
 #include "SpringCurve.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a view shows goes through the translation system: a scan of the QML of
 // the module, so that a view added later cannot show a literal English text.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text held in pieces is exactly the text its pieces and separators make, wherever
 // the cuts fall: compared, written to the store and read back as the whole string
 // would be, a surrogate pair cut in two included, and its differences from another

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derived values of a document: title, relative date and word count.
 
 #include "TovraDocument.h"

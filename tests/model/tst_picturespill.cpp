@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large pictures' text kept in a private file beside the store: only large text goes
 // there and only on a disk, it reads back the same, and what was read leaves the
 // app's memory again once released, read through a Base64Reader or saved.

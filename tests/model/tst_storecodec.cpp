@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON form of the document list: what is written, what is read back, and
 // every kind of text the reader must turn away.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store file on disk: where it lives, loading, the atomic write and its failures,
 // setting an unreadable file aside, keeping another program's version, and removing
 // what a save that died left behind.

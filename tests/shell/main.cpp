@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's C++ tests: the voice lines and app commands, the undo keys, the
 // keyboard's regions, the window's fit on the screen, what its QML imports and what
 // joins it after its first frame.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An item held out of the window until its first frame joins it at that frame, or
 // at once when input comes sooner, before the input is handled: a first key, a first
 // shortcut and an input method's first text all reach it.

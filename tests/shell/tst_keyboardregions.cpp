@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the window's keyboard regions, and the keys that move between them.
 
 #include "KeyboardRegions.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the first window waits for: the QML on the way to it must not import Qt
 // Quick Controls or Layouts, whose plugins take it tens of milliseconds to load.
 // The views built on them load once the launch has settled.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's undo keys: which key combinations undo and redo, and that the
 // window's filter takes them (and only them) before anything inside sees them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's first geometry: the default size centred on a roomy screen,
 // cut (with its minimum) to a screen too small for it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks of one text document: what gets underlined, when, and that they
 // follow edits, undo and the switch; a long paragraph is checked off the GUI thread.
 

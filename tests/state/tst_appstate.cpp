@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document list: what a start-up opens, creation with its limit, update, deletion,
 // the ordered views of the list and the notifications that tell views what changed.
 

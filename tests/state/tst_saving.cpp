@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving: the half-second debounce, saves at once, failed writes, a store that could
 // not be read at start-up, and the save still pending at quit. The tests move the
 // debounce's time by hand; one checks it once against the real clock.

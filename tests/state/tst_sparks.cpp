@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sparks: one-line notes captured as ideas documents and written to disk at once.
 
 #include "StateTestSupport.h"

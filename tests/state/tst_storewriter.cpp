@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's writer thread: saves in order, requests made while a save runs folded
 // into one more save of the latest list, everything finished before quitting, edits
 // made during a save kept out of it, and versions of the store written by another

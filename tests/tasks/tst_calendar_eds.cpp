@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evolution-data-server calendar source. EdsCalendarTest runs inside the session
 // bus and home that tst_calendar_eds.sh makes for it, with calendar files it writes
 // itself; CalendarNoServiceTest runs where there is no session bus at all.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tovra developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the calendar tests against an evolution-data-server of their own: a fresh home and
 # a session bus of their own, so the user's calendars are never read or written, and the
 # services started on demand end with the bus when the test program exits.

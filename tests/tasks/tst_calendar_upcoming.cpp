@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tasks panel's view of the calendar: the window of the next day, the order of the
 // events, and fetches that run on threads of their own while the GUI goes on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flow timer: one five-minute run from the flow button, shared by every editor.
 
 #include "FlowTimer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus/break timer: its states, the text it shows and what it announces.
 
 #include "PomodoroTimer.h"
