@@ -96,6 +96,8 @@ FocusScope {
     PlainTextField {
         id: field
         objectName: "findField"
+        // Its typing is not the document's: Ctrl+Z undoes it here (UndoShortcuts).
+        readonly property bool undoesItsOwnTyping: true
         anchors.left: glass.right
         anchors.leftMargin: 8
         anchors.right: tally.left

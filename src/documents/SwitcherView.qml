@@ -99,6 +99,8 @@ FocusScope {
                 PlainTextField {
                     id: field
                     objectName: "switcherField"
+                    // Its typing is not the document's: Ctrl+Z undoes it here (UndoShortcuts).
+                    readonly property bool undoesItsOwnTyping: true
                     anchors.left: glass.right
                     anchors.leftMargin: 12
                     anchors.right: parent.right

@@ -47,6 +47,9 @@ bool UndoShortcuts::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_enabled || watched != m_window || event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    if (const QObject* focus = m_window->focusObject();
+        focus && focus->property("undoesItsOwnTyping").toBool())
+        return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     switch (commandFor(key->key(), key->modifiers())) {
     case Command::undo:

@@ -10,7 +10,9 @@
 
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y for the whole main window. The keys are taken
 // from the window before any item sees them, so a text field's own undo (which
-// knows only its own text) never runs beside the document's.
+// knows only its own text) never runs beside the document's. A field whose typing
+// is not the document's (the quick-add and find fields) says so with the property
+// `undoesItsOwnTyping`: while it has the keyboard the keys are its own.
 class UndoShortcuts : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -99,6 +99,8 @@ PanelCard {
                 TextField {
                     id: field
                     objectName: "quickAddField"
+                    // Its typing is not the document's: Ctrl+Z undoes it here (UndoShortcuts).
+                    readonly property bool undoesItsOwnTyping: true
                     anchors.left: plus.right
                     anchors.leftMargin: 8
                     anchors.right: parent.right

@@ -12,6 +12,15 @@
 
 Q_DECLARE_METATYPE(UndoShortcuts::Command)
 
+namespace {
+// A window whose keyboard is on a given object, as a Qt Quick window's is on an item.
+class FocusWindow : public QWindow {
+public:
+    QObject* focused = nullptr;
+    [[nodiscard]] QObject* focusObject() const override { return focused ? focused : QWindow::focusObject(); }
+};
+}
+
 class UndoShortcutsTest : public QObject {
     Q_OBJECT
 
@@ -45,7 +54,7 @@ private Q_SLOTS:
 
     void filterTakesOnlyItsKeys()
     {
-        QWindow window;
+        FocusWindow window;
         UndoShortcuts keys;
         keys.setWindow(&window);
         QSignalSpy undo(&keys, &UndoShortcuts::undoRequested);
@@ -68,9 +77,22 @@ private Q_SLOTS:
         send(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(undo.count(), 1);
         keys.setEnabled(true);
+
+        // A field that keeps its own typing gets its own undo keys.
+        QObject field;
+        field.setProperty("undoesItsOwnTyping", true);
+        window.focused = &field;
+        QVERIFY(!send(Qt::Key_Z, Qt::ControlModifier));
+        QVERIFY(!send(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+        QCOMPARE(undo.count() + redo.count(), 2);
+        field.setProperty("undoesItsOwnTyping", false);
+        QVERIFY(send(Qt::Key_Z, Qt::ControlModifier));
+        QCOMPARE(undo.count(), 2);
+        window.focused = nullptr;
+
         keys.setWindow(nullptr);
         send(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(undo.count(), 1);
+        QCOMPARE(undo.count(), 2);
     }
 };
 
