@@ -37,9 +37,11 @@ FocusScope {
     readonly property real sidePadding: fullWidthImage ? 0 : 24
     // The hover buttons' distance from the right edge of the block's content, and
     // the height of their middle; a card with its own controls there says where.
-    readonly property real buttonsInset: fullWidthImage ? 16
+    // A picture has them inside its top-right corner, as a banner does: on its edge
+    // they would sit under the title pill when the picture is the first block.
+    readonly property real buttonsInset: showsPicture ? 16
         : body.item && body.item.hoverButtonsInset !== undefined ? body.item.hoverButtonsInset : 40
-    readonly property real buttonsCenterY: fullWidthImage ? 12 + 14
+    readonly property real buttonsCenterY: showsPicture ? 12 + 14
         : body.item && body.item.hoverButtonsCenterY !== undefined ? body.item.hoverButtonsCenterY : 2 + 14
     // How far from its right edge the block's text stays, clear of the delete
     // button (with the button's spacing); 0 for a block that never shows it.

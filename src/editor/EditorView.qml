@@ -62,6 +62,7 @@ Item {
             }
 
             TitlePill {
+                objectName: "titlePill"
                 anchors.top: parent.top
                 anchors.topMargin: 40
                 anchors.right: parent.right

@@ -430,6 +430,22 @@ Item {
             verify(lightness(inside) < 0.3, `capsule ${lightness(inside)}`)
         }
 
+        // A picture that opens the document has its buttons inside its corner, clear
+        // of the title pill above it.
+        function test_pictureButtonsClearTheTitlePill() {
+            open(["picture", "textLarge"], ["", "After the picture"])
+            const item = blockItem(0)
+            const button = hoverDeleteButton(item, item.height / 2)
+            const pillItem = findNamed(editor, "titlePill")
+            tryVerify(() => pillItem.visible && pillItem.title === "After the picture")
+            const pill = pillItem.mapToItem(editor, 0, 0, pillItem.width, pillItem.height)
+            const box = button.mapToItem(editor, 0, 0, button.width, button.height)
+            verify(box.y >= pill.y + pill.height || box.x >= pill.x + pill.width || box.x + box.width <= pill.x,
+                   `button ${box.x},${box.y} ${box.width}x${box.height}; pill ${pill.x},${pill.y} ${pill.width}x${pill.height}`)
+            const picture = item.mapToItem(editor, 0, 0, item.width, item.height)
+            verify(box.y >= picture.y, `button from ${box.y}, picture from ${picture.y}`)
+        }
+
         // A checklist card's hover buttons stand in line with its add button and
         // well apart from it.
         function test_cardsHoverButtonsStandBesideItsAddButton() {
