@@ -16,6 +16,7 @@ NativeTimerLabel {
     trayItem: TrayItem
     timer: PomodoroTimer
     Accessible.role: Accessible.Button
+    Accessible.onPressAction: label.activate()
     Accessible.name: PomodoroTimer.isRunning ? qsTr("Focus timer %1").arg(PomodoroTimer.displayTime) : qsTr("Focus timer")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, label.activate)

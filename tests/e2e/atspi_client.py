@@ -5,7 +5,10 @@
 
   atspi_client.py tree APP_NAME
       prints one line per accessible object of the app's windows:
-      depth, role, name, states (comma separated), text; fields split by tabs.
+      depth, role, name, states (comma separated), text and the name of the
+      group it is in; fields split by tabs.
+  atspi_client.py press APP_NAME ROLE NAME
+      does the first action of the object of that role and name.
   atspi_client.py set-text APP_NAME OLD NEW
       finds the editable text whose text is OLD and replaces it with NEW through
       the editable-text interface; exits 1 when there is none or it refuses.
@@ -37,12 +40,14 @@ def application(name):
     sys.exit(2)
 
 
-def walk(node, depth=0):
-    yield depth, node
+def walk(node, depth=0, group=""):
+    yield depth, node, group
+    if node.getRole() == pyatspi.ROLE_PANEL and node.name:
+        group = node.name
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            yield from walk(child, depth + 1)
+            yield from walk(child, depth + 1, group)
 
 
 def text_of(node):
@@ -66,7 +71,7 @@ def describe(node):
 
 
 def find_text(app, wanted):
-    for _, node in walk(app):
+    for _, node, _ in walk(app):
         if text_of(node) == wanted:
             return node
     sys.exit(f"no accessible text reads {wanted!r}")
@@ -76,8 +81,14 @@ def main():
     command, name = sys.argv[1], sys.argv[2]
     app = application(name)
     if command == "tree":
-        for depth, node in walk(app):
-            print(f"{depth}\t{describe(node)}")
+        for depth, node, group in walk(app):
+            print(f"{depth}\t{describe(node)}\t{group}")
+    elif command == "press":
+        for _, node, _ in walk(app):
+            if node.getRoleName() == sys.argv[3] and node.name == sys.argv[4]:
+                node.queryAction().doAction(0)
+                return
+        sys.exit(f"no {sys.argv[3]} named {sys.argv[4]!r}")
     elif command == "set-text":
         node = find_text(app, sys.argv[3])
         if not node.queryEditableText().setTextContents(sys.argv[4]):

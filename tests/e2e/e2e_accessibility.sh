@@ -32,11 +32,12 @@ python3 "$(dirname "$0")/fixtures/accessible_store.py" "$E2E_STORE"
 e2e_start_app
 e2e_wait_for_editor
 
-# The tree as lines "depth role name states text".
-tree_has() { client tree Tovra >"$E2E_TMP/tree" 2>/dev/null && awk -F'\t' -v r="$1" -v n="$2" -v s="$3" -v t="$4" '
-    $2 == r && $3 == n && ($4 == s || s == "*") && ($5 == t || t == "*") { found = 1 } END { exit !found }' "$E2E_TMP/tree"; }
+# The tree as lines "depth role name states text group".
+tree_has() { client tree Tovra >"$E2E_TMP/tree" 2>/dev/null && awk -F'\t' -v r="$1" -v n="$2" -v s="$3" -v t="$4" -v g="${5:-*}" '
+    $2 == r && $3 == n && ($4 == s || s == "*") && ($5 == t || t == "*") && ($6 == g || g == "*") { found = 1 }
+    END { exit !found }' "$E2E_TMP/tree"; }
 expect() {
-    e2e_wait_for 20 tree_has "$@" || e2e_fail "no \"$1\" named \"$2\" (states \"$3\", text \"$4\"); the tree:
+    e2e_wait_for 20 tree_has "$@" || e2e_fail "no \"$1\" named \"$2\" (states \"$3\", text \"$4\", in \"${5:-*}\"); the tree:
 $(cat "$E2E_TMP/tree")"
 }
 #       role          name        states                       text
@@ -50,6 +51,15 @@ expect "check box"    "Call Anna" ""                           "*"
 expect "push button"  "Close"     "*"                          "*"
 expect "push button"  "Minimise"  "*"                          "*"
 expect "push button"  "Maximise"  "*"                          "*"
+
+# The tasks panel, opened by its button's action: its card is a named group whose
+# rows are check boxes, each with the button that deletes it.
+client press Tovra "push button" "Tasks" || e2e_fail "the Tasks button has no action"
+#       role          name        states     text  group
+expect "check box"    "Buy milk"  "checked"  "*"   "TASKS"
+expect "check box"    "Call Anna" ""         "*"   "TASKS"
+expect "push button"  "Delete"    "*"        "*"   "TASKS"
+client press Tovra "push button" "Hide"
 
 # The caret a screen reader reports is where the keys go.
 e2e_wait_until_active "$E2E_WINDOW"
