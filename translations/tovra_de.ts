@@ -463,7 +463,7 @@
     <name>MenuBarTimerLabel</name>
     <message>
         <source>Focus timer %1</source>
-        <translation>Fokus-Timer %1</translation>
+        <translation>Fokus-Timer: %1</translation>
     </message>
     <message>
         <source>Focus timer</source>
