@@ -147,6 +147,10 @@
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
 </context>
 <context>
     <name>BannerToggleButton</name>
@@ -215,6 +219,13 @@
     <message>
         <source>Delete Block</source>
         <translation>Block löschen</translation>
+    </message>
+</context>
+<context>
+    <name>BlockWrapper</name>
+    <message>
+        <source>Divider</source>
+        <translation>Trennlinie</translation>
     </message>
 </context>
 <context>
@@ -402,6 +413,13 @@
     </message>
 </context>
 <context>
+    <name>ImageBlockView</name>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+</context>
+<context>
     <name>ImageChooser</name>
     <message>
         <source>Choose an Image</source>
@@ -445,7 +463,7 @@
     <name>MenuBarTimerLabel</name>
     <message>
         <source>Focus timer %1</source>
-        <translation>Fokus-Timer %1</translation>
+        <translation>Fokus-Timer: %1</translation>
     </message>
     <message>
         <source>Focus timer</source>
@@ -588,6 +606,24 @@
     </message>
 </context>
 <context>
+    <name>SpokenTimeLeft</name>
+    <message>
+        <source>No time left</source>
+        <translation>Keine Zeit mehr</translation>
+    </message>
+    <message>
+        <source>Less than a minute left</source>
+        <translation>Noch weniger als eine Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>Noch %n Minute</numerusform>
+            <numerusform>Noch %n Minuten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StartWritingButton</name>
     <message>
         <source>Start Writing</source>
@@ -599,6 +635,10 @@
     <message>
         <source>Sticky</source>
         <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Add item</source>
+        <translation>Eintrag hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -640,6 +680,13 @@
     <message>
         <source>Nothing matches.</source>
         <translation>Nichts gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>TaskRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -714,12 +761,20 @@
         <source>Code</source>
         <translation>Code</translation>
     </message>
+    <message>
+        <source>Heading, level 1</source>
+        <translation>Überschrift, Ebene 1</translation>
+    </message>
 </context>
 <context>
     <name>TodoRow</name>
     <message>
         <source>To do...</source>
         <translation>Zu erledigen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,16 @@
     </message>
 </context>
 <context>
+    <name>SpokenTimeLeft</name>
+    <message numerus="yes">
+        <source>%n minute(s) left</source>
+        <translation>
+            <numerusform>%n minute left</numerusform>
+            <numerusform>%n minutes left</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TasksPanelController</name>
     <message numerus="yes">
         <source>%n words · %1</source>

@@ -60,6 +60,7 @@ Item {
 
     Text {
         objectName: "bannerPlaceholder"
+        Accessible.ignored: true
         visible: titleField.title === "" && edit.length === 0 && edit.preeditText === ""
         text: qsTr("Untitled")
         font: edit.font
@@ -69,6 +70,10 @@ Item {
     TextEdit {
         id: edit
         objectName: "bannerTitleEdit"
+        Accessible.role: Accessible.EditableText
+        Accessible.name: qsTr("Title")
+        Accessible.editable: true
+        Accessible.multiLine: true
         width: parent.width
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap

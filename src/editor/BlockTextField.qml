@@ -33,6 +33,14 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    // A heading is one to a screen reader by the item around its text, named by
+    // it: Qt reads and edits text only in an item of the editable-text role.
+    readonly property bool isHeading: style.blockType === BlockType.TextLarge
+    Accessible.role: isHeading ? Accessible.Heading : Accessible.NoRole
+    Accessible.name: isHeading ? textPieces.content : ""
+    Accessible.description: isHeading ? style.spokenKind : ""
+    Accessible.ignored: !isHeading
+
     function takeFocus(cursorPosition) {
         const index = textPieces.pieceAt(cursorPosition)
         const item = pieceRepeater.itemAt(index)
@@ -116,6 +124,8 @@ Item {
         bottomPadding: 4
         text: field.style.prompt
         textFormat: Text.PlainText
+        // The field itself is what a screen reader reads; its prompt is only a look.
+        Accessible.ignored: true
         renderType: Text.NativeRendering
         wrapMode: Text.Wrap
         font.family: field.style.family !== "" ? field.style.family : Qt.application.font.family
@@ -142,6 +152,11 @@ Item {
                 readonly property bool last: index === pieceRepeater.count - 1
 
                 objectName: "blockTextEdit"
+                // A screen reader follows its text and caret.
+                Accessible.role: Accessible.EditableText
+                Accessible.description: field.isHeading ? "" : field.style.spokenKind
+                Accessible.editable: true
+                Accessible.multiLine: true
                 width: column.width
                 // An empty field is as high as a line of its text, spacing included.
                 height: Math.max(implicitHeight, topPadding + sync.emptyLineHeight + bottomPadding)

@@ -169,6 +169,8 @@ FocusScope {
         id: dividerView
         Item {
             implicitHeight: 33
+            Accessible.role: Accessible.Separator
+            Accessible.name: qsTr("Divider")
             Rectangle {
                 y: 16
                 width: parent.width

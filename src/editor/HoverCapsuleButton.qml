@@ -35,6 +35,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: word
+    Accessible.onPressAction: button.clicked()
 
     SoftShadow {
         anchors.fill: parent

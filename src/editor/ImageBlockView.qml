@@ -37,6 +37,9 @@ Item {
     BlockPicture {
         id: picture
         objectName: "blockPicture"
+        // A stored picture carries no alt text of its own.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Picture")
         editor: view.controller
         blockId: view.block.blockId
         revision: view.block.imageRevision

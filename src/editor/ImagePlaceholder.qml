@@ -39,6 +39,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
+            Accessible.ignored: true
             text: qsTr("Add image")
             font.pixelSize: 13
             color: FirePalette.white(0.25)
@@ -48,6 +49,9 @@ Item {
 
     MouseArea {
         objectName: "addImageButton"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Add image")
+        Accessible.onPressAction: placeholder.clicked()
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
         onClicked: placeholder.clicked()

@@ -76,6 +76,9 @@ Item {
                 Item {
                     id: addButton
                     objectName: "addTodoButton"
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Add item")
+                    Accessible.onPressAction: card.controller.addTodo(card.block.blockId)
                     width: 22
                     height: 22
                     anchors.right: parent.right
@@ -105,6 +108,8 @@ Item {
 
             ListView {
                 id: rows
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Sticky")
                 x: 10
                 width: parent.width - 20
                 height: contentHeight + 12

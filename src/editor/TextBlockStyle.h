@@ -28,6 +28,9 @@ class TextBlockStyle : public QObject {
     Q_PROPERTY(QString family READ family NOTIFY blockTypeChanged)
     // Extra space between the lines of one block.
     Q_PROPERTY(qreal lineSpacing READ lineSpacing NOTIFY blockTypeChanged)
+    // What a screen reader says the field is, beside its role ("Heading, level 1",
+    // "Quote"); empty for body text, which needs no word.
+    Q_PROPERTY(QString spokenKind READ spokenKind NOTIFY blockTypeChanged)
 
 public:
     using QObject::QObject;
@@ -44,6 +47,7 @@ public:
     [[nodiscard]] bool italic() const { return look().italic; }
     [[nodiscard]] QString family() const { return look().family; }
     [[nodiscard]] qreal lineSpacing() const { return look().lineSpacing; }
+    [[nodiscard]] QString spokenKind() const { return look().spokenKind ? tr(look().spokenKind) : QString(); }
 
 Q_SIGNALS:
     void blockTypeChanged();
@@ -59,6 +63,7 @@ private:
         bool italic;
         QString family;
         qreal lineSpacing;
+        const char* spokenKind; // the source text or null, translated when read
     };
     [[nodiscard]] const Look& look() const;
 

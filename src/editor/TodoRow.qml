@@ -33,6 +33,13 @@ Item {
     Item {
         id: tick
         objectName: "todoTick"
+        // The item as a screen reader knows it: a check box with its text.
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.text
+        Accessible.checkable: true
+        Accessible.checked: row.done
+        Accessible.onToggleAction: row.controller.toggleTodo(row.blockId, row.todoId)
+        Accessible.onPressAction: row.controller.toggleTodo(row.blockId, row.todoId)
         x: 4
         width: 20
         height: 20
@@ -117,6 +124,9 @@ Item {
     Item {
         id: cross
         objectName: "todoDelete"
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Delete")
+        Accessible.onPressAction: row.controller.deleteTodo(row.blockId, row.todoId)
         width: 24
         height: 24
         anchors.right: parent.right

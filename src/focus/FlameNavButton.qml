@@ -35,6 +35,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Flow")
+    Accessible.onPressAction: button.activate()
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.activate)
     KeyFocusFrame { radius: height / 2 }

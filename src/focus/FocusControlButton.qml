@@ -17,6 +17,7 @@ Item {
     implicitHeight: 36
 
     Accessible.role: Accessible.Button
+    Accessible.onPressAction: button.clicked()
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
     KeyFocusFrame { radius: height / 2 }

@@ -16,7 +16,11 @@ NativeTimerLabel {
     trayItem: TrayItem
     timer: PomodoroTimer
     Accessible.role: Accessible.Button
-    Accessible.name: PomodoroTimer.isRunning ? qsTr("Focus timer %1").arg(PomodoroTimer.displayTime) : qsTr("Focus timer")
+    Accessible.onPressAction: label.activate()
+    // The time in words, which change once a minute: the digits would rename the
+    // button, and a screen reader would hear of it, every second.
+    Accessible.name: PomodoroTimer.isRunning ? qsTr("Focus timer %1").arg(SpokenTimeLeft.of(PomodoroTimer.timeRemaining))
+                                             : qsTr("Focus timer")
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, label.activate)
     KeyFocusFrame { radius: height / 2 }

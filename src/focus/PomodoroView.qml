@@ -100,6 +100,9 @@ Item {
 
             RollingTime {
                 objectName: "focusTime"
+                // Read on demand, in words; its digits roll by every second.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: SpokenTimeLeft.of(PomodoroTimer.timeRemaining)
                 text: PomodoroTimer.displayTime
                 font.family: "monospace"
                 font.pixelSize: 38

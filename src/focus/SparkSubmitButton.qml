@@ -17,6 +17,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Capture")
+    Accessible.onPressAction: button.clicked()
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.clicked)
     KeyFocusFrame { radius: height / 2 }

@@ -10,6 +10,7 @@ list(APPEND TOVRA_UI_SOURCES
     focus/NativeTimerLabel.cpp focus/NativeTimerLabel.h
     focus/SceneReadback.cpp focus/SceneReadback.h
     focus/SparkCapture.cpp focus/SparkCapture.h
+    focus/SpokenTimeLeft.cpp focus/SpokenTimeLeft.h
     focus/SparksModel.cpp focus/SparksModel.h
     focus/TimerLabelWindow.cpp focus/TimerLabelWindow.h
     focus/TrayFlameOpacity.cpp focus/TrayFlameOpacity.h

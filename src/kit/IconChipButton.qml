@@ -39,6 +39,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: tip
+    Accessible.onPressAction: chip.activate()
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, chip.activate)
     KeyFocusFrame { radius: height / 2 }

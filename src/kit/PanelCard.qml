@@ -17,6 +17,9 @@ Item {
     property real radius: 16
     default property alias content: holder.data
 
+    // A named group to a screen reader: each card sets Accessible.name.
+    Accessible.role: Accessible.Grouping
+
     implicitWidth: holder.childrenRect.width + 2 * padding
     implicitHeight: holder.childrenRect.height + 2 * padding
 

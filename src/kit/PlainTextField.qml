@@ -45,6 +45,8 @@ TextInput {
         anchors.topMargin: field.topPadding
         anchors.bottomMargin: field.bottomPadding
         visible: field.text === "" && field.preeditText === ""
+        // The field reads its text and describes itself by the placeholder.
+        Accessible.ignored: true
         text: field.placeholderText
         textFormat: Text.PlainText
         font: field.font
@@ -62,6 +64,7 @@ TextInput {
         anchors.topMargin: field.topPadding
         anchors.bottomMargin: field.bottomPadding
         visible: field.showsLabel
+        Accessible.ignored: true
         text: field.text
         textFormat: Text.PlainText
         renderType: field.renderType

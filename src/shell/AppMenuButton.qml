@@ -41,6 +41,7 @@ Item {
     }
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTr("Menu")
+    Accessible.onPressAction: button.openFromKeyboard()
     activeFocusOnTab: true
     Keys.onPressed: (event) => KeyPress.handle(event, button.openFromKeyboard)
     KeyFocusFrame { radius: height / 2 }

@@ -19,6 +19,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label.text
+    Accessible.onPressAction: button.clicked()
 
     Rectangle {
         anchors.fill: parent

@@ -24,6 +24,9 @@ Row {
         width: 12
         height: 12
         activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.focusable: true
+        Accessible.onPressAction: dot.activated()
         Keys.onPressed: (event) => KeyPress.handle(event, dot.activated)
         KeyFocusFrame { radius: height / 2 }
 

@@ -8,6 +8,7 @@ import Tovra
 // hours, and how many there are in all.
 PanelCard {
     id: card
+    Accessible.name: qsTr("UP NEXT")
 
     required property TasksPanelController controller
 

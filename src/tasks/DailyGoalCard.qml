@@ -8,6 +8,7 @@ import Tovra
 // springs to the new share of it.
 PanelCard {
     id: card
+    Accessible.name: qsTr("DAILY GOAL")
 
     required property TasksPanelController controller
 

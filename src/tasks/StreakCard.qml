@@ -7,6 +7,7 @@ import Tovra
 // The run of days on which the panel was opened, beside a glowing flame.
 PanelCard {
     id: card
+    Accessible.name: qsTr("STREAK")
 
     required property TasksPanelController controller
 

@@ -22,6 +22,7 @@ Item {
     Text {
         id: title
         visible: row.isTitle
+        Accessible.role: Accessible.Heading
         x: 12
         y: 10
         width: row.width - 24
@@ -35,8 +36,16 @@ Item {
         color: FirePalette.white(0.4)
     }
 
+    // An item as a screen reader knows it: a check box with its text, and the
+    // cross inside it the button that deletes it.
     Item {
         visible: !row.isTitle
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: row.text
+        Accessible.checkable: true
+        Accessible.checked: row.done
+        Accessible.onToggleAction: row.tasks.toggleTodo(row.documentId, row.blockId, row.itemId)
+        Accessible.onPressAction: row.tasks.toggleTodo(row.documentId, row.blockId, row.itemId)
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 12
@@ -78,6 +87,7 @@ Item {
         Text {
             id: label
             objectName: "taskText"
+            Accessible.ignored: true
             anchors.left: tick.right
             anchors.leftMargin: 8
             anchors.right: cross.left
@@ -103,6 +113,9 @@ Item {
         Item {
             id: cross
             objectName: "taskDelete"
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Delete")
+            Accessible.onPressAction: row.tasks.deleteTodo(row.documentId, row.blockId, row.itemId)
             width: 16
             height: 16
             anchors.right: parent.right

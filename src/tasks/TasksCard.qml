@@ -10,6 +10,7 @@ import Tovra
 // open document.
 PanelCard {
     id: card
+    Accessible.name: qsTr("TASKS")
 
     required property TasksPanelController controller
     readonly property TaskListModel tasks: controller.taskList

@@ -8,6 +8,7 @@ import Tovra
 // and the upper-cased date.
 PanelCard {
     id: card
+    Accessible.name: card.controller.timeText
 
     required property TasksPanelController controller
 

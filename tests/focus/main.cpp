@@ -15,6 +15,7 @@ int runSparksModelTests(int argc, char** argv);
 int runTrayItemTests(int argc, char** argv);
 int runPanelPlacementTests(int argc, char** argv);
 int runTimerLabelTests(int argc, char** argv);
+int runSpokenTimeLeftTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
             {"TrayItemTest", runTrayItemTests},
             {"PanelPlacementTest", runPanelPlacementTests},
             {"TimerLabelTest", runTimerLabelTests},
+            {"SpokenTimeLeftTest", runSpokenTimeLeftTests},
         });
 }
