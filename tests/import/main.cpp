@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TestClasses.h"
+
+#include <QCoreApplication>
+
+int runMarkdownBlocksTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return runTestClasses(argc, argv,
+        {
+            {"MarkdownBlocksTest", runMarkdownBlocksTests},
+        });
+}
