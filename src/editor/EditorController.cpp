@@ -7,9 +7,11 @@
 #include "BlockEdits.h"
 #include "HistoryHint.h"
 #include "IdText.h"
+#include "PastedBlocks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <algorithm>
 
@@ -17,6 +19,17 @@ namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
 {
     return Caret {focus.blockId, focus.cursorPosition};
+}
+
+// The clipboard in the richest form the editor reads.
+PastedText clipboardContent()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime)
+        return {};
+    if (mime->hasFormat(QStringLiteral("text/markdown")))
+        return {PastedText::Kind::Markdown, QString::fromUtf8(mime->data(QStringLiteral("text/markdown")))};
+    return {PastedText::Kind::Plain, EditorController::clipboardText()};
 }
 
 EditHistory::Hint caretHint(const Caret& before, const Caret& after)
@@ -298,6 +311,32 @@ QString EditorController::clipboardText()
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
+{
+    const QUuid id = idFromText(blockId);
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0 || target->blocks[index].type == BlockType::Code)
+        return false;
+    std::optional<QList<Block>> blocks = pastedBlocks(clipboardContent());
+    if (!blocks)
+        return false;
+    // Made on the block alone and stored as its run of the record: one step to undo.
+    TovraDocument piece;
+    piece.blocks = {target->blocks[index]};
+    const BlockEdits::Outcome outcome = BlockEdits::pasteBlocks(piece, id, from, to, std::move(*blocks));
+    if (!outcome.write)
+        return false;
+    const QUuid documentId = target->id;
+    const HistoryHint scope(m_history, documentId,
+        caretHint(Caret {id, from}, outcome.focus ? caretAt(*outcome.focus) : Caret {id, from}));
+    setChangeAnimation(ChangeAnimation::None);
+    m_appState->replaceBlocks(documentId, index, 1, std::move(piece.blocks));
+    if (outcome.focus)
+        focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+    return true;
 }
 
 void EditorController::setBannerTitle(const QString& blockId, const QString& text)

@@ -129,6 +129,11 @@ public:
     [[nodiscard]] BlockText storedText(const QString& blockId) const;
     // Plain text on the clipboard, line breaks as line feeds.
     Q_INVOKABLE static QString clipboardText();
+    // Ctrl+V over the text [from, to) of a text block: when the clipboard holds
+    // several blocks' worth (pastedBlocks), they replace that text, the block split
+    // there, as one step of the history. False when it goes in as plain text: in a
+    // code block, or a single line.
+    Q_INVOKABLE bool pasteBlocks(const QString& blockId, int from, int to);
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
     // Backspace in an empty text block; true when the block went and the key is used.
     Q_INVOKABLE bool removeEmptyBlock(const QString& blockId);

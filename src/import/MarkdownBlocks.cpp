@@ -48,7 +48,8 @@ std::optional<QString> htmlCodeBlock(const QString& html)
     const QString trimmed = html.endsWith(u'\n') ? html.chopped(1) : html;
     if (!trimmed.startsWith(open) || !trimmed.endsWith(close))
         return std::nullopt;
-    const QStringView body = QStringView(trimmed).sliced(open.size(), trimmed.size() - open.size() - close.size());
+    const QStringView body
+        = QStringView(trimmed).sliced(open.size(), trimmed.size() - open.size() - close.size());
     if (body.contains(u'<'))
         return std::nullopt;
     QString code;
@@ -72,8 +73,9 @@ std::optional<QString> htmlCodeBlock(const QString& html)
             code += u'"';
         else if (name.startsWith(u'#')) {
             bool ok = false;
-            const uint value = name.startsWith(u"#x") || name.startsWith(u"#X") ? name.sliced(2).toUInt(&ok, 16)
-                                                                                : name.sliced(1).toUInt(&ok);
+            const uint value = name.startsWith(u"#x") || name.startsWith(u"#X")
+                ? name.sliced(2).toUInt(&ok, 16)
+                : name.sliced(1).toUInt(&ok);
             if (!ok || value == 0 || value > 0x10FFFF)
                 return std::nullopt;
             code += QString::fromUcs4(reinterpret_cast<const char32_t*>(&value), 1);
@@ -97,8 +99,9 @@ enum class Owner { None, Quote, List, Table };
 
 class Walk {
 public:
-    explicit Walk(const MarkdownPictureSource& pictures)
+    Walk(const MarkdownPictureSource& pictures, bool keepLines)
         : m_pictures(pictures)
+        , m_softBreak(keepLines ? u'\n' : u' ')
     {
     }
 
@@ -127,7 +130,7 @@ private:
             m_text += literal(node);
             return;
         case CMARK_NODE_SOFTBREAK:
-            m_text += u' ';
+            m_text += m_softBreak;
             return;
         case CMARK_NODE_LINEBREAK:
             m_text += u'\n';
@@ -280,6 +283,7 @@ private:
     }
 
     const MarkdownPictureSource& m_pictures;
+    const QChar m_softBreak;
     QList<Block> m_blocks;
     QString m_text;
     Owner m_owner = Owner::None;
@@ -298,15 +302,15 @@ std::optional<QByteArray> dataUriPicture(QStringView uri)
     const qsizetype comma = uri.indexOf(u',');
     if (comma < 0 || !uri.first(comma).endsWith(u";base64", Qt::CaseInsensitive))
         return std::nullopt;
-    const auto decoded = QByteArray::fromBase64Encoding(
-        uri.sliced(comma + 1).toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded = QByteArray::fromBase64Encoding(uri.sliced(comma + 1).toLatin1(),
+        QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()
         || pictureExtension(decoded.decoded.left(pictureHeadSize)) == QLatin1String("bin"))
         return std::nullopt;
     return decoded.decoded;
 }
 
-QList<Block> markdownToBlocks(QByteArrayView utf8, const MarkdownPictureSource& pictures)
+QList<Block> markdownToBlocks(QByteArrayView utf8, const MarkdownPictureSource& pictures, bool keepLines)
 {
     static std::once_flag registered;
     std::call_once(registered, [] { cmark_gfm_core_extensions_ensure_registered(); });
@@ -319,5 +323,5 @@ QList<Block> markdownToBlocks(QByteArrayView utf8, const MarkdownPictureSource& 
     const std::unique_ptr<cmark_node, NodeFree> root(cmark_parser_finish(parser.get()));
     if (!root)
         return {};
-    return Walk(pictures).read(root.get());
+    return Walk(pictures, keepLines).read(root.get());
 }

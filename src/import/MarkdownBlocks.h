@@ -25,7 +25,10 @@ using MarkdownPictureSource = std::function<std::optional<QByteArray>(const QStr
 // data: URI (or found by `pictures`) an image block. Inline markup reads as the text
 // a reader sees: "**bold**" is "bold", a link its text, an image its alt text. The
 // walk uses no recursion, so nesting of any depth is read in the same stack.
-[[nodiscard]] QList<Block> markdownToBlocks(QByteArrayView utf8, const MarkdownPictureSource& pictures = {});
+// With `keepLines` a soft line break stays a line break, as in text that was never
+// written as Markdown, whose lines are the writer's own.
+[[nodiscard]] QList<Block> markdownToBlocks(
+    QByteArrayView utf8, const MarkdownPictureSource& pictures = {}, bool keepLines = false);
 
 // The picture bytes of a "data:image/…;base64," URI; nothing for any other text or
 // bytes that are no known picture format.

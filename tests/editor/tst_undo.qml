@@ -81,5 +81,55 @@ Item {
             verify(!AppActions.canRedo)
             undoKeys.window = null
         }
+
+        // Ctrl+V of several blocks' worth splits the block at the caret around them,
+        // and one undo gives the block back as it was.
+        function test_pastedBlocks_data() {
+            const markdown = "# Head\n\nPara **b**\n\n- [x] done\n- open\n\n---"
+            return [
+                { tag: "plain text that is Markdown", type: "", data: markdown, plain: markdown,
+                  keys: Qt.ControlModifier, block: "textSmall",
+                  types: ["textLarge", "textSmall", "textLarge", "textSmall", "sticky", "divider", "textSmall"],
+                  contents: ["Title", "Hello", "Head", "Para b", "", "", " world"], todos: ["+done", "open"] },
+                { tag: "text/markdown beside other text", type: "text/markdown", data: "> quoted\n\n```\nx\n```",
+                  plain: "quoted x", keys: Qt.ControlModifier, block: "textSmall",
+                  types: ["textLarge", "textSmall", "quote", "code", "textSmall"],
+                  contents: ["Title", "Hello", "quoted", "x", " world"] },
+                { tag: "Ctrl+Shift+V pastes plain text", type: "", data: "**a**\n\nb", plain: "**a**\n\nb",
+                  keys: Qt.ControlModifier | Qt.ShiftModifier, block: "textSmall",
+                  types: ["textLarge", "textSmall", "textSmall"], contents: ["Title", "Hello**a**", "\nb world"] },
+                { tag: "a single line", type: "text/markdown", data: "**one** line", plain: "**one** line",
+                  keys: Qt.ControlModifier, block: "textSmall",
+                  types: ["textLarge", "textSmall"], contents: ["Title", "Hello**one** line world"] },
+                { tag: "in a code block", type: "", data: "# a\n\nb", plain: "# a\n\nb",
+                  keys: Qt.ControlModifier, block: "code",
+                  types: ["textLarge", "code", "textSmall"], contents: ["Title", "Hello# a", "\nb world"] },
+            ]
+        }
+        function test_pastedBlocks(data) {
+            undoKeys.window = root.Window.window
+            const id = EditorTest.openDocument(["textLarge", data.block], ["Title", "Hello world"])
+            editor = createTemporaryObject(editorComponent, root, { documentID: id })
+            waitForRendering(editor)
+            const field = fieldOf(1)
+            field.forceActiveFocus()
+            field.cursorPosition = 5
+            if (data.type === "")
+                EditorTest.setClipboard(data.plain)
+            else
+                EditorTest.setClipboardAs(data.type, data.data, data.plain)
+            keyClick(Qt.Key_V, data.keys)
+            compare(EditorTest.types(), data.types)
+            compare(EditorTest.contents(), data.contents)
+            if (data.todos)
+                compare(EditorTest.todos(4), data.todos)
+
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(EditorTest.types(), ["textLarge", data.block])
+            compare(EditorTest.contents(), ["Title", "Hello world"])
+            keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+            compare(EditorTest.types(), data.types)
+            undoKeys.window = null
+        }
     }
 }

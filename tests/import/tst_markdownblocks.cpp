@@ -66,12 +66,14 @@ private Q_SLOTS:
         const QString png = pngBytes().toBase64();
         QTest::newRow("headings of every level and both styles")
             << "# One\n### Three\n###### Six\nSetext\n===\nTwo\n---"
-            << QStringList {"heading: One", "heading: Three", "heading: Six", "heading: Setext", "heading: Two"};
+            << QStringList {
+                   "heading: One", "heading: Three", "heading: Six", "heading: Setext", "heading: Two"};
         QTest::newRow("paragraphs: soft breaks join, hard breaks stay")
             << "one\ntwo\n\nthree  \nfour\\\nfive"
             << QStringList {"body: one two", "body: three\nfour\nfive"};
         QTest::newRow("inline markup reads as its text")
-            << "**bold** _em_ `code` ~~gone~~ [link](https://x.org) <https://y.org> www.z.org ![alt](x.png) a\\*b "
+            << "**bold** _em_ `code` ~~gone~~ [link](https://x.org) <https://y.org> www.z.org ![alt](x.png) "
+               "a\\*b "
                "&amp; &copy;"
             << QStringList {"body: bold em code gone link https://y.org www.z.org alt a*b & ©"};
         QTest::newRow("quote of several paragraphs and nested quotes is one quote")
@@ -82,24 +84,22 @@ private Q_SLOTS:
                "&#13;</code></pre>"
             << QStringList {"code: let a = 1;\n\n  b", "code: indented\n  more", "code: <x> & \r"};
         QTest::newRow("thematic breaks")
-            << "a\n\n***\n\n- - -\n\n___"
-            << QStringList {"body: a", "divider", "divider", "divider"};
+            << "a\n\n***\n\n- - -\n\n___" << QStringList {"body: a", "divider", "divider", "divider"};
         QTest::newRow("task list and plain lists, nested items flattened")
-            << "- [ ] milk\n- [x] **bread**\n  - [X] nested\n\n1. one\n2. two\\\n   lines\n\n   more\n\n* plain"
+            << "- [ ] milk\n- [x] **bread**\n  - [X] nested\n\n1. one\n2. two\\\n   lines\n\n   more\n\n* "
+               "plain"
             << QStringList {"checklist: [ ] milk | [x] bread | [x] nested",
                    "checklist: [ ] one | [ ] two\nlines\nmore", "checklist: [ ] plain"};
         QTest::newRow("table as rows of text")
-            << "| a | b |\n|---|:-:|\n| 1 | *2* |\n| x |"
-            << QStringList {"body: a | b\n1 | 2\nx | "};
+            << "| a | b |\n|---|:-:|\n| 1 | *2* |\n| x |" << QStringList {"body: a | b\n1 | 2\nx | "};
         QTest::newRow("data: pictures; others stay their alt text")
             << "![Sunset](data:image/png;base64," + png + ")\n\n![Picture 3](data:image/png;base64," + png
                 + ")\n\n![remote](https://example.org/a.png)\n\n![not a picture](data:image/png;base64,"
                 + QByteArray("hello").toBase64() + ")\n\ntext ![inline](data:image/png;base64," + png + ")"
-            << QStringList {"image [Sunset] 56 bytes", "image [] 56 bytes", "body: remote", "body: not a picture",
-                   "body: text inline"};
+            << QStringList {"image [Sunset] 56 bytes", "image [] 56 bytes", "body: remote",
+                   "body: not a picture", "body: text inline"};
         QTest::newRow("html blocks are left out, inline html kept")
-            << "<div>\n*x*\n</div>\n\n<!-- note -->\n\na <b>b</b>"
-            << QStringList {"body: a <b>b</b>"};
+            << "<div>\n*x*\n</div>\n\n<!-- note -->\n\na <b>b</b>" << QStringList {"body: a <b>b</b>"};
         QTest::newRow("nothing") << " \n\n" << QStringList {};
     }
     void blocks()
@@ -185,9 +185,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         // A paragraph cannot end in a line break, so the export drops those.
         const QString trimmed = MarkdownText::trimmedLineBreaks(text).toString();
-        const QList<Block> blocks {textBlock(BlockType::TextSmall, trimmed), textBlock(BlockType::Quote, trimmed),
-            textBlock(BlockType::TextLarge, trimmed), textBlock(BlockType::Code, text),
-            checklistBlock({{trimmed, true}, {trimmed, false}}), pictureBlock(pngBytes())};
+        const QList<Block> blocks {textBlock(BlockType::TextSmall, trimmed),
+            textBlock(BlockType::Quote, trimmed), textBlock(BlockType::TextLarge, trimmed),
+            textBlock(BlockType::Code, text), checklistBlock({{trimmed, true}, {trimmed, false}}),
+            pictureBlock(pngBytes())};
         Block picture = pictureBlock(jpegBytes());
         picture.content = trimmed; // its alt text, on one line
         picture.content = picture.content.toString().replace(u'\n', u' ');
@@ -203,9 +204,10 @@ private Q_SLOTS:
         Block picture = pictureBlock(jpegBytes());
         picture.content = QStringLiteral("A caption");
         const QList<Block> blocks {textBlock(BlockType::TextLarge, "Trip"),
-            textBlock(BlockType::TextSmall, "Day one\n\nDay *two*"), textBlock(BlockType::Quote, "To be\nor not"),
-            textBlock(BlockType::Code, "```\nint x;\n"), Block::make(BlockType::Divider), pictureBlock(pngBytes()),
-            picture, checklistBlock({{"milk", false}, {"bread\nand butter", true}}),
+            textBlock(BlockType::TextSmall, "Day one\n\nDay *two*"),
+            textBlock(BlockType::Quote, "To be\nor not"), textBlock(BlockType::Code, "```\nint x;\n"),
+            Block::make(BlockType::Divider), pictureBlock(pngBytes()), picture,
+            checklistBlock({{"milk", false}, {"bread\nand butter", true}}),
             checklistBlock({{"second", false}}), textBlock(BlockType::TextLarge, "End")};
         QCOMPARE(readBack(document(blocks)), describe(blocks));
     }
@@ -221,7 +223,8 @@ private Q_SLOTS:
         for (int level = 0; level < 1000; ++level)
             nested += QString(level * 2, u' ') + "- item\n";
         QTest::newRow("a list nested 1,000 deep")
-            << nested << QStringList {"checklist: " + QStringList(1000, QStringLiteral("[ ] item")).join(" | ")};
+            << nested
+            << QStringList {"checklist: " + QStringList(1000, QStringLiteral("[ ] item")).join(" | ")};
         QTest::newRow("emphasis nested 50,000 deep")
             << QString(50000, u'*') + "x" + QString(50000, u'*') << QStringList {"body: x"};
     }
