@@ -29,6 +29,8 @@ PastedText clipboardContent()
         return {};
     if (mime->hasFormat(QStringLiteral("text/markdown")))
         return {PastedText::Kind::Markdown, QString::fromUtf8(mime->data(QStringLiteral("text/markdown")))};
+    if (mime->hasHtml())
+        return {PastedText::Kind::Html, mime->html()};
     return {PastedText::Kind::Plain, EditorController::clipboardText()};
 }
 

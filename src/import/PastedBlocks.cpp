@@ -3,6 +3,7 @@
 
 #include "PastedBlocks.h"
 
+#include "HtmlBlocks.h"
 #include "MarkdownBlocks.h"
 
 std::optional<QList<Block>> pastedBlocks(const PastedText& pasted)
@@ -17,7 +18,8 @@ std::optional<QList<Block>> pastedBlocks(const PastedText& pasted)
         blocks = markdownToBlocks(pasted.text.toUtf8(), {}, pasted.kind == PastedText::Kind::Plain);
         break;
     case PastedText::Kind::Html:
-        return std::nullopt;
+        blocks = htmlToBlocks(pasted.text);
+        break;
     }
     if (blocks.isEmpty())
         return std::nullopt;

@@ -3,15 +3,17 @@
 
 #include "TestClasses.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 int runMarkdownBlocksTests(int argc, char** argv);
+int runHtmlBlocksTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return runTestClasses(argc, argv,
         {
             {"MarkdownBlocksTest", runMarkdownBlocksTests},
+            {"HtmlBlocksTest", runHtmlBlocksTests},
         });
 }
