@@ -10,8 +10,10 @@
 #include "PastedBlocks.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -322,13 +324,58 @@ bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
     const int index = target ? indexIn(*target, id) : -1;
     if (index < 0 || target->blocks[index].type == BlockType::Code)
         return false;
-    std::optional<QList<Block>> blocks = pastedBlocks(clipboardContent());
-    if (!blocks)
+    PastedText pasted = clipboardContent();
+    if (pasted.text.size() < largePaste) {
+        std::optional<QList<Block>> blocks = pastedBlocks(pasted);
+        return blocks && insertPastedBlocks(id, from, to, std::move(*blocks));
+    }
+    // A long paste is read on a worker, so the window goes on drawing meanwhile; the
+    // field inserts nothing itself.
+    const BlockText before = target->blocks[index].content;
+    QPointer<EditorController> self(this);
+    QThreadPool::globalInstance()->start([self, id, from, to, before, pasted = std::move(pasted)] {
+        std::optional<QList<Block>> blocks = pastedBlocks(pasted);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, id, from, to, before, text = pasted.text, blocks = std::move(blocks)]() mutable {
+                if (self)
+                    self->finishLongPaste(id, from, to, before, text, std::move(blocks));
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void EditorController::finishLongPaste(const QUuid& id, int from, int to, const BlockText& before,
+    const QString& text, std::optional<QList<Block>> blocks)
+{
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
+        return; // the block went while the paste was read
+    const BlockText now = target->blocks[index].content;
+    // Typed into meanwhile: the paste goes after what the block holds now.
+    if (now != before)
+        from = to = int(now.size());
+    if (blocks) {
+        insertPastedBlocks(id, from, to, std::move(*blocks));
+        return;
+    }
+    const QString content = now.toString();
+    handleTextChange(
+        idText(id), BlockText(content.left(from) + text + content.mid(to)), from + int(text.size()));
+}
+
+bool EditorController::insertPastedBlocks(const QUuid& id, int from, int to, QList<Block> blocks)
+{
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
         return false;
     // Made on the block alone and stored as its run of the record: one step to undo.
     TovraDocument piece;
     piece.blocks = {target->blocks[index]};
-    const BlockEdits::Outcome outcome = BlockEdits::pasteBlocks(piece, id, from, to, std::move(*blocks));
+    const BlockEdits::Outcome outcome = BlockEdits::pasteBlocks(piece, id, from, to, std::move(blocks));
     if (!outcome.write)
         return false;
     const QUuid documentId = target->id;

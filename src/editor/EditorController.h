@@ -134,6 +134,8 @@ public:
     // there, as one step of the history. False when it goes in as plain text: in a
     // code block, or a single line.
     Q_INVOKABLE bool pasteBlocks(const QString& blockId, int from, int to);
+    // A paste this long (in characters) is read on a worker and goes in when read.
+    static constexpr qsizetype largePaste = 64 * 1024;
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
     // Backspace in an empty text block; true when the block went and the key is used.
     Q_INVOKABLE bool removeEmptyBlock(const QString& blockId);
@@ -192,6 +194,9 @@ Q_SIGNALS:
     void changeAnimationChanged();
 
 private:
+    bool insertPastedBlocks(const QUuid& id, int from, int to, QList<Block> blocks);
+    void finishLongPaste(const QUuid& id, int from, int to, const BlockText& before, const QString& text,
+        std::optional<QList<Block>> blocks);
     void refresh();
     void onDocumentChanged(const QUuid& id);
     void setScrollTarget(const QString& id);

@@ -37,7 +37,8 @@ QString plainText(QString text)
 // Qt's reader marks the first block of a quote; every block of it has its margins.
 bool isQuote(const QTextBlockFormat& format)
 {
-    return format.intProperty(QTextFormat::BlockQuoteLevel) > 0 || (format.leftMargin() > 0 && format.rightMargin() > 0);
+    return format.intProperty(QTextFormat::BlockQuoteLevel) > 0
+        || (format.leftMargin() > 0 && format.rightMargin() > 0);
 }
 
 class Walk {
@@ -100,8 +101,8 @@ private:
             m_parts.append(text.trimmed());
         } else {
             finish();
-            m_blocks.append(
-                textBlock(format.headingLevel() > 0 ? BlockType::TextLarge : BlockType::TextSmall, text.trimmed()));
+            m_blocks.append(textBlock(
+                format.headingLevel() > 0 ? BlockType::TextLarge : BlockType::TextSmall, text.trimmed()));
         }
     }
 

@@ -136,5 +136,27 @@ Item {
             compare(EditorTest.types(), data.types)
             undoKeys.window = null
         }
+
+        // A long paste is read on a worker and goes in whole, as one step, when read.
+        function test_longPasteGoesInWhenRead() {
+            undoKeys.window = root.Window.window
+            const id = EditorTest.openDocument(["textLarge", "textSmall"], ["Title", "Hello world"])
+            editor = createTemporaryObject(editorComponent, root, { documentID: id })
+            waitForRendering(editor)
+            const field = fieldOf(1)
+            field.forceActiveFocus()
+            field.cursorPosition = 5
+            // A long list goes on in cards of 500 items, which draw in a moment each.
+            EditorTest.setClipboard("- [x] item\n".repeat(100000))
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            tryVerify(() => EditorTest.types().length === 203, 20000)
+            compare(EditorTest.types().slice(0, 3), ["textLarge", "textSmall", "sticky"])
+            compare(EditorTest.types()[202], "textSmall")
+            compare(EditorTest.contents()[202], " world")
+            compare(EditorTest.todos(201), Array(500).fill("+item"))
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(EditorTest.contents(), ["Title", "Hello world"])
+            undoKeys.window = null
+        }
     }
 }

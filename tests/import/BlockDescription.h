@@ -42,4 +42,3 @@ inline QStringList describe(const QList<Block>& blocks)
         lines += describe(block);
     return lines;
 }
-

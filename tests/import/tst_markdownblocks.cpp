@@ -190,6 +190,11 @@ private Q_SLOTS:
         QTest::newRow("a list nested 1,000 deep")
             << nested
             << QStringList {"checklist: " + QStringList(1000, QStringLiteral("[ ] item")).join(" | ")};
+        const QString code = QStringLiteral("abc def\n").repeated(20 * 1024 * 1024 / 8);
+        QTest::newRow("20 MB of code") << "```\n" + code + "```" << QStringList {"code: " + code.chopped(1)};
+        QTest::newRow("100,000 list items")
+            << QStringLiteral("- [x] item\n").repeated(100000)
+            << QStringList {"checklist: " + QStringList(100000, QStringLiteral("[x] item")).join(" | ")};
         QTest::newRow("emphasis nested 50,000 deep")
             << QString(50000, u'*') + "x" + QString(50000, u'*') << QStringList {"body: x"};
     }
