@@ -36,7 +36,7 @@ packages=(
 )
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
-    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
+    packages+=(xvfb xauth xdotool xclip imagemagick openbox trayer dbus x11-utils)
     # Checks of the installed .desktop file and AppStream metainfo, and of the
     # code's formatting.
     packages+=(desktop-file-utils appstream clang-format git)
