@@ -8,15 +8,26 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+bool wellFormed(const Block& block)
+{
+    switch (block.type) {
+    case BlockType::Sticky:
+        return block.todos && !block.todos->isEmpty() && !block.imageData;
+    case BlockType::Image:
+        return block.imageData && !block.imageData->isEmpty() && !block.todos;
+    case BlockType::Divider:
+        return block.content.isEmpty() && !block.todos && !block.imageData;
+    default:
+        return !block.todos && !block.imageData;
+    }
+}
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QList<Block> blocks = markdownToBlocks(QByteArrayView(data, qsizetype(size)));
-    for (const Block& block : blocks) {
-        const bool wellFormed = block.type == BlockType::Sticky ? block.todos && !block.todos->isEmpty()
-            : block.type == BlockType::Image                  ? block.imageData && !block.imageData->isEmpty()
-            : block.type == BlockType::Divider                ? block.content.isEmpty()
-                                                              : !block.todos && !block.imageData;
-        if (!wellFormed)
+    for (const Block& block : markdownToBlocks(QByteArrayView(data, qsizetype(size)))) {
+        if (!wellFormed(block))
             std::abort();
     }
     return 0;
