@@ -325,6 +325,8 @@ bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
     if (index < 0 || target->blocks[index].type == BlockType::Code)
         return false;
     PastedText pasted = clipboardContent();
+    if (!mayBecomeBlocks(pasted))
+        return false;
     if (pasted.text.size() < largePaste) {
         std::optional<QList<Block>> blocks = pastedBlocks(pasted);
         return blocks && insertPastedBlocks(id, from, to, std::move(*blocks));

@@ -36,10 +36,14 @@ QList<Block> splitLongChecklists(QList<Block> blocks)
 
 } // namespace
 
+bool mayBecomeBlocks(const PastedText& pasted)
+{
+    return pasted.kind == PastedText::Kind::Html || QStringView(pasted.text).trimmed().contains(u'\n');
+}
+
 std::optional<QList<Block>> pastedBlocks(const PastedText& pasted)
 {
-    const QString text = pasted.text.trimmed();
-    if (pasted.kind != PastedText::Kind::Html && !text.contains(u'\n'))
+    if (!mayBecomeBlocks(pasted))
         return std::nullopt;
     QList<Block> blocks;
     switch (pasted.kind) {
