@@ -7,6 +7,7 @@
 #include "BlockEdits.h"
 #include "HistoryHint.h"
 #include "IdText.h"
+#include "ImageCache.h"
 #include "PastedBlocks.h"
 
 #include <QClipboard>
@@ -34,6 +35,24 @@ PastedText clipboardContent()
     if (mime->hasHtml())
         return {PastedText::Kind::Html, mime->html()};
     return {PastedText::Kind::Plain, EditorController::clipboardText()};
+}
+
+// The bytes of a picture on the clipboard, as the program that put it there gave
+// them, when it holds a picture and no text.
+std::optional<QByteArray> clipboardPicture()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || mime->hasText() || mime->hasHtml())
+        return std::nullopt;
+    for (const char* type : {"image/png", "image/jpeg", "image/gif", "image/webp", "image/bmp"}) {
+        const QString format = QString::fromLatin1(type);
+        if (mime->hasFormat(format)) {
+            QByteArray bytes = mime->data(format);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+    }
+    return std::nullopt;
 }
 
 EditHistory::Hint caretHint(const Caret& before, const Caret& after)
@@ -324,6 +343,10 @@ bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
     const int index = target ? indexIn(*target, id) : -1;
     if (index < 0 || target->blocks[index].type == BlockType::Code)
         return false;
+    if (std::optional<QByteArray> picture = clipboardPicture()) {
+        pastePicture(id, std::move(*picture));
+        return true;
+    }
     PastedText pasted = clipboardContent();
     if (!mayBecomeBlocks(pasted))
         return false;
@@ -346,6 +369,31 @@ bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
             Qt::QueuedConnection);
     });
     return true;
+}
+
+void EditorController::pastePicture(const QUuid& id, QByteArray bytes)
+{
+    // Checked as a chosen picture file is: it must decode as the editor would show it
+    // (on a worker: a large photo takes a while), and its bytes are kept as they are.
+    QPointer<EditorController> self(this);
+    QThreadPool::globalInstance()->start([self, id, bytes = std::move(bytes)] {
+        const bool decodes = !ImageCache::decode(bytes, QSize(ImageCache::sizeStep, 0)).isNull();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, id, bytes, decodes] {
+                if (!self || !decodes)
+                    return;
+                const TovraDocument* target = self->editTarget();
+                const int index = target ? self->indexIn(*target, id) : -1;
+                if (index < 0)
+                    return;
+                Block picture = Block::make(BlockType::Image);
+                picture.imageData = ImageData::fromBytes(bytes);
+                const int end = int(target->blocks[index].content.size());
+                self->insertPastedBlocks(id, end, end, {picture});
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void EditorController::finishLongPaste(const QUuid& id, int from, int to, const BlockText& before,

@@ -131,8 +131,9 @@ public:
     Q_INVOKABLE static QString clipboardText();
     // Ctrl+V over the text [from, to) of a text block: when the clipboard holds
     // several blocks' worth (pastedBlocks), they replace that text, the block split
-    // there, as one step of the history. False when it goes in as plain text: in a
-    // code block, or a single line.
+    // there, as one step of the history; a picture (and no text) becomes an image
+    // block after the block once it is found to decode. False when it goes in as
+    // plain text: in a code block, or a single line.
     Q_INVOKABLE bool pasteBlocks(const QString& blockId, int from, int to);
     // A paste this long (in characters) is read on a worker and goes in when read.
     static constexpr qsizetype largePaste = 64 * 1024;
@@ -195,6 +196,7 @@ Q_SIGNALS:
 
 private:
     bool insertPastedBlocks(const QUuid& id, int from, int to, QList<Block> blocks);
+    void pastePicture(const QUuid& id, QByteArray bytes);
     void finishLongPaste(const QUuid& id, int from, int to, const BlockText& before, const QString& text,
         std::optional<QList<Block>> blocks);
     void refresh();

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Markdown on the clipboard (put there by xclip, as another program would) pasted with
 # Ctrl+V into the middle of a body block: the block splits around the pasted blocks,
-# a data: picture among them keeps its bytes, and one Ctrl+Z takes it all back.
+# a data: picture among them keeps its bytes, and one Ctrl+Z takes it all back; a
+# picture alone on the clipboard becomes an image block with its bytes.
 source "$(dirname "$0")/lib.sh"
 command -v xclip >/dev/null || { echo "xclip is missing"; exit 77; }
 
@@ -72,6 +73,17 @@ e2e_wait_for 10 stored_blocks_are "$E2E_TMP/expected.txt" ||
 
 e2e_key ctrl+z
 e2e_wait_for 10 stored_blocks_are "$E2E_TMP/before.txt" || e2e_fail "one undo did not take the paste back: $(stored_blocks)"
+
+# A picture alone on the clipboard: an image block after the block, its bytes kept.
+convert -size 5x2 xc:teal "$E2E_TMP/paste.png"
+xclip -quiet -selection clipboard -t image/png -i "$E2E_TMP/paste.png" >/dev/null 2>&1 &
+E2E_PIDS+=($!)
+offers_png() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
+e2e_wait_for 10 offers_png || e2e_fail "xclip did not take the clipboard for the picture"
+e2e_key ctrl+v
+picture_hex=$(od -An -v -tx1 "$E2E_TMP/paste.png" | tr -d ' \n')
+picture_stored() { stored_blocks | grep -qx "image|||$picture_hex"; }
+e2e_wait_for 10 picture_stored || e2e_fail "the pasted picture is not stored: $(stored_blocks)"
 e2e_window_geometry
 [[ "$E2E_WX,$E2E_WY,$E2E_WW,$E2E_WH" == "$start_geometry" ]] || e2e_fail "the window moved"
 

@@ -137,6 +137,27 @@ Item {
             undoKeys.window = null
         }
 
+        // A picture on the clipboard becomes an image block after the block, its bytes
+        // as they were, once it is found to decode.
+        function test_pastedPicture() {
+            undoKeys.window = root.Window.window
+            const id = EditorTest.openDocument(["textLarge", "textSmall"], ["Title", "Hello world"])
+            editor = createTemporaryObject(editorComponent, root, { documentID: id })
+            waitForRendering(editor)
+            const field = fieldOf(1)
+            field.forceActiveFocus()
+            field.cursorPosition = 5
+            EditorTest.setClipboardPicture()
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            tryVerify(() => EditorTest.types().length === 4, 10000)
+            compare(EditorTest.types(), ["textLarge", "textSmall", "image", "textSmall"])
+            compare(EditorTest.contents(), ["Title", "Hello world", "", ""])
+            verify(EditorTest.holdsPastedPicture(2))
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            compare(EditorTest.types(), ["textLarge", "textSmall"])
+            undoKeys.window = null
+        }
+
         // A long paste is read on a worker and goes in whole, as one step, when read.
         function test_longPasteGoesInWhenRead() {
             undoKeys.window = root.Window.window
