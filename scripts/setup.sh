@@ -36,7 +36,7 @@ packages=(
 )
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
-    packages+=(xvfb xauth xdotool imagemagick openbox trayer dbus x11-utils)
+    packages+=(xvfb xauth xdotool xclip imagemagick openbox trayer dbus x11-utils)
     # The accessibility bus and a client that reads the app's accessible tree.
     packages+=(at-spi2-core python3-pyatspi)
     # Checks of the installed .desktop file and AppStream metainfo, and of the

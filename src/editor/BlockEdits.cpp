@@ -119,6 +119,40 @@ Outcome applyTextChange(TovraDocument& document, const QUuid& blockId, BlockType
     return {true, std::nullopt, {}};
 }
 
+Outcome pasteBlocks(TovraDocument& document, const QUuid& blockId, int from, int to, QList<Block> pasted)
+{
+    const int i = document.indexOfBlock(blockId);
+    if (i < 0 || pasted.isEmpty())
+        return {};
+    const QString text = document.blocks[i].content.toString();
+    from = std::clamp(from, 0, int(text.size()));
+    to = std::clamp(to, from, int(text.size()));
+    const QString before = text.left(from);
+    const QString after = text.mid(to);
+
+    QList<Block> run;
+    if (!before.isEmpty()) {
+        Block kept = document.blocks[i];
+        kept.content = before;
+        run.append(std::move(kept));
+    }
+    run.append(std::move(pasted));
+    // The text after the caret goes on in a body block; after a block that holds no
+    // text that block is there even when empty, for the caret.
+    Focus focus {run.last().id, -1};
+    if (!after.isEmpty() || !isTextKind(run.last().type)) {
+        Block rest = Block::make(BlockType::TextSmall);
+        rest.content = after;
+        if (!isTextKind(run.last().type))
+            focus = Focus {rest.id, 0};
+        run.append(std::move(rest));
+    }
+    document.blocks.remove(i);
+    for (qsizetype k = 0; k < run.size(); ++k)
+        document.blocks.insert(i + k, std::move(run[k]));
+    return {true, focus, {}};
+}
+
 Block appendNewBlock(TovraDocument& document, BlockType type)
 {
     Block block = Block::make(type);

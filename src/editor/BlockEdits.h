@@ -44,6 +44,14 @@ struct Outcome {
 // The same without joining a long text (a shortcut is a few characters).
 [[nodiscard]] std::optional<BlockType> shortcutFor(const BlockText& text);
 
+// Blocks pasted into a text block over its text [from, to): the block is split there
+// as Return splits it, the text before staying in it and the text after going into a
+// body block after the pasted ones; a part left empty is no block. The caret goes to
+// the end of the last pasted block, or into an empty body block after it when that
+// holds no text.
+[[nodiscard]] Outcome pasteBlocks(
+    TovraDocument& document, const QUuid& blockId, int from, int to, QList<Block> pasted);
+
 // A new block appended at the end; a checklist card starts with one empty item.
 [[nodiscard]] Block appendNewBlock(TovraDocument& document, BlockType type);
 

@@ -247,7 +247,11 @@ Item {
                     case BlockTextKeys.TabBackward: return field.controller.caret.tab(field.blockId, "", false)
                     case BlockTextKeys.Split: return handOver("\n")
                     case BlockTextKeys.Type: return handOver(event.text)
-                    case BlockTextKeys.Paste: return handOver(field.controller.clipboardText())
+                    case BlockTextKeys.Paste:
+                        return field.controller.pasteBlocks(field.blockId, textPieces.start(index) + selectionStart,
+                                                            textPieces.start(index) + selectionEnd)
+                            || handOver(field.controller.clipboardText())
+                    case BlockTextKeys.PastePlain: return handOver(field.controller.clipboardText())
                     case BlockTextKeys.Copy: sync.copy(selectionStart, selectionEnd); return true
                     case BlockTextKeys.Cut:
                         sync.copy(selectionStart, selectionEnd)

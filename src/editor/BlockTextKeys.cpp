@@ -34,6 +34,8 @@ Action decide(int key, Qt::KeyboardModifiers modifiers, const QString& text, con
         return selected ? Cut : Swallow;
     if (matches(key, modifiers, QKeySequence::Copy))
         return selected ? Copy : Swallow;
+    if (key == Qt::Key_V && (modifiers & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier))
+        return PastePlain;
     if (matches(key, modifiers, QKeySequence::Paste))
         return Paste;
     // Typed text, not the control character a key such as Delete (U+007F) carries.

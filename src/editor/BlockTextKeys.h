@@ -21,7 +21,8 @@ enum Action {
     TabBackward,
     Split, // Return: a line feed, a new block or a conversion, as the editor decides
     Type, // printable text, which may convert the block ("# " makes a heading)
-    Paste, // the clipboard as plain text
+    Paste, // the clipboard: as blocks where it holds several (EditorController::pasteBlocks), else as text
+    PastePlain, // Ctrl+Shift+V: the clipboard as plain text, always
     Copy, // the selection as stored, a long line's spaces kept
     Cut,
     Swallow, // copy or cut with nothing selected: nothing happens

@@ -7,9 +7,14 @@
 #include "BlockEdits.h"
 #include "HistoryHint.h"
 #include "IdText.h"
+#include "ImageCache.h"
+#include "PastedBlocks.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -17,6 +22,37 @@ namespace {
 Caret caretAt(const BlockEdits::Focus& focus)
 {
     return Caret {focus.blockId, focus.cursorPosition};
+}
+
+// The clipboard in the richest form the editor reads.
+PastedText clipboardContent()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime)
+        return {};
+    if (mime->hasFormat(QStringLiteral("text/markdown")))
+        return {PastedText::Kind::Markdown, QString::fromUtf8(mime->data(QStringLiteral("text/markdown")))};
+    if (mime->hasHtml())
+        return {PastedText::Kind::Html, mime->html()};
+    return {PastedText::Kind::Plain, EditorController::clipboardText()};
+}
+
+// The bytes of a picture on the clipboard, as the program that put it there gave
+// them, when it holds a picture and no text.
+std::optional<QByteArray> clipboardPicture()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime || mime->hasText() || mime->hasHtml())
+        return std::nullopt;
+    for (const char* type : {"image/png", "image/jpeg", "image/gif", "image/webp", "image/bmp"}) {
+        const QString format = QString::fromLatin1(type);
+        if (mime->hasFormat(format)) {
+            QByteArray bytes = mime->data(format);
+            if (!bytes.isEmpty())
+                return bytes;
+        }
+    }
+    return std::nullopt;
 }
 
 EditHistory::Hint caretHint(const Caret& before, const Caret& after)
@@ -298,6 +334,108 @@ QString EditorController::clipboardText()
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+bool EditorController::pasteBlocks(const QString& blockId, int from, int to)
+{
+    const QUuid id = idFromText(blockId);
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0 || target->blocks[index].type == BlockType::Code)
+        return false;
+    if (std::optional<QByteArray> picture = clipboardPicture()) {
+        pastePicture(id, std::move(*picture));
+        return true;
+    }
+    PastedText pasted = clipboardContent();
+    if (!mayBecomeBlocks(pasted))
+        return false;
+    if (pasted.text.size() < largePaste) {
+        std::optional<QList<Block>> blocks = pastedBlocks(pasted);
+        return blocks && insertPastedBlocks(id, from, to, std::move(*blocks));
+    }
+    // A long paste is read on a worker, so the window goes on drawing meanwhile; the
+    // field inserts nothing itself.
+    const BlockText before = target->blocks[index].content;
+    QPointer<EditorController> self(this);
+    QThreadPool::globalInstance()->start([self, id, from, to, before, pasted = std::move(pasted)] {
+        std::optional<QList<Block>> blocks = pastedBlocks(pasted);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, id, from, to, before, text = pasted.text, blocks = std::move(blocks)]() mutable {
+                if (self)
+                    self->finishLongPaste(id, from, to, before, text, std::move(blocks));
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void EditorController::pastePicture(const QUuid& id, QByteArray bytes)
+{
+    // Checked as a chosen picture file is: it must decode as the editor would show it
+    // (on a worker: a large photo takes a while), and its bytes are kept as they are.
+    QPointer<EditorController> self(this);
+    QThreadPool::globalInstance()->start([self, id, bytes = std::move(bytes)] {
+        const bool decodes = !ImageCache::decode(bytes, QSize(ImageCache::sizeStep, 0)).isNull();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, id, bytes, decodes] {
+                if (!self || !decodes)
+                    return;
+                const TovraDocument* target = self->editTarget();
+                const int index = target ? self->indexIn(*target, id) : -1;
+                if (index < 0)
+                    return;
+                Block picture = Block::make(BlockType::Image);
+                picture.imageData = ImageData::fromBytes(bytes);
+                const int end = int(target->blocks[index].content.size());
+                self->insertPastedBlocks(id, end, end, {picture});
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void EditorController::finishLongPaste(const QUuid& id, int from, int to, const BlockText& before,
+    const QString& text, std::optional<QList<Block>> blocks)
+{
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
+        return; // the block went while the paste was read
+    const BlockText now = target->blocks[index].content;
+    // Typed into meanwhile: the paste goes after what the block holds now.
+    if (now != before)
+        from = to = int(now.size());
+    if (blocks) {
+        insertPastedBlocks(id, from, to, std::move(*blocks));
+        return;
+    }
+    const QString content = now.toString();
+    handleTextChange(
+        idText(id), BlockText(content.left(from) + text + content.mid(to)), from + int(text.size()));
+}
+
+bool EditorController::insertPastedBlocks(const QUuid& id, int from, int to, QList<Block> blocks)
+{
+    const TovraDocument* target = editTarget();
+    const int index = target ? indexIn(*target, id) : -1;
+    if (index < 0)
+        return false;
+    // Made on the block alone and stored as its run of the record: one step to undo.
+    TovraDocument piece;
+    piece.blocks = {target->blocks[index]};
+    const BlockEdits::Outcome outcome = BlockEdits::pasteBlocks(piece, id, from, to, std::move(blocks));
+    if (!outcome.write)
+        return false;
+    const QUuid documentId = target->id;
+    const HistoryHint scope(m_history, documentId,
+        caretHint(Caret {id, from}, outcome.focus ? caretAt(*outcome.focus) : Caret {id, from}));
+    setChangeAnimation(ChangeAnimation::None);
+    m_appState->replaceBlocks(documentId, index, 1, std::move(piece.blocks));
+    if (outcome.focus)
+        focusBlock(idText(outcome.focus->blockId), outcome.focus->cursorPosition);
+    return true;
 }
 
 void EditorController::setBannerTitle(const QString& blockId, const QString& text)

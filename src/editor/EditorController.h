@@ -129,6 +129,14 @@ public:
     [[nodiscard]] BlockText storedText(const QString& blockId) const;
     // Plain text on the clipboard, line breaks as line feeds.
     Q_INVOKABLE static QString clipboardText();
+    // Ctrl+V over the text [from, to) of a text block: when the clipboard holds
+    // several blocks' worth (pastedBlocks), they replace that text, the block split
+    // there, as one step of the history; a picture (and no text) becomes an image
+    // block after the block once it is found to decode. False when it goes in as
+    // plain text: in a code block, or a single line.
+    Q_INVOKABLE bool pasteBlocks(const QString& blockId, int from, int to);
+    // A paste this long (in characters) is read on a worker and goes in when read.
+    static constexpr qsizetype largePaste = 64 * 1024;
     Q_INVOKABLE void setBannerTitle(const QString& blockId, const QString& text);
     // Backspace in an empty text block; true when the block went and the key is used.
     Q_INVOKABLE bool removeEmptyBlock(const QString& blockId);
@@ -187,6 +195,10 @@ Q_SIGNALS:
     void changeAnimationChanged();
 
 private:
+    bool insertPastedBlocks(const QUuid& id, int from, int to, QList<Block> blocks);
+    void pastePicture(const QUuid& id, QByteArray bytes);
+    void finishLongPaste(const QUuid& id, int from, int to, const BlockText& before, const QString& text,
+        std::optional<QList<Block>> blocks);
     void refresh();
     void onDocumentChanged(const QUuid& id);
     void setScrollTarget(const QString& id);

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QWindow>
 #include <QtQuickTest/quicktest.h>
 
@@ -64,6 +65,26 @@ public:
         return m_state->openDocumentIDText();
     }
     Q_INVOKABLE static void setClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    // The clipboard holding a picture alone, as a PNG.
+    Q_INVOKABLE static void setClipboardPicture()
+    {
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("image/png"), pictureBytes());
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+    [[nodiscard]] Q_INVOKABLE bool holdsPastedPicture(int index) const
+    {
+        const Block block = m_state->openDocument()->blocks.value(index);
+        return block.imageData && block.imageData->bytes() == pictureBytes();
+    }
+    // The clipboard holding that data of that type, and its text as plain text.
+    Q_INVOKABLE static void setClipboardAs(const QString& type, const QString& data, const QString& text)
+    {
+        auto* mime = new QMimeData;
+        mime->setData(type, data.toUtf8());
+        mime->setText(text);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
     // A key as a keyboard sends it, with its text (Qt Quick Test gives Delete none,
     // where X gives it U+007F).
     Q_INVOKABLE static void keyWithText(QWindow* window, int key, const QString& text)

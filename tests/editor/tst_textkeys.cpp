@@ -96,6 +96,8 @@ private Q_SLOTS:
             << int(Qt::Key_Delete) << shift << "" << at(0, 10) << Action::Swallow;
         QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16" << middle << Action::Paste;
         QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << shift << "" << middle << Action::Paste;
+        QTest::newRow("Ctrl+Shift+V")
+            << int(Qt::Key_V) << (ctrl | shift) << "\x16" << middle << Action::PastePlain;
 
         QTest::newRow("a letter") << int(Qt::Key_A) << none << "a" << middle << Action::Type;
         QTest::newRow("a capital") << int(Qt::Key_A) << shift << "A" << middle << Action::Type;
