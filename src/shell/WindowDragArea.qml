@@ -30,8 +30,7 @@ MouseArea {
         if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) < Qt.styleHints.startDragDistance)
             return
         moving = true
-        if (area.Window.window)
-            area.Window.window.startSystemMove()
+        SystemMoveResize.startMove(area, Qt.point(mouse.x, mouse.y))
     }
     onReleased: moving = false
     onCanceled: moving = false
