@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Window
+import Tovra
 
 // An empty background that moves the window when dragged and toggles maximise
 // on a double click. Put it behind content; anything in front keeps its input.

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Window
+import Tovra
 
 // Thin grips along the edges and corners of the frameless main window that hand
 // a press to the window manager as an interactive resize.
