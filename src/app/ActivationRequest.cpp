@@ -35,8 +35,9 @@ std::optional<QString> decode(const QByteArray& line)
         return std::nullopt;
     const QByteArray token = QByteArray::fromPercentEncoding(rest.mid(1));
     // A token is printable text; anything else would only be refused by the compositor.
-    if (token.size() > maxTokenBytes
-        || std::any_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    if (token.size() > maxTokenBytes || std::any_of(token.begin(), token.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        }))
         return QString();
     return QString::fromUtf8(token);
 }

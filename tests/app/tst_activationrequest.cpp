@@ -21,7 +21,8 @@ private Q_SLOTS:
         QTest::newRow("odd characters") << odd << odd;
         const QString longest(ActivationRequest::maxTokenBytes, QLatin1Char('%'));
         QTest::newRow("longest") << longest << longest;
-        QTest::newRow("too long") << QString(ActivationRequest::maxTokenBytes + 1, QLatin1Char('x')) << QString();
+        QTest::newRow("too long") << QString(ActivationRequest::maxTokenBytes + 1, QLatin1Char('x'))
+                                  << QString();
     }
 
     void tokenTravelsWhole()
@@ -41,14 +42,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<std::optional<QString>>("token");
         QTest::newRow("earlier version") << QByteArray("show\n") << std::optional<QString>(QString());
-        QTest::newRow("no newline") << QByteArray("show abc") << std::optional<QString>(QStringLiteral("abc"));
+        QTest::newRow("no newline") << QByteArray("show abc")
+                                    << std::optional<QString>(QStringLiteral("abc"));
         QTest::newRow("other word") << QByteArray("showing\n") << std::optional<QString>();
         QTest::newRow("other request") << QByteArray("quit\n") << std::optional<QString>();
         QTest::newRow("empty") << QByteArray() << std::optional<QString>();
-        QTest::newRow("control byte in token") << QByteArray("show a%0Ab\n") << std::optional<QString>(QString());
-        QTest::newRow("too long")
-            << "show " + QByteArray(ActivationRequest::maxTokenBytes + 1, 'x') + '\n'
-            << std::optional<QString>(QString());
+        QTest::newRow("control byte in token")
+            << QByteArray("show a%0Ab\n") << std::optional<QString>(QString());
+        QTest::newRow("too long") << "show " + QByteArray(ActivationRequest::maxTokenBytes + 1, 'x') + '\n'
+                                  << std::optional<QString>(QString());
     }
 
     void whatIsReceived()
