@@ -4,8 +4,8 @@
 # The app as a Wayland client of a headless sway, driven by one virtual pointer and
 # keyboard that live for the whole test: background drags move the window every
 # time, three in a row (Qt's Wayland plugin used to leave the item that started a
-# drag holding the press, and the next one was lost), an edge drag after them
-# resizes it, and typed text reaches data.json. No drag changes the store.
+# drag holding the press, and the next one was lost), two edge drags after them
+# each resize it, and typed text reaches data.json. No drag changes the store.
 # Skips where sway, grim, jq or the input helper ($TOVRA_WLINPUT) is missing, or
 # sway does not start.
 source "$(dirname "$0")/lib.sh"
@@ -168,9 +168,11 @@ read_geometry
 drag $((WX + 300)) $((WY + 200)) -50 30 "second background drag"
 read_geometry
 drag $((WX + 300)) $((WY + 200)) 40 -60 "third background drag"
-# Then the right edge, two points in from it, dragged inwards.
+# Then the right edge, two points in from it, dragged inwards twice in a row.
 read_geometry
 drag $((WX + WW - 2)) $((WY + WH / 2)) -80 0 "right edge drag" 1
+read_geometry
+drag $((WX + WW - 2)) $((WY + WH / 2)) -60 0 "second right edge drag" 1
 e2e_screenshot() { grim "$1"; }
 e2e_screenshot "$E2E_TMP/after-drags.png"
 
