@@ -33,12 +33,17 @@ packages=(
     # The desktop's own file chooser: through the XDG portal (its GTK backend where
     # the desktop brings none), or the platform theme's native dialog.
     xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
+    # Qt's Wayland backend, which Qt picks in a GNOME or KDE Plasma Wayland session.
+    qt6-wayland
 )
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.
     packages+=(xvfb xauth xdotool xclip imagemagick openbox trayer dbus x11-utils)
     # The accessibility bus and a client that reads the app's accessible tree.
     packages+=(at-spi2-core python3-pyatspi)
+    # A headless Wayland compositor, its screenshots and what the Wayland test's own
+    # input helper is built from.
+    packages+=(sway grim jq libwayland-dev libxkbcommon-dev)
     # Checks of the installed .desktop file and AppStream metainfo, and of the
     # code's formatting.
     packages+=(desktop-file-utils appstream clang-format git)

@@ -3,6 +3,7 @@
 
 #include "SingleInstance.h"
 
+#include "ActivationRequest.h"
 #include "InstanceFolder.h"
 #include "ShellLogging.h"
 #include "StoreFile.h"
@@ -13,8 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const QByteArray showRequest = QByteArrayLiteral("show\n");
 
 // Earlier versions kept the lock beside the store, where a sync engine copies it to
 // other machines; nothing goes by it now. One that this machine's run left when it
@@ -71,7 +70,9 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& storePath)
         QLocalSocket socket;
         socket.connectToServer(socketPath);
         if (socket.waitForConnected(1000)) {
-            socket.write(showRequest);
+            // The launch's token is for the window that comes forward, which is the
+            // first one's.
+            socket.write(ActivationRequest::encode(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")));
             socket.waitForBytesWritten(1000);
             socket.disconnectFromServer();
         }
@@ -99,8 +100,16 @@ void SingleInstance::listen(const QString& socketPath)
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith(showRequest.trimmed()))
-                    Q_EMIT activationRequested();
+                if (!socket->canReadLine()) {
+                    if (socket->bytesAvailable() > ActivationRequest::maxLineBytes)
+                        socket->abort();
+                    return;
+                }
+                const std::optional<QString> token
+                    = ActivationRequest::decode(socket->readLine(ActivationRequest::maxLineBytes + 1));
+                socket->disconnectFromServer();
+                if (token)
+                    Q_EMIT activationRequested(*token);
             });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }

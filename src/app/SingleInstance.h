@@ -31,8 +31,9 @@ public:
     [[nodiscard]] QString lockPath() const { return m_lock ? m_lock->fileName() : QString(); }
 
 Q_SIGNALS:
-    // Another launch asked this process to show its window.
-    void activationRequested();
+    // Another launch asked this process to show its window; `activationToken` is the
+    // one that launch was given, or empty.
+    void activationRequested(const QString& activationToken);
 
 private:
     SingleInstance() = default;

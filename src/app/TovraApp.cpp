@@ -66,7 +66,8 @@ TovraApp::TovraApp(int& argc, char** argv)
         std::fputs("Tovra is already running.\n", stderr);
         return;
     }
-    connect(m_singleInstance.get(), &SingleInstance::activationRequested, this, &TovraApp::raiseMainWindow);
+    connect(m_singleInstance.get(), &SingleInstance::activationRequested, this,
+        [this](const QString& token) { raiseMainWindowWithToken(token); });
 
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
@@ -196,6 +197,11 @@ void TovraApp::connectTrayMenu()
 
 void TovraApp::raiseMainWindow()
 {
+    raiseMainWindowWithToken(QString());
+}
+
+void TovraApp::raiseMainWindowWithToken(const QString& activationToken)
+{
     QWindow* window = mainWindow();
     if (!window)
         return;
@@ -204,5 +210,13 @@ void TovraApp::raiseMainWindow()
     else
         window->show();
     window->raise();
+    // Qt's Wayland plugin activates with the token it finds in the environment; on
+    // X11 the window manager goes by the request alone.
+    const bool withToken
+        = !activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland");
+    if (withToken)
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     window->requestActivate();
+    if (withToken)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
 }

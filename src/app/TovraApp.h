@@ -38,6 +38,8 @@ private:
     void connectTrayMenu();
     void showMainWindow();
     void raiseMainWindow();
+    // With the activation token of the launch that asked, or an empty one.
+    void raiseMainWindowWithToken(const QString& activationToken);
     [[nodiscard]] QWindow* mainWindow() const;
 
     std::unique_ptr<QApplication> m_application;

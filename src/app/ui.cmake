@@ -12,6 +12,7 @@ list(APPEND TOVRA_UI_SOURCES
     app/InstanceFolder.cpp app/InstanceFolder.h
     app/QuitOnSignal.cpp app/QuitOnSignal.h
     app/ReexposeFilter.cpp app/ReexposeFilter.h
+    app/ActivationRequest.cpp app/ActivationRequest.h
     app/SingleInstance.cpp app/SingleInstance.h
     app/StartupHeapTrim.cpp app/StartupHeapTrim.h
     app/StartupTrace.cpp app/StartupTrace.h

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Window
+import Tovra
 
 // An empty background that moves the window when dragged and toggles maximise
 // on a double click. Put it behind content; anything in front keeps its input.
@@ -30,8 +31,7 @@ MouseArea {
         if (Math.hypot(mouse.x - pressedAt.x, mouse.y - pressedAt.y) < Qt.styleHints.startDragDistance)
             return
         moving = true
-        if (area.Window.window)
-            area.Window.window.startSystemMove()
+        SystemMoveResize.startMove(area, Qt.point(mouse.x, mouse.y))
     }
     onReleased: moving = false
     onCanceled: moving = false

@@ -3,6 +3,7 @@
 
 import QtQuick
 import QtQuick.Window
+import Tovra
 
 // Thin grips along the edges and corners of the frameless main window that hand
 // a press to the window manager as an interactive resize.
@@ -14,8 +15,9 @@ Item {
     enabled: window && window.visibility !== Window.Maximized && window.visibility !== Window.FullScreen
 
     component Grip: MouseArea {
+        id: grip
         required property int edge
-        onPressed: edges.window.startSystemResize(edge)
+        onPressed: (mouse) => SystemMoveResize.startResize(grip, edge, Qt.point(mouse.x, mouse.y))
     }
 
     Grip { edge: Qt.LeftEdge; x: 0; y: edges.grip; width: edges.grip; height: parent.height - 2 * edges.grip; cursorShape: Qt.SizeHorCursor }

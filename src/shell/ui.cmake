@@ -10,6 +10,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/KeyboardRegions.cpp shell/KeyboardRegions.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
+    shell/SystemMoveResize.cpp shell/SystemMoveResize.h
     shell/TestLines.cpp shell/TestLines.h
     shell/TovraVoice.cpp shell/TovraVoice.h
     shell/UndoShortcuts.cpp shell/UndoShortcuts.h

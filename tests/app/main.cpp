@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 int runSingleInstanceTests(int argc, char** argv);
+int runActivationRequestTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runTranslationsTests(int argc, char** argv);
 int runGraphicsWarmUpTests(int argc, char** argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     return runTestClasses(argc, argv,
         {
             {"SingleInstanceTest", runSingleInstanceTests},
+            {"ActivationRequestTest", runActivationRequestTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"TranslationsTest", runTranslationsTests},
             {"GraphicsWarmUpTest", runGraphicsWarmUpTests},

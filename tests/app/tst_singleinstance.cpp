@@ -259,11 +259,21 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
         (QStringList {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")}));
     QVERIFY(entries(data.filePath(QStringLiteral("Tovra"))).isEmpty());
 
+    // The second launch's activation token comes along, for the window to come forward
+    // with on Wayland; a launch without one asks all the same.
     QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
-    QVERIFY(!SingleInstance::claim(store));
+    {
+        const ScopedVariable token("XDG_ACTIVATION_TOKEN", "sway/1 ab%20c");
+        QVERIFY(!SingleInstance::claim(store));
+    }
     QTRY_COMPARE(raised.size(), 1);
-    QVERIFY(!SingleInstance::claim(data.filePath(QStringLiteral("linked/data.json"))));
+    QCOMPARE(raised.at(0).at(0).toString(), QStringLiteral("sway/1 ab%20c"));
+    {
+        const ScopedVariable token("XDG_ACTIVATION_TOKEN", QByteArray());
+        QVERIFY(!SingleInstance::claim(data.filePath(QStringLiteral("linked/data.json"))));
+    }
     QTRY_COMPARE(raised.size(), 2);
+    QCOMPARE(raised.at(1).at(0).toString(), QString());
 
     std::unique_ptr<SingleInstance> other
         = SingleInstance::claim(data.filePath(QStringLiteral("other.json")));

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's C++ tests: the voice lines and app commands, the undo keys, the
 // keyboard's regions, the window's fit on the screen, what its QML imports and what
-// joins it after its first frame.
+// joins it after its first frame, and the end of a drag the window manager took.
 // Nothing touches the real home.
 
 #include "TestClasses.h"
@@ -16,6 +16,7 @@ int runKeyboardRegionsTests(int argc, char** argv);
 int runWindowFitTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
+int runSystemMoveResizeTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -32,5 +33,6 @@ int main(int argc, char** argv)
             {"WindowFitTest", runWindowFitTests},
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
+            {"SystemMoveResizeTest", runSystemMoveResizeTests},
         });
 }
