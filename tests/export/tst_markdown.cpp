@@ -5,6 +5,7 @@
 #include "MarkdownDocument.h"
 #include "MarkdownReader.h"
 #include "MarkdownText.h"
+#include "MarkdownTrickyTexts.h"
 
 #include <QTest>
 
@@ -117,76 +118,7 @@ private Q_SLOTS:
 
     // Text that would read as structure is escaped, in every kind of block that holds
     // text, and reads back as exactly itself.
-    void escaping_data()
-    {
-        QTest::addColumn<QString>("text");
-        const QStringList texts {
-            "# not a heading",
-            "###### six",
-            "> not a quote",
-            "- not a list",
-            "+ plus",
-            "* star",
-            "1. first",
-            "2) second",
-            "1986. A fine year",
-            "```",
-            "``` js",
-            "~~~",
-            "    four spaces in",
-            "\ttab in",
-            " one space in",
-            "trailing spaces  ",
-            "trailing tab\t",
-            "---",
-            "***",
-            "___",
-            "a\n---",
-            "a\n===",
-            "a\n- b\n> c\n# d",
-            "| a | b |\n| - | - |",
-            "a | b\n--|--",
-            "*emph* _em_ **strong** __strong__",
-            "snake_case_name and _under_ and a_",
-            "`code` and ``more``",
-            "[link](https://example.com) ![image](x.png) [ref]",
-            "[ref]: /url",
-            "[^1] and\n[^1]: note",
-            "<b>bold</b> <!-- comment --> <?php ?> </div>",
-            "<div>\nblock\n</div>",
-            "a < b > c",
-            "&amp; &#42; &copy &x",
-            "Tom & Jerry",
-            "back\\slash \\* and C:\\Users\\me\\",
-            "ends with a backslash\\",
-            "~~struck~~ ~one~",
-            "https://example.com/a_b*c~d and https://example.com/x(y) and (see http://a.org).",
-            "http://example.com/?a=1&amp;b=2 and ftp://files.example.org/",
-            "www.example.org and xwww.example.org",
-            "mail me@example.com",
-            "<2024@example.org> <me@example.org> <1a>",
-            "x\n:--",
-            "a|b\n:-:",
-            "https://example.org/[x]/[ ]",
-            "^1 first",
-            "<https://example.com>",
-            "#hashtag # and # end #",
-            "emoji 🎉, ünïcödé, 漢字",
-            "=",
-            "-",
-            "a\n\n\nb",
-            "  \n  ",
-            "x  \n  y",
-            "100 * 2 = 200 and 3*4",
-            "!important",
-            "a\r\nb",
-        };
-        for (const QString& text : texts) {
-            QString name = text;
-            name.replace(u'\n', u'⏎').replace(u'\r', u'␍').replace(u'\t', u'⇥');
-            QTest::newRow(qPrintable(name)) << text;
-        }
-    }
+    void escaping_data() { MarkdownTrickyTexts::addRows(); }
     void escaping()
     {
         QFETCH(QString, text);

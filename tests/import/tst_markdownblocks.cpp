@@ -6,6 +6,7 @@
 #include "MarkdownBlocks.h"
 #include "MarkdownDocument.h"
 #include "MarkdownText.h"
+#include "MarkdownTrickyTexts.h"
 
 #include <QTest>
 
@@ -78,72 +79,8 @@ private Q_SLOTS:
     // that would read as structure.
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("text");
-        const QStringList texts {
-            "# not a heading",
-            "###### six",
-            "> not a quote",
-            "- not a list",
-            "+ plus",
-            "* star",
-            "1. first",
-            "2) second",
-            "1986. A fine year",
-            "```",
-            "``` js",
-            "~~~",
-            "    four spaces in",
-            "\ttab in",
-            " one space in",
-            "trailing spaces  ",
-            "trailing tab\t",
-            "---",
-            "***",
-            "___",
-            "a\n---",
-            "a\n===",
-            "a\n- b\n> c\n# d",
-            "| a | b |\n| - | - |",
-            "a | b\n--|--",
-            "*emph* _em_ **strong** __strong__",
-            "snake_case_name and _under_ and a_",
-            "`code` and ``more``",
-            "[link](https://example.com) ![image](x.png) [ref]",
-            "[ref]: /url",
-            "[^1] and\n[^1]: note",
-            "<b>bold</b> <!-- comment --> <?php ?> </div>",
-            "<div>\nblock\n</div>",
-            "a < b > c",
-            "&amp; &#42; &copy &x",
-            "Tom & Jerry",
-            "back\\slash \\* and C:\\Users\\me\\",
-            "ends with a backslash\\",
-            "~~struck~~ ~one~",
-            "https://example.com/a_b*c~d and https://example.com/x(y) and (see http://a.org).",
-            "http://example.com/?a=1&amp;b=2 and ftp://files.example.org/",
-            "www.example.org and xwww.example.org",
-            "mail me@example.com",
-            "<2024@example.org> <me@example.org> <1a>",
-            "x\n:--",
-            "a|b\n:-:",
-            "https://example.org/[x]/[ ]",
-            "^1 first",
-            "<https://example.com>",
-            "#hashtag # and # end #",
-            "emoji 🎉, ünïcödé, 漢字",
-            "=",
-            "-",
-            "a\n\n\nb",
-            "x  \n  y",
-            "100 * 2 = 200 and 3*4",
-            "!important",
-            "a\r\nb",
-        };
-        for (const QString& text : texts) {
-            QString name = text;
-            name.replace(u'\n', u'⏎').replace(u'\r', u'␍').replace(u'\t', u'⇥');
-            QTest::newRow(qPrintable(name)) << text;
-        }
+        // A text of spaces and line breaks alone makes no block to compare.
+        MarkdownTrickyTexts::addRows([](const QString& text) { return !text.trimmed().isEmpty(); });
     }
     void roundTrip()
     {
