@@ -22,6 +22,7 @@ FocusScope {
     visible: shown
     Accessible.role: Accessible.ToolBar
     Accessible.name: qsTr("Find in Document")
+    Accessible.ignored: !shown
     // Escape on any of its controls closes it.
     Keys.onEscapePressed: bar.close()
 
@@ -111,6 +112,7 @@ FocusScope {
         selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.4)
         Accessible.role: Accessible.EditableText
         Accessible.name: qsTr("Find")
+        Accessible.ignored: !bar.shown
         onTextChanged: {
             finder.query = text
             finder.revealCurrent()
@@ -140,6 +142,8 @@ FocusScope {
         color: finder.count === 0 ? FirePalette.white(0.35) : FirePalette.white(0.6)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
+        // A hidden bar, or an empty count, is nothing to read.
+        Accessible.ignored: !bar.shown || text === ""
     }
 
     component BarButton: Item {
@@ -153,6 +157,7 @@ FocusScope {
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: name
+        Accessible.ignored: !bar.shown
         Accessible.onPressAction: activated()
         Keys.onPressed: (event) => KeyPress.handle(event, button.activated)
         Rectangle {

@@ -32,6 +32,7 @@ Item {
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
+    Accessible.ignored: !visible
 
     SoftShadow {
         anchors.fill: parent
