@@ -18,6 +18,10 @@ dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$E2E
 bus_pid=$(cat "$E2E_TMP/bus.pid")
 trap 'kill "$bus_pid" 2>/dev/null || true; e2e_cleanup' EXIT
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus")
+# The accessibility bus's socket goes in the runtime folder, else in ~/.cache/at-spi:
+# tests running at once would each take the others' socket away.
+export XDG_RUNTIME_DIR=$E2E_TMP/run
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi.log" 2>&1 &
 E2E_PIDS+=($!)
 a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
