@@ -42,9 +42,10 @@ constexpr qsizetype fileTitleLength = 60;
 
 QString fileTitle(const TovraDocument& document)
 {
-    const QString title = document.title();
-    if (title != QLatin1String("Untitled"))
-        return title;
+    // Read without the word an untitled document is shown with, which is the user's
+    // language's: a German "Unbenannt" would otherwise name the file.
+    if (const std::optional<QString> title = document.ownTitle())
+        return *title;
     for (const Block& block : document.blocks) {
         if (!isTextKind(block.type))
             continue;
@@ -63,7 +64,7 @@ QString fileTitle(const TovraDocument& document)
             return text;
         }
     }
-    return title;
+    return document.title();
 }
 
 QString safeStem(const QString& title)

@@ -20,7 +20,7 @@ TovraDocument TovraDocument::make(Space space, Timestamp now)
     return document;
 }
 
-QString TovraDocument::title() const
+std::optional<QString> TovraDocument::ownTitle() const
 {
     for (const Block& block : blocks) {
         if (block.type == BlockType::Image && block.fullWidth() && block.bannerTitle
@@ -35,7 +35,12 @@ QString TovraDocument::title() const
             break;
         }
     }
-    return QCoreApplication::translate("TovraDocument", "Untitled");
+    return std::nullopt;
+}
+
+QString TovraDocument::title() const
+{
+    return ownTitle().value_or(QCoreApplication::translate("TovraDocument", "Untitled"));
 }
 
 // Words are runs of user-perceived characters; a character counts as whitespace by

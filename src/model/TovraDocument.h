@@ -25,6 +25,8 @@ struct TovraDocument {
     // A fresh document: an empty heading block, then an empty body block.
     [[nodiscard]] static TovraDocument make(Space space, Timestamp now);
 
+    // The banner title, else the first heading, when either holds more than blanks.
+    [[nodiscard]] std::optional<QString> ownTitle() const;
     // The banner title, the first heading, or "Untitled" (in the user's language).
     [[nodiscard]] QString title() const;
     // The moment its age is measured from: updatedAt, else createdAt.

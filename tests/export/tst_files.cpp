@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/stat.h>
 
@@ -107,6 +108,27 @@ private Q_SLOTS:
         QFETCH(TovraDocument, document);
         QFETCH(QString, title);
         QCOMPARE(ExportFileNames::fileTitle(document), title);
+    }
+
+    // In another language an untitled document is shown with another word, and its
+    // file is still named by its first line.
+    void fileTitleInAnotherLanguage()
+    {
+        class German : public QTranslator {
+        public:
+            [[nodiscard]] bool isEmpty() const override { return false; }
+            [[nodiscard]] QString translate(
+                const char*, const char* source, const char* = nullptr, int = -1) const override
+            {
+                return QLatin1String(source) == QLatin1String("Untitled") ? QStringLiteral("Unbenannt")
+                                                                          : QString();
+            }
+        } german;
+        QCoreApplication::installTranslator(&german);
+        const TovraDocument untitled = document({textBlock(BlockType::TextSmall, "Call the framer")});
+        QCOMPARE(untitled.title(), QStringLiteral("Unbenannt"));
+        QCOMPARE(ExportFileNames::fileTitle(untitled), QStringLiteral("Call the framer"));
+        QCoreApplication::removeTranslator(&german);
     }
 
     void uniqueStems()
