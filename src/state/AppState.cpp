@@ -411,6 +411,57 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
         refreshOpenDocumentTitle();
 }
 
+void AppState::adoptMergedDocuments(
+    QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts)
+{
+    const auto holds = [](const QList<TovraDocument>& list, const QUuid& id) {
+        return std::any_of(list.cbegin(), list.cend(), [&id](const TovraDocument& d) { return d.id == id; });
+    };
+    // Gone on the other side: removed as a deletion removes them.
+    for (qsizetype i = m_documents.size() - 1; i >= 0; --i) {
+        if (i >= m_documents.size() || holds(documents, m_documents[i].id))
+            continue;
+        const QUuid id = m_documents[i].id;
+        Q_EMIT documentAboutToBeRemoved(id);
+        m_documents.removeIf([&id](const TovraDocument& d) { return d.id == id; });
+        Q_EMIT documentRemoved(id);
+    }
+    for (qsizetype at = 0; at < documents.size(); ++at) {
+        TovraDocument& merged = documents[at];
+        const QUuid id = merged.id;
+        const int index = indexOfDocument(id);
+        if (index < 0) {
+            m_documents.insert(std::min(at, m_documents.size()), merged);
+            Q_EMIT documentInserted(id);
+            continue;
+        }
+        const TovraDocument& stored = m_documents[index];
+        const bool same = stored.blocks.constData() == merged.blocks.constData()
+            && stored.space == merged.space && stored.updatedAt == merged.updatedAt
+            && stored.isPinned == merged.isPinned && stored.isArchived == merged.isArchived
+            && stored.createdAt == merged.createdAt;
+        if (index != at && at < m_documents.size())
+            m_documents.move(index, at);
+        if (same)
+            continue;
+        Q_EMIT documentAboutToChange(id);
+        const int stillAt = indexOfDocument(id);
+        if (stillAt < 0)
+            continue;
+        m_documents[stillAt] = merged;
+        announceChange(id, std::nullopt, nullptr);
+    }
+    Q_EMIT documentsChanged();
+    if (!m_openDocumentID || !documentById(*m_openDocumentID)) {
+        const QList<TovraDocument> remaining = currentDocuments();
+        setOpenDocumentID(remaining.isEmpty() ? std::nullopt : std::optional<QUuid>(remaining.first().id));
+    }
+    refreshOpenDocumentTitle();
+    Q_EMIT mergedFromElsewhere(conflicts);
+    m_saveTimer.stop();
+    save();
+}
+
 void AppState::debounceSave()
 {
     m_saveTimer.start();

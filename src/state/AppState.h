@@ -6,6 +6,7 @@
 #include "BlockRun.h"
 #include "Space.h"
 #include "SteppedTimer.h"
+#include "StoreMerge.h"
 #include "TovraDocument.h"
 
 #include <QList>
@@ -111,6 +112,12 @@ public:
     // updatedAt, no save until the drop hands the document to updateDocument.
     void moveBlockLive(const QUuid& documentId, int from, int to);
 
+    // The list merged with another machine's version of the store becomes the state:
+    // documents come, go and change as in `documents` (their updatedAt as given, not
+    // stamped anew), observers hear each change as they hear an edit, the open
+    // document stays open while it is there, and the list is saved at once.
+    void adoptMergedDocuments(QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts);
+
     void debounceSave();
     // Hands the list of this moment to the store's writer thread and returns at once;
     // saved() tells the outcome.
@@ -159,6 +166,9 @@ Q_SIGNALS:
     void saveFailed(const QString& message);
     // A save moved another program's version of the store to `path`.
     void externalCopyKept(const QString& path);
+    // Another machine's changes were merged into the list (adoptMergedDocuments);
+    // `conflicts` names the blocks that both changed, theirs beside ours.
+    void mergedFromElsewhere(const QList<StoreMerge::Conflict>& conflicts);
     // Emitted on this thread after every write attempt, in order; tests and benchmarks
     // watch it.
     void saved(bool ok);

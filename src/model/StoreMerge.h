@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2027 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "TovraDocument.h"
+
+#include <QList>
+#include <QUuid>
+
+// A three-way merge of two versions of the document list that grew apart from one
+// common version: this app's own list ("ours") and one another machine wrote
+// ("theirs"), both descended from the list this app last read or wrote ("base").
+// Documents, blocks and checklist items are matched by id, so an edit on one side
+// and an edit of something else on the other both survive; no text is ever lost.
+namespace StoreMerge {
+
+// The same block changed differently on both sides: ours stays in place, theirs
+// follows it as a new block with a new id.
+struct Conflict {
+    QUuid documentId;
+    QUuid ourBlockId;
+    QUuid theirBlockId; // the new block that holds their version
+    friend bool operator==(const Conflict&, const Conflict&) = default;
+};
+
+struct Result {
+    QList<TovraDocument> documents;
+    QList<Conflict> conflicts;
+    // Whether anything of theirs came in: false when the merge gave back ours.
+    bool tookTheirs = false;
+};
+
+// Pure: reads the three lists and builds a new one; records that are unchanged share
+// their data with the lists given.
+[[nodiscard]] Result merge(
+    const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs);
+
+} // namespace StoreMerge
