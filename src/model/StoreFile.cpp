@@ -681,4 +681,30 @@ std::optional<QString> setAsideUnreadable(const QString& path)
     return moveToFreeName(QFile::encodeName(path), setAsideName(path, QLatin1String("unreadable")));
 }
 
+std::optional<QString> setAsideMerged(const QString& copyPath, const QString& storePath)
+{
+    return moveToFreeName(QFile::encodeName(copyPath), setAsideName(storePath, QLatin1String("merged")));
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return identityOf(info);
+}
+
+bool isKnownFile(const QString& path, const std::optional<FileIdentity>& known)
+{
+    if (!known)
+        return false;
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    return fd.get() >= 0 && isKnownFile(fd.get(), known);
+}
+
+bool sameFile(const FileIdentity& a, const FileIdentity& b)
+{
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && a.modifiedNs == b.modifiedNs;
+}
+
 } // namespace StoreFile

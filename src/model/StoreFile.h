@@ -43,6 +43,18 @@ struct FileIdentity {
 // The hash kept in a FileIdentity: of the bytes a file holds.
 [[nodiscard]] QByteArray contentHash(QByteArrayView bytes);
 
+// The identity of the regular file at `path` (a symbolic link is followed) as the
+// file system reports it, without a content hash; nullopt when there is none.
+[[nodiscard]] std::optional<FileIdentity> fileIdentity(const QString& path);
+
+// True when the file at `path` is the one `known` describes: the same file, not
+// changed since (its content hashed again when `known` holds a hash).
+[[nodiscard]] bool isKnownFile(const QString& path, const std::optional<FileIdentity>& known);
+
+// True when the two describe one file in one state as far as the file system tells
+// (the content hashes are not compared): a file renamed keeps its identity.
+[[nodiscard]] bool sameFile(const FileIdentity& a, const FileIdentity& b);
+
 struct LoadResult {
     enum class Status { missing, loaded, unreadable };
     Status status = Status::missing;
@@ -116,5 +128,10 @@ int removeLeftoverTemporaryFiles(const QString& path);
 // the new path, or nullopt when it could not be moved (then nothing may be saved
 // over it).
 [[nodiscard]] std::optional<QString> setAsideUnreadable(const QString& path);
+
+// Moves a sync engine's copy of the store, once its content is in the store, beside
+// the store as data.json.merged-<date-time> (named as setAsideUnreadable names its
+// files), so it is not merged twice. Returns the new path, or nullopt with errno set.
+[[nodiscard]] std::optional<QString> setAsideMerged(const QString& copyPath, const QString& storePath);
 
 } // namespace StoreFile

@@ -6,6 +6,7 @@
 #include "IdText.h"
 #include "StateLogging.h"
 #include "StoreFile.h"
+#include "StoreSync.h"
 #include "StoreWriter.h"
 #include "TextTrim.h"
 
@@ -75,9 +76,14 @@ AppState::AppState(const QString& storePath, QObject* parent)
     // From here on only the writer's thread looks at the file; a file that could not
     // be set aside yet is tried again before every save.
     m_writer = std::make_unique<StoreWriter>(
-        loaded.identity, keptInPlace, [this](const StoreWriter::Outcome& outcome) {
+        loaded.identity, keptInPlace,
+        [this](const StoreWriter::Outcome& outcome) {
             if (m_destroying)
                 return;
+            if (outcome.merge) {
+                m_sync->take(*outcome.merge);
+                return;
+            }
             if (outcome.externalCopy)
                 Q_EMIT externalCopyKept(*outcome.externalCopy);
             if (outcome.error) {
@@ -86,7 +92,12 @@ AppState::AppState(const QString& storePath, QObject* parent)
                 Q_EMIT saveFailed(tr("Save failed: %1").arg(*outcome.error));
             }
             Q_EMIT saved(!outcome.error);
-        });
+        },
+        nullptr, m_documents);
+    // Another program's version of the store, or a sync engine's conflict copy, is
+    // merged in as soon as it shows; copies left while the app was not running, now.
+    m_sync = std::make_unique<StoreSync>(*this, *m_writer, m_storePath);
+    m_sync->check();
 
     for (const TovraDocument& document : std::as_const(m_documents)) {
         if (document.space == m_currentSpace) {
@@ -101,6 +112,7 @@ AppState::~AppState()
 {
     // The writer completes what it was given; no one is told any more.
     m_destroying = true;
+    m_sync.reset();
     m_writer.reset();
 }
 
@@ -487,6 +499,9 @@ void AppState::flushPendingSave()
         save();
     }
     m_writer->finish();
+    // A merge adopted as the outcomes were told asked for one more save.
+    for (int round = 0; round < 4 && m_writer->isBusy(); ++round)
+        m_writer->finish();
 }
 
 QString AppState::openDocumentIDText() const

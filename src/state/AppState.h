@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+class StoreSync;
 class StoreWriter;
 
 // The one observable application state: every document of every space, the open
@@ -139,6 +140,8 @@ public:
     [[nodiscard]] QString storePath() const { return m_storePath; }
     // The thread that writes the store; tests and benchmarks hold it up or time it.
     [[nodiscard]] StoreWriter& storeWriter() const { return *m_writer; }
+    // What follows other programs' changes of the store; tests and benchmarks watch it.
+    [[nodiscard]] StoreSync& storeSync() const { return *m_sync; }
 
 Q_SIGNALS:
     // Any change of the list (insert, replace, remove, live move).
@@ -201,4 +204,5 @@ private:
     Clock m_clock;
     bool m_destroying = false;
     std::unique_ptr<StoreWriter> m_writer;
+    std::unique_ptr<StoreSync> m_sync;
 };
