@@ -19,7 +19,8 @@ bool isCopyOf(const QString& storeFileName, const QString& fileName)
     // are relied on there.
     const QRegularExpression syncthing(
         QStringLiteral("^%1\\.sync-conflict-\\d{8}-\\d{6}-[A-Za-z0-9]+%2$").arg(stem, suffix));
-    const QRegularExpression nextcloud(QStringLiteral("^%1 \\(conflicted copy [^/()]+\\)%2$").arg(stem, suffix));
+    const QRegularExpression nextcloud(
+        QStringLiteral("^%1 \\(conflicted copy [^/()]+\\)%2$").arg(stem, suffix));
     return syncthing.match(fileName).hasMatch() || nextcloud.match(fileName).hasMatch();
 }
 

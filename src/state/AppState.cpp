@@ -499,8 +499,9 @@ void AppState::flushPendingSave()
         save();
     }
     m_writer->finish();
-    // A merge adopted as the outcomes were told asked for one more save.
-    for (int round = 0; round < 4 && m_writer->isBusy(); ++round)
+    // A merge adopted as the outcomes were told asked for one more save; one made
+    // against a list that changed since is made again. Each round ends such a step.
+    for (int round = 0; round < 4 && (m_writer->isBusy() || m_writer->isMerging()); ++round)
         m_writer->finish();
 }
 

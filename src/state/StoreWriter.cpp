@@ -67,7 +67,9 @@ void StoreWriter::finish()
         std::unique_lock lock(m_mutex);
         ++m_finishing;
         m_wake.notify_one();
-        m_idle.wait(lock, [this] { return !m_waiting && !m_running; });
+        // A merge on its way is finished too, so that it can still be adopted.
+        m_idle.wait(
+            lock, [this] { return !m_waiting && !m_running && !m_remerge && !m_adopted && !m_looking; });
         --m_finishing;
     }
     deliverOutcomes();
@@ -104,6 +106,12 @@ void StoreWriter::mergeAdopted(quint64 token)
         m_adopted = token;
     }
     m_wake.notify_one();
+}
+
+bool StoreWriter::isMerging() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_remerge || m_adopted || m_looking;
 }
 
 bool StoreWriter::isIdle() const

@@ -79,11 +79,14 @@ public:
 
     // Saves the documents to the path once the running save (if any) is done.
     void save(const QString& path, QList<TovraDocument> documents);
-    // Blocks until the running and the waiting save are done, then reports their
-    // outcomes before it returns. A merge waiting to be adopted does not hold these
-    // saves back: their version is then kept aside by the save, as any other.
+    // Blocks until the running and the waiting save are done (and a merge being made,
+    // or made again), then reports their outcomes before it returns. A merge waiting
+    // to be adopted does not hold these saves back: their version is then kept aside
+    // by the save, as any other program's.
     void finish();
     [[nodiscard]] bool isBusy() const;
+    // A merge is being made, or made again, or its adoption not yet taken in.
+    [[nodiscard]] bool isMerging() const;
 
     // Looks at the store at `path` and the conflict copies beside it, before the
     // waiting save; `ours` is the state's list at `generation`. Checks asked for

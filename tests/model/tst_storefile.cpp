@@ -4,6 +4,7 @@
 // setting an unreadable file aside, keeping another program's version, and removing
 // what a save that died left behind.
 
+#include "ConflictCopy.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
 #include "TestRecords.h"
@@ -142,6 +143,45 @@ class StoreFileTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The copies sync engines leave beside the store, and names that only look alike.
+    void conflictCopyNames_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("syncthing") << "data.json"
+                                   << "data.sync-conflict-20270102-131415-ABCDEF7.json" << true;
+        QTest::newRow("nextcloud") << "data.json"
+                                   << "data (conflicted copy 2027-01-02 131415).json" << true;
+        QTest::newRow("nextcloud with user") << "data.json"
+                                             << "data (conflicted copy anna 2027-01-02 131415).json" << true;
+        QTest::newRow("other store name") << "notes.json"
+                                          << "notes.sync-conflict-20270102-131415-ABCDEF7.json" << true;
+        QTest::newRow("the store") << "data.json"
+                                   << "data.json" << false;
+        QTest::newRow("another file's copy") << "data.json"
+                                             << "other.sync-conflict-20270102-131415-ABCDEF7.json" << false;
+        QTest::newRow("syncthing's temporary file") << "data.json"
+                                                    << ".syncthing.data.json.tmp" << false;
+        QTest::newRow("a kept version") << "data.json"
+                                        << "data.json.external-20270102-131415" << false;
+        QTest::newRow("a merged copy") << "data.json"
+                                       << "data.json.merged-20270102-131415" << false;
+        QTest::newRow("short date") << "data.json"
+                                    << "data.sync-conflict-2027012-131415-ABCDEF7.json" << false;
+        QTest::newRow("another suffix") << "data.json"
+                                        << "data.sync-conflict-20270102-131415-ABCDEF7.json.tmp" << false;
+        QTest::newRow("nextcloud, no brackets") << "data.json"
+                                                << "data conflicted copy 2027-01-02.json" << false;
+    }
+    void conflictCopyNames()
+    {
+        QFETCH(QString, store);
+        QFETCH(QString, name);
+        QFETCH(bool, copy);
+        QCOMPARE(ConflictCopy::isCopyOf(store, name), copy);
+    }
+
     void dataPathCreatesTheFolder()
     {
         QTemporaryDir root;
