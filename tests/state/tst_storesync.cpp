@@ -46,8 +46,8 @@ public:
 
     // Their documents that ours lacks are added; with `conflicts` set, each one added
     // is reported as a conflict.
-    StoreMerge::Result merge(
-        const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs)
+    StoreMerge::Result merge(const QList<TovraDocument>& base, const QList<TovraDocument>& ours,
+        const QList<TovraDocument>& theirs)
     {
         std::function<void()> during;
         {
@@ -62,7 +62,8 @@ public:
             during();
         StoreMerge::Result result {ours, {}, false};
         for (const TovraDocument& document : theirs) {
-            if (std::none_of(ours.cbegin(), ours.cend(), [&](const TovraDocument& d) { return d.id == document.id; })) {
+            if (std::none_of(ours.cbegin(), ours.cend(),
+                    [&](const TovraDocument& d) { return d.id == document.id; })) {
                 result.documents.append(document);
                 result.tookTheirs = true;
                 if (m_conflicts)
@@ -98,12 +99,20 @@ void replace(const Store& store, const QByteArray& bytes)
 {
     const QString elsewhere = store.folder() + QStringLiteral("/.incoming");
     QVERIFY(writeBytes(elsewhere, bytes));
-    QVERIFY(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(store.path()).constData()) == 0);
+    QVERIFY(
+        ::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(store.path()).constData()) == 0);
 }
 
 QStringList namesLike(const Store& store, const QString& pattern)
 {
     return store.entries().filter(QRegularExpression(pattern));
+}
+
+// The ids of the documents the store file holds (none while it does not read).
+QList<QUuid> onDisk(const Store& store)
+{
+    const std::optional<QList<TovraDocument>> documents = store.documents();
+    return documents ? ids(*documents) : QList<QUuid>();
 }
 
 bool holds(const std::optional<QList<TovraDocument>>& documents, const QUuid& id)
@@ -175,6 +184,7 @@ void StoreSyncTest::otherProgramsChangeIsMergedAtOnce()
         store.write({mine});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     QSignalSpy merged(state.get(), &AppState::mergedFromElsewhere);
     if (!storeAtStart) {
         state->createDocument(Space::work);
@@ -198,8 +208,7 @@ void StoreSyncTest::otherProgramsChangeIsMergedAtOnce()
     QCOMPARE(merged.count(), 1);
 
     // Saved at once, over their file: a clean merge keeps nothing aside.
-    QTRY_VERIFY(holds(store.documents(), theirs.id));
-    QCOMPARE(ids(*store.documents()), ids(state->documents()));
+    QTRY_COMPARE(onDisk(store), ids(state->documents()));
     QTRY_VERIFY(state->storeWriter().isIdle());
     QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
 }
@@ -210,6 +219,7 @@ void StoreSyncTest::ownSavesAreNeverMerged()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     QSignalSpy saved(state.get(), &AppState::saved);
 
     // Saves in a row, while the folder's changes of the ones before are being looked at.
@@ -243,6 +253,7 @@ void StoreSyncTest::halfWrittenFileWaitsForItsNextChange()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     const TovraDocument theirs = document(Space::journal, 5, QStringLiteral("from elsewhere"));
     const QByteArray bytes = encodeDocuments(*store.documents() + QList<TovraDocument>({theirs}));
 
@@ -260,7 +271,7 @@ void StoreSyncTest::halfWrittenFileWaitsForItsNextChange()
     file.close();
     QTRY_VERIFY_WITH_TIMEOUT(state->documentById(theirs.id), noticeMs);
     QCOMPARE(merge.count(), 1);
-    QTRY_VERIFY(holds(store.documents(), theirs.id));
+    QTRY_COMPARE(onDisk(store), ids(state->documents()));
     QTRY_VERIFY(state->storeWriter().isIdle());
     QCOMPARE(store.entries(), QStringList({QStringLiteral("data.json")}));
     QCOMPARE(countLogged(QStringLiteral("does not read as a store")), 1);
@@ -272,6 +283,7 @@ void StoreSyncTest::burstIsLookedAtOnce()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     const QList<TovraDocument> start = *store.documents();
     const TovraDocument first = document(Space::journal, 5, QStringLiteral("first"));
     const TovraDocument second = document(Space::journal, 6, QStringLiteral("second"));
@@ -300,6 +312,7 @@ void StoreSyncTest::changeDuringOwnSaveIsMerged()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     QSignalSpy kept(state.get(), &AppState::externalCopyKept);
     const TovraDocument theirs = document(Space::journal, 5, QStringLiteral("from elsewhere"));
     const QByteArray bytes = encodeDocuments(*store.documents() + QList<TovraDocument>({theirs}));
@@ -318,7 +331,7 @@ void StoreSyncTest::changeDuringOwnSaveIsMerged()
     QCOMPARE(merge.calls()[0].base.size(), 1);
     QCOMPARE(merge.calls()[0].ours, ids(state->documents()).mid(0, 2));
     QCOMPARE(state->sparks().size(), 1);
-    QTRY_VERIFY(holds(store.documents(), theirs.id));
+    QTRY_COMPARE(onDisk(store), ids(state->documents()));
     QTRY_VERIFY(state->storeWriter().isIdle());
     QCOMPARE(ids(*store.documents()), ids(state->documents()));
     QCOMPARE(saves.load(), 2);
@@ -330,6 +343,7 @@ void StoreSyncTest::conflictsKeepTheirsAside()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     merge.reportConflicts();
     QSignalSpy merged(state.get(), &AppState::mergedFromElsewhere);
     QSignalSpy kept(state.get(), &AppState::externalCopyKept);
@@ -359,6 +373,7 @@ void StoreSyncTest::stateChangedBeforeHandOver()
     store.write({mine});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     std::atomic<bool> merging = false;
     std::counting_semaphore<4> edited {0};
     const auto release = qScopeGuard([&] { edited.release(); }); // a failed check ends the merge too
@@ -378,7 +393,8 @@ void StoreSyncTest::stateChangedBeforeHandOver()
     QCOMPARE(merge.count(), 2);
     QCOMPARE(merge.calls()[0].ourHeadings, QStringList({QStringLiteral("mine")}));
     QCOMPARE(merge.calls()[1].ourHeadings, QStringList({QStringLiteral("typed during the merge")}));
-    QCOMPARE(state->documentById(mine.id)->blocks[0].content, BlockText(QStringLiteral("typed during the merge")));
+    QCOMPARE(
+        state->documentById(mine.id)->blocks[0].content, BlockText(QStringLiteral("typed during the merge")));
     QTRY_VERIFY(state->storeWriter().isIdle());
     const std::optional<QList<TovraDocument>> onDisk = store.documents();
     QCOMPARE(ids(*onDisk), QList<QUuid>({mine.id, theirs.id}));
@@ -391,7 +407,8 @@ void StoreSyncTest::conflictCopies_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("atStart");
     QTest::newRow("syncthing, while running") << "data.sync-conflict-20270102-131415-ABCDEF7.json" << false;
-    QTest::newRow("syncthing, left before the start") << "data.sync-conflict-20270102-131415-ABCDEF7.json" << true;
+    QTest::newRow("syncthing, left before the start")
+        << "data.sync-conflict-20270102-131415-ABCDEF7.json" << true;
     QTest::newRow("nextcloud, while running") << "data (conflicted copy 2027-01-02 131415).json" << false;
 }
 
@@ -410,6 +427,7 @@ void StoreSyncTest::conflictCopies()
         QVERIFY(writeBytes(copy, bytes));
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     if (!atStart)
         QVERIFY(writeBytes(copy, bytes));
 
@@ -437,6 +455,7 @@ void StoreSyncTest::unreadableConflictCopyIsLeftAlone()
     QVERIFY(writeBytes(copy, "[{\"id\": "));
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     QTRY_COMPARE_WITH_TIMEOUT(countLogged(QStringLiteral("is left alone")), 1, noticeMs);
     QVERIFY(logged.filter(QStringLiteral("is left alone")).first().contains(copy));
 
@@ -463,6 +482,7 @@ void StoreSyncTest::quitWithAMergeWaiting()
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     auto state = store.open();
     RecordingMerge merge(state->storeWriter());
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
     const TovraDocument theirs = document(Space::journal, 5, QStringLiteral("from elsewhere"));
     const QByteArray bytes = encodeDocuments(*store.documents() + QList<TovraDocument>({theirs}));
     std::atomic<bool> merging = false;
