@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two machines on one store (a network file system, or a sync engine's folder): each
 # has its own runtime folder and host name, so each app holds its own lock and both
-# run. Neither loses the other's writing: a save that finds the other machine's
-# version in place moves it aside as data.json.external-<date-time>, byte for byte,
-# and a notice in that app names it. The store itself then holds the list of the app
-# that saved last.
+# run. Neither loses the other's writing: each notices the other's save at once and
+# merges it into its own list, so the store holds what both wrote, and nothing is
+# kept aside.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -62,10 +61,11 @@ use_machine() {
 
 externals() { find "$FOLDER" -maxdepth 1 -name 'data.json.external-*' | sort; }
 external_count_is() { (($(externals | wc -l) == $1)); }
-# Prints the heading texts of the store file $1, one a line, in order.
+# Prints the heading texts of the store file $1, one a line, sorted.
 headings() {
-    python3 -c 'import json, sys; [print(d["blocks"][0]["content"]) for d in json.load(open(sys.argv[1]))]' "$1"
+    python3 -c 'import json, sys; [print(h) for h in sorted(d["blocks"][0]["content"] for d in json.load(open(sys.argv[1])))]' "$1"
 }
+headings_are() { [[ $(headings "$E2E_STORE" 2>/dev/null) == "$1" ]]; }
 
 start_machine a
 use_machine a
@@ -83,31 +83,20 @@ e2e_key ctrl+n
 e2e_wait_for 20 e2e_store_has '"space":"work".*"space":"work"' || e2e_fail "machine b made no document"
 e2e_type "From B"
 e2e_wait_for 20 e2e_store_has '"From B"' || e2e_fail "machine b did not save"
-# It read the store the first one wrote, so its save keeps nothing aside.
 external_count_is 0 || e2e_fail "machine b kept $(externals)"
-cp "$E2E_STORE" "$E2E_TMP/b-version.json"
 
-# The first machine saves over the second's version: that one is kept.
+# The first machine took the second's document in before it saves again.
 use_machine a
 e2e_type " again"
 e2e_wait_for 20 e2e_store_has '"From A again"' || e2e_fail "machine a did not save again"
-e2e_wait_for 5 external_count_is 1 || e2e_fail "machine b's version was not kept: $(externals)"
-cmp -s "$(externals | tail -n1)" "$E2E_TMP/b-version.json" || e2e_fail "machine b's version was not kept byte for byte"
-[[ $(headings "$E2E_STORE") == "From A again" ]] || e2e_fail "the store holds $(headings "$E2E_STORE")"
-e2e_wait_for 10 e2e_notice_shown || e2e_fail "machine a shows no notice naming the kept version"
-cp "$E2E_TMP/notice.png" "$E2E_TMP/machine-a-notice.png"
-e2e_dismiss_notice
-cp "$E2E_STORE" "$E2E_TMP/a-version.json"
+e2e_wait_for 5 headings_are $'From A again\nFrom B' || e2e_fail "the store holds $(headings "$E2E_STORE")"
 
 # And the other way round.
 use_machine b
 e2e_type "!"
 e2e_wait_for 20 e2e_store_has '"From B!"' || e2e_fail "machine b did not save again"
-e2e_wait_for 5 external_count_is 2 || e2e_fail "machine a's version was not kept: $(externals)"
-cmp -s "$(externals | tail -n1)" "$E2E_TMP/a-version.json" || e2e_fail "machine a's version was not kept byte for byte"
-[[ $(headings "$E2E_STORE") == $'From A\nFrom B!' ]] || e2e_fail "the store holds $(headings "$E2E_STORE")"
-e2e_wait_for 10 e2e_notice_shown || e2e_fail "machine b shows no notice naming the kept version"
-e2e_dismiss_notice
+e2e_wait_for 5 headings_are $'From A again\nFrom B!' || e2e_fail "the store holds $(headings "$E2E_STORE")"
+external_count_is 0 || e2e_fail "a version was kept aside: $(externals)"
 
 # Each quits with nothing pending; each one's lock was in its own runtime folder.
 for machine in a b; do
@@ -117,4 +106,6 @@ for machine in a b; do
     [[ -z $(ls -A "$E2E_HOME/run-$machine") ]] || e2e_fail "machine $machine left $(ls -A "$E2E_HOME/run-$machine")"
 done
 [[ -z $(find "$FOLDER" -name '*.lock') ]] || e2e_fail "a lock beside the store: $(ls -A "$FOLDER")"
+headings_are $'From A again\nFrom B!' || e2e_fail "after quitting, the store holds $(headings "$E2E_STORE")"
+external_count_is 0 || e2e_fail "a version was kept aside: $(externals)"
 echo "e2e_shared_store: OK"

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The store's folder across runs and programs. At start the app removes what saves
 # that died left behind (its own temporary files, nothing else); a second launch that
-# did not get the store removes nothing. While it runs, a store replaced, rewritten
-# or deleted by another program, or written through a handle opened before a save, is
-# never lost: the other version is moved aside as data.json.external-<date-time>,
-# byte for byte, a notice names it (the keys typed meanwhile go on into the document),
-# and the app's own writing is saved as data.json.
+# did not get the store removes nothing. While it runs, a store replaced or rewritten
+# by another program is noticed at once and merged with the app's own writing (the
+# keys typed meanwhile go on into the document), with nothing kept aside; a store
+# deleted is written again; a file written through a handle opened before a save is
+# never lost: it is moved aside as data.json.external-<date-time> and a notice names
+# it.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
@@ -63,7 +64,7 @@ print(json.dumps([{"id": str(uuid.uuid4()).upper(), "space": "journal", "created
                    "blocks": [{"id": str(uuid.uuid4()).upper(), "type": "textSmall", "content": sys.argv[1]}]}]), end="")
 PY
 }
-# Another program's change, then a key typed here: the next save keeps that version.
+# Another program's change, then a key typed here: the next save holds both.
 TYPED=Mine
 change_then_type() {
     local what=$1 count=$2 key=$3
@@ -80,26 +81,21 @@ change_then_type() {
     e2e_wait_for 5 external_count_is "$count" || e2e_fail "after a $what: $(externals)"
 }
 
-change_then_type replace 1 A
-kept=$(externals | tail -n1)
-cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the replaced version was not kept byte for byte"
-e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice tells where the other version was kept"
-cp "$E2E_TMP/notice.png" "$E2E_TMP/external-notice.png"
-# While it shows, the keys go on into the document, and into the store.
+# The other program's document joins the app's, with no copy kept aside; the keys
+# typed go on into the open document.
+change_then_type replace 0 A
+e2e_wait_for 20 store_has '"content":"replaced"' || e2e_fail "the replaced version was not merged"
 e2e_type "x"
 TYPED+=x
-e2e_wait_for 20 store_has "\"$TYPED\"" || e2e_fail "the keys typed while the notice showed were lost"
-e2e_notice_shown || e2e_fail "the notice went by itself"
-e2e_dismiss_notice
+e2e_wait_for 20 store_has "\"$TYPED\"" || e2e_fail "the keys typed after the merge were lost"
+store_has '"content":"replaced"' || e2e_fail "the merged document was lost again"
 
-change_then_type rewrite 2 B
-kept=$(externals | tail -n1)
-cmp -s "$kept" "$E2E_TMP/other.json" || e2e_fail "the rewritten version was not kept byte for byte"
-e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice for the rewritten store"
-e2e_dismiss_notice
+change_then_type rewrite 0 B
+e2e_wait_for 20 store_has '"content":"rewritten"' || e2e_fail "the rewritten version was not merged"
+store_has '"content":"replaced"' || e2e_fail "the document merged before was lost"
 
 # Deleted: simply written again, nothing kept.
-change_then_type delete 2 C
+change_then_type delete 0 C
 
 # A program that opened data.json before a save writes through that handle once the
 # save is done with the file it took out (removed it, or kept it aside): that file is
@@ -124,7 +120,7 @@ with open(path, "r+b") as f:
 PY
 LATE_PID=$!
 e2e_wait_for 5 test -e "$E2E_TMP/late.ready" || e2e_fail "the late writer did not start"
-change_then_type late 3 D
+change_then_type late 1 D
 wait "$LATE_PID" || e2e_fail "the late writer saw no save"
 grep -q "written late" $(externals) || e2e_fail "the late write was lost: $(externals)"
 e2e_wait_for 10 e2e_notice_shown || e2e_fail "no notice for the late writer's file"
