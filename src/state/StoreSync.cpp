@@ -5,6 +5,8 @@
 
 #include "AppState.h"
 
+#include <QElapsedTimer>
+
 StoreSync::StoreSync(AppState& state, StoreWriter& writer, const QString& storePath, QObject* parent)
     : QObject(parent)
     , m_state(state)
@@ -29,11 +31,14 @@ void StoreSync::take(const StoreWriter::MergeOffer& offer)
         m_writer.remerge(m_state.documents(), m_generation);
         return;
     }
+    QElapsedTimer timer;
+    timer.start();
     m_state.adoptMergedDocuments(offer.documents, offer.conflicts);
     // After the adoption asked for its save: the writer lets saves go on, and the
     // first one is of the merged list.
     m_writer.mergeAdopted(offer.token);
-    Q_EMIT adopted();
     // Another conflict copy, or a change that came meanwhile.
     check();
+    m_lastHandOver = {offer.readNs, offer.mergeNs, timer.nsecsElapsed()};
+    Q_EMIT adopted();
 }

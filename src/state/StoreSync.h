@@ -27,6 +27,15 @@ public:
     // Counts the changes of the state's list.
     [[nodiscard]] quint64 generation() const { return m_generation; }
 
+    // How long the last adopted merge took: reading their file and merging on the
+    // writer's thread, and taking the result in on this one. For benchmarks.
+    struct HandOverTimes {
+        qint64 readNs = 0;
+        qint64 mergeNs = 0;
+        qint64 adoptNs = 0;
+    };
+    [[nodiscard]] HandOverTimes lastHandOver() const { return m_lastHandOver; }
+
 Q_SIGNALS:
     // A merged list became the state.
     void adopted();
@@ -37,4 +46,5 @@ private:
     QString m_storePath;
     StoreWatcher m_watcher;
     quint64 m_generation = 0;
+    HandOverTimes m_lastHandOver;
 };

@@ -57,11 +57,14 @@ e2e_wait_for 20 store_has '"content":"Mine"' || e2e_fail "the first save did not
 
 externals() { find "$FOLDER" -maxdepth 1 -name 'data.json.external-*' | sort; }
 external_count_is() { (($(externals | wc -l) == $1)); }
+# Another machine's version: the store as it is, and a document of its own.
 other_version() {
-    python3 - "$1" <<'PY'
+    python3 - "$1" "$E2E_STORE" <<'PY'
 import json, sys, uuid
-print(json.dumps([{"id": str(uuid.uuid4()).upper(), "space": "journal", "createdAt": 1.0,
-                   "blocks": [{"id": str(uuid.uuid4()).upper(), "type": "textSmall", "content": sys.argv[1]}]}]), end="")
+documents = json.load(open(sys.argv[2]))
+documents.append({"id": str(uuid.uuid4()).upper(), "space": "journal", "createdAt": 1.0,
+                  "blocks": [{"id": str(uuid.uuid4()).upper(), "type": "textSmall", "content": sys.argv[1]}]})
+print(json.dumps(documents), end="")
 PY
 }
 # Another program's change, then a key typed here: the next save holds both.
