@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Tovra developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "MarkdownImportBatch.h"
+
+#include "AppState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace MarkdownImportBatch {
+
+Read read(const QStringList& paths, Space space, int room, Timestamp now)
+{
+    Read result;
+    for (const QString& path : paths) {
+        if (result.documents.size() >= room) {
+            result.leftOut.append(path);
+            continue;
+        }
+        MarkdownImport::Read file = MarkdownImport::readFile(path, space, now);
+        if (file.document)
+            result.documents.append(std::move(*file.document));
+        else
+            result.refused.append({path, file.refusal, file.detail});
+    }
+    return result;
+}
+
+Outcome store(AppState& state, Read read, int limit)
+{
+    Outcome outcome;
+    outcome.files = int(read.documents.size() + read.refused.size() + read.leftOut.size());
+    outcome.refused = std::move(read.refused);
+    outcome.leftOut = std::move(read.leftOut);
+    QList<QUuid> ids;
+    for (const TovraDocument& document : std::as_const(read.documents))
+        ids.append(document.id);
+    const int added = state.addDocuments(std::move(read.documents), limit);
+    outcome.imported = ids.first(added);
+    // Documents read but refused by a space filled meanwhile are left out too; their
+    // files are no longer known by name here, only by count.
+    for (qsizetype i = added; i < ids.size(); ++i)
+        outcome.leftOut.prepend(QString());
+    return outcome;
+}
+
+Outcome run(AppState& state, const QStringList& paths, int limit)
+{
+    const int room = qMax(0, limit - state.countedDocuments(state.currentSpace()));
+    return store(state, read(paths, state.currentSpace(), room, state.now()), limit);
+}
+
+QString commandLineSummary(const Outcome& outcome, int limit)
+{
+    QStringList lines;
+    for (const Refused& refused : outcome.refused)
+        lines.append(QStringLiteral("%1: %2; not imported.")
+                         .arg(QDir::toNativeSeparators(refused.path), MarkdownImport::refusalText(refused.refusal, refused.detail, false)));
+    const qsizetype count = outcome.imported.size();
+    const QString documents = count == 1 ? QStringLiteral("document") : QStringLiteral("documents");
+    if (!outcome.leftOut.isEmpty()) {
+        lines.append(QStringLiteral("Imported %1 %2 of %3 files, then stopped: a space holds at most %4 "
+                                    "documents (archive one to make room); %5 not imported.")
+                         .arg(count)
+                         .arg(documents)
+                         .arg(outcome.files)
+                         .arg(limit)
+                         .arg(outcome.leftOut.size()));
+    } else {
+        lines.append(QStringLiteral("Imported %1 %2.").arg(count).arg(documents));
+    }
+    return lines.join(u'\n');
+}
+
+QString refusalsText(const Outcome& outcome)
+{
+    QStringList lines;
+    for (const Refused& refused : outcome.refused) {
+        lines.append(QCoreApplication::translate("MarkdownImport", "%1: %2")
+                         .arg(QDir(refused.path).dirName(),
+                             MarkdownImport::refusalText(refused.refusal, refused.detail)));
+    }
+    if (lines.isEmpty())
+        return {};
+    return QCoreApplication::translate("MarkdownImport", "Not imported:\n%1").arg(lines.join(u'\n'));
+}
+
+} // namespace MarkdownImportBatch
