@@ -51,7 +51,8 @@ int importHere(const QString& storePath, const QStringList& paths)
     if (const std::optional<QString> error = state.loadError())
         return fail(*error + QStringLiteral("\nNothing was imported."));
     std::optional<QString> saveError;
-    QObject::connect(&state, &AppState::saveFailed, [&saveError](const QString& message) { saveError = message; });
+    QObject::connect(
+        &state, &AppState::saveFailed, [&saveError](const QString& message) { saveError = message; });
     const MarkdownImportBatch::Outcome outcome
         = MarkdownImportBatch::run(state, paths, AppState::documentLimit);
     state.flushPendingSave();
@@ -82,8 +83,9 @@ std::optional<int> run(int argc, char** argv)
             continue;
         }
         if (!optionsEnded && argument.startsWith(u'-'))
-            return fail(QStringLiteral("unexpected option '%1' beside --import-markdown.\nTry 'tovra --help'.")
-                            .arg(argument),
+            return fail(
+                QStringLiteral("unexpected option '%1' beside --import-markdown.\nTry 'tovra --help'.")
+                    .arg(argument),
                 2);
         // Named from the command's folder, not the running app's.
         paths.append(QFileInfo(argument).absoluteFilePath());
@@ -96,7 +98,9 @@ std::optional<int> run(int argc, char** argv)
         return fail(QStringLiteral("could not locate the data folder; nothing was imported."));
     const std::optional<QByteArray> request = ImportRequest::encode(paths);
     if (!request)
-        return fail(QStringLiteral("too many files at once; nothing was imported. Import them in smaller groups."), 2);
+        return fail(
+            QStringLiteral("too many files at once; nothing was imported. Import them in smaller groups."),
+            2);
 
     QByteArray answer;
     const std::unique_ptr<SingleInstance> instance
@@ -105,7 +109,8 @@ std::optional<int> run(int argc, char** argv)
         return importHere(*storePath, paths);
     const std::optional<ImportRequest::Answer> told = ImportRequest::decodeAnswer(answer);
     if (!told)
-        return fail(QStringLiteral("Tovra is running but did not answer; the files may not have been imported."));
+        return fail(
+            QStringLiteral("Tovra is running but did not answer; the files may not have been imported."));
     printLine(told->message);
     return told->status;
 }

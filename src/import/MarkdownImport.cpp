@@ -130,7 +130,8 @@ QString refusalText(Refusal refusal, const QString& detail, bool translated)
         source = QT_TRANSLATE_NOOP("MarkdownImport", "not UTF-8 text");
         break;
     }
-    QString text = translated ? QCoreApplication::translate("MarkdownImport", source) : QString::fromLatin1(source);
+    QString text
+        = translated ? QCoreApplication::translate("MarkdownImport", source) : QString::fromLatin1(source);
     if (refusal == Refusal::TooLarge)
         text = text.arg(maxFileBytes / (1024 * 1024));
     return text;
@@ -139,9 +140,8 @@ QString refusalText(Refusal refusal, const QString& detail, bool translated)
 std::optional<QByteArray> readPicture(int folderFd, const QString& destination)
 {
     // The export percent-encodes its paths; a path written by hand may not be.
-    const QString path = destination.contains(u'%')
-        ? QUrl::fromPercentEncoding(destination.toUtf8())
-        : destination;
+    const QString path
+        = destination.contains(u'%') ? QUrl::fromPercentEncoding(destination.toUtf8()) : destination;
     if (path.isEmpty() || path.startsWith(u'/') || path.contains(QChar(0)))
         return std::nullopt;
     // "http://…", "file:/…", "C:…": nothing is fetched, and a path is a path.
@@ -157,8 +157,8 @@ std::optional<QByteArray> readPicture(int folderFd, const QString& destination)
     std::optional<Fd> folder;
     int at = folderFd;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const int next = ::openat(at, QFile::encodeName(parts[i]).constData(),
-            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int next = ::openat(
+            at, QFile::encodeName(parts[i]).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0)
             return std::nullopt;
         folder.emplace(next);
@@ -199,8 +199,8 @@ Read readFile(const QString& path, Space space, Timestamp now)
 {
     Read result;
     const QFileInfo info(path);
-    const Fd folder(::open(
-        QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Fd folder(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // The file itself is the one the user named, so a link to it is followed.
     const Fd file(::open(QFile::encodeName(info.absoluteFilePath()).constData(), fileFlags));
     if (!folder.isOpen() || !file.isOpen()) {

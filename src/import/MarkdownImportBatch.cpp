@@ -56,19 +56,25 @@ QString commandLineSummary(const Outcome& outcome, int limit)
     QStringList lines;
     for (const Refused& refused : outcome.refused)
         lines.append(QStringLiteral("%1: %2; not imported.")
-                         .arg(QDir::toNativeSeparators(refused.path), MarkdownImport::refusalText(refused.refusal, refused.detail, false)));
+                         .arg(QDir::toNativeSeparators(refused.path),
+                             MarkdownImport::refusalText(refused.refusal, refused.detail, false)));
     const qsizetype count = outcome.imported.size();
-    const QString documents = count == 1 ? QStringLiteral("document") : QStringLiteral("documents");
-    if (!outcome.leftOut.isEmpty()) {
-        lines.append(QStringLiteral("Imported %1 %2 of %3 files, then stopped: a space holds at most %4 "
-                                    "documents (archive one to make room); %5 not imported.")
+    const auto files
+        = [](qsizetype n) { return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n); };
+    if (outcome.leftOut.isEmpty()) {
+        lines.append(QStringLiteral("Imported %1 %2.")
                          .arg(count)
-                         .arg(documents)
-                         .arg(outcome.files)
-                         .arg(limit)
-                         .arg(outcome.leftOut.size()));
+                         .arg(count == 1 ? QStringLiteral("document") : QStringLiteral("documents")));
     } else {
-        lines.append(QStringLiteral("Imported %1 %2.").arg(count).arg(documents));
+        const QString why
+            = QStringLiteral("a space holds at most %1 documents (archive one to make room); %2 "
+                             "not imported.")
+                  .arg(limit)
+                  .arg(files(outcome.leftOut.size()));
+        lines.append(count == 0 ? QStringLiteral("Nothing imported: %1").arg(why)
+                                : QStringLiteral("Imported %1 of %2, then stopped: %3")
+                                      .arg(count)
+                                      .arg(files(outcome.files), why));
     }
     return lines.join(u'\n');
 }

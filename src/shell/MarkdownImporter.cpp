@@ -131,7 +131,8 @@ void MarkdownImporter::finish(MarkdownImportBatch::Read read, const Done& done)
         Q_EMIT busyChanged();
     if (!m_state)
         return;
-    const MarkdownImportBatch::Outcome outcome = MarkdownImportBatch::store(*m_state, std::move(read), m_limit);
+    const MarkdownImportBatch::Outcome outcome
+        = MarkdownImportBatch::store(*m_state, std::move(read), m_limit);
     if (!outcome.imported.isEmpty())
         m_state->openDocumentWithId(outcome.imported.first());
     if (done)
