@@ -49,6 +49,7 @@ TovraMenu {
         onTriggered: AppActions.redo()
     }
     TovraMenuItem {
+        objectName: "exportMarkdownEntry"
         text: qsTr("Export as Markdown…")
         iconName: "square.and.arrow.up"
         shortcutText: KeyNames.of("Ctrl+E")

@@ -18,8 +18,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("one") << QStringList {"/home/ann/notes.md"};
-        QTest::newRow("odd names") << QStringList {"/tmp/a b.md", "/tmp/100%.md", "/tmp/é 😀+&=?.md",
-            "/tmp/import /x.md", "/tmp/show"};
+        QTest::newRow("odd names") << QStringList {
+            "/tmp/a b.md", "/tmp/100%.md", "/tmp/é 😀+&=?.md", "/tmp/import /x.md", "/tmp/show"};
         QStringList many;
         for (int i = 0; i < 2005; ++i)
             many.append(QStringLiteral("/home/ann/export/Document %1.md").arg(i));
@@ -47,7 +47,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<Paths>("paths");
         QTest::newRow("no newline") << QByteArray("import /a.md") << Paths(QStringList {"/a.md"});
-        QTest::newRow("two") << QByteArray("import /a.md /b%20c.md\n") << Paths(QStringList {"/a.md", "/b c.md"});
+        QTest::newRow("two") << QByteArray("import /a.md /b%20c.md\n")
+                             << Paths(QStringList {"/a.md", "/b c.md"});
         QTest::newRow("relative") << QByteArray("import a.md\n") << Paths();
         QTest::newRow("one of two relative") << QByteArray("import /a.md b.md\n") << Paths();
         QTest::newRow("no path") << QByteArray("import \n") << Paths();
@@ -58,8 +59,8 @@ private Q_SLOTS:
         QTest::newRow("not UTF-8") << QByteArray("import /caf%E9\n") << Paths();
         QTest::newRow("other word") << QByteArray("imports /a\n") << Paths();
         QTest::newRow("show") << QByteArray("show /a\n") << Paths();
-        QTest::newRow("too long")
-            << "import /" + QByteArray(ImportRequest::maxLineBytes, 'x') + '\n' << Paths();
+        QTest::newRow("too long") << "import /" + QByteArray(ImportRequest::maxLineBytes, 'x') + '\n'
+                                  << Paths();
     }
     void whatIsReceived()
     {
@@ -74,9 +75,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("valid");
-        const ImportRequest::Answer told {1, QStringLiteral("/a b.md: not UTF-8 text; not imported.\nImported 1 of 2 files.")};
-        QTest::newRow("what is sent") << ImportRequest::encodeAnswer(told) << told.status << told.message << true;
-        QTest::newRow("a terminal escape") << QByteArray("imported 0 a%1B]0;x%07b\n") << 0 << "a?]0;x?b" << true;
+        const ImportRequest::Answer told {
+            1, QStringLiteral("/a b.md: not UTF-8 text; not imported.\nImported 1 of 2 files.")};
+        QTest::newRow("what is sent")
+            << ImportRequest::encodeAnswer(told) << told.status << told.message << true;
+        QTest::newRow("a terminal escape")
+            << QByteArray("imported 0 a%1B]0;x%07b\n") << 0 << "a?]0;x?b" << true;
         QTest::newRow("no message") << QByteArray("imported 0\n") << 0 << "" << true;
         QTest::newRow("no status") << QByteArray("imported x y\n") << 0 << "" << false;
         QTest::newRow("status out of range") << QByteArray("imported 300 y\n") << 0 << "" << false;

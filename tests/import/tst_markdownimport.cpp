@@ -14,8 +14,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,20 +84,22 @@ private Q_SLOTS:
             << QByteArray("- [x] milk\n- eggs") << "Shopping list.markdown"
             << "Shopping list" << QStringList {"heading: Shopping list", "checklist: [x] milk | [ ] eggs"};
         QTest::newRow("a blank first heading does not title it")
-            << QByteArray("#\n\nbody") << "Blank.MD" << "Blank"
-            << QStringList {"heading: Blank", "heading: ", "body: body"};
+            << QByteArray("#\n\nbody") << "Blank.MD"
+            << "Blank" << QStringList {"heading: Blank", "heading: ", "body: body"};
         QTest::newRow("an empty file is a titled document to write in")
-            << QByteArray() << "empty.md" << "empty" << QStringList {"heading: empty", "body: "};
+            << QByteArray() << "empty.md"
+            << "empty" << QStringList {"heading: empty", "body: "};
         QTest::newRow("a byte order mark is not text")
-            << QByteArray("\xEF\xBB\xBF# Marked") << "m.md" << "Marked"
-            << QStringList {"heading: Marked", "body: "};
+            << QByteArray("\xEF\xBB\xBF# Marked") << "m.md"
+            << "Marked" << QStringList {"heading: Marked", "body: "};
         QTest::newRow("text that is no Markdown still comes in as text")
             << QByteArray("Dear Ann,\nthanks for the 3 * 4 = 12 > 11 tip.\n\n\tregards <me>") << "letter.txt"
             << "letter.txt"
             << QStringList {"heading: letter.txt", "body: Dear Ann, thanks for the 3 * 4 = 12 > 11 tip.",
                    "code: regards <me>"};
         QTest::newRow("a name that is only the suffix stays")
-            << QByteArray("x") << ".md" << ".md" << QStringList {"heading: .md", "body: x"};
+            << QByteArray("x") << ".md"
+            << ".md" << QStringList {"heading: .md", "body: x"};
     }
     void fileToDocument()
     {
@@ -107,7 +109,8 @@ private Q_SLOTS:
         QFETCH(QStringList, blocks);
         QTemporaryDir folder;
         QVERIFY(put(folder.filePath(fileName), bytes));
-        const MarkdownImport::Read read = MarkdownImport::readFile(folder.filePath(fileName), Space::work, 42);
+        const MarkdownImport::Read read
+            = MarkdownImport::readFile(folder.filePath(fileName), Space::work, 42);
         QVERIFY(read.document);
         QCOMPARE(read.refusal, MarkdownImport::Refusal::None);
         QCOMPARE(blocksOf(read), blocks);
@@ -123,7 +126,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("destination");
         QTest::addColumn<bool>("read");
         QTest::newRow("beside the file") << "a.png" << true;
-        QTest::newRow("in a subfolder, as the export writes it") << "Trip%20notes_files/picture-1.png" << true;
+        QTest::newRow("in a subfolder, as the export writes it")
+            << "Trip%20notes_files/picture-1.png" << true;
         QTest::newRow("unencoded with ./ and //") << "<./Trip notes_files//picture-1.png>" << true;
         QTest::newRow("up and out") << "../outside.png" << false;
         QTest::newRow("down, then up again") << "Trip%20notes_files/../a.png" << false;
@@ -151,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(put(folder + QStringLiteral("/a.png"), png));
         QVERIFY(put(folder + QStringLiteral("/Trip notes_files/picture-1.png"), png));
         QVERIFY(put(folder + QStringLiteral("/text.png"), "not a picture"));
-        QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.png")), folder + QStringLiteral("/link.png")));
+        QVERIFY(
+            QFile::link(root.filePath(QStringLiteral("outside.png")), folder + QStringLiteral("/link.png")));
         QVERIFY(QFile::link(root.path(), folder + QStringLiteral("/linked")));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/zero.png")));
         QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo.png")).constData(), 0600), 0);
@@ -164,7 +169,8 @@ private Q_SLOTS:
             = MarkdownImport::readFile(folder + QStringLiteral("/notes.md"), Space::work, 0);
         QCOMPARE(blocksOf(imported),
             (QStringList {"heading: T",
-                read ? QStringLiteral("image [alt] %1 bytes").arg(png.size()) : QStringLiteral("body: alt")}));
+                read ? QStringLiteral("image [alt] %1 bytes").arg(png.size())
+                     : QStringLiteral("body: alt")}));
         if (read)
             QCOMPARE(imported.document->blocks[1].imageData->bytes(), png);
     }
@@ -177,8 +183,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("Latin-1") << "latin1.md" << int(MarkdownImport::Refusal::NotText) << "not UTF-8 text";
         QTest::newRow("a NUL byte") << "nul.md" << int(MarkdownImport::Refusal::NotText) << "not UTF-8 text";
-        QTest::newRow("a picture named .md") << "png.md" << int(MarkdownImport::Refusal::NotText)
-                                             << "not UTF-8 text";
+        QTest::newRow("a picture named .md")
+            << "png.md" << int(MarkdownImport::Refusal::NotText) << "not UTF-8 text";
         QTest::newRow("a folder") << "folder.md" << int(MarkdownImport::Refusal::NotAFile) << "not a file";
         QTest::newRow("a FIFO") << "fifo.md" << int(MarkdownImport::Refusal::NotAFile) << "not a file";
         QTest::newRow("a device") << "/dev/null" << int(MarkdownImport::Refusal::NotAFile) << "not a file";
@@ -197,7 +203,8 @@ private Q_SLOTS:
         QVERIFY(put(folder.filePath(QStringLiteral("nul.md")), QByteArray("# a\0b", 5)));
         QVERIFY(put(folder.filePath(QStringLiteral("png.md")), picture()));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.md")));
-        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.md"))).constData(), 0600), 0);
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.md"))).constData(), 0600), 0);
         {
             // Sparse: no 64 MB are written.
             QFile large(folder.filePath(QStringLiteral("large.md")));
@@ -228,9 +235,10 @@ private Q_SLOTS:
         QVERIFY(read.document);
         QCOMPARE(read.document->title(), QStringLiteral("Harbour & Co"));
         QCOMPARE(describe(read.document->blocks),
-            (QStringList {QStringLiteral("image [] %1 bytes").arg(picture("JPEG").size()), "heading: Harbour & Co",
-                "body: Café *stars*", QStringLiteral("image [A gull] %1 bytes").arg(picture().size()),
-                "quote: said\nso", "code: let x = 1", "divider", "checklist: [x] rope | [ ] sail",
+            (QStringList {QStringLiteral("image [] %1 bytes").arg(picture("JPEG").size()),
+                "heading: Harbour & Co", "body: Café *stars*",
+                QStringLiteral("image [A gull] %1 bytes").arg(picture().size()), "quote: said\nso",
+                "code: let x = 1", "divider", "checklist: [x] rope | [ ] sail",
                 QStringLiteral("image [] %1 bytes").arg(picture().size())}));
         QCOMPARE(read.document->blocks[0].imageData->bytes(), picture("JPEG"));
     }
