@@ -6,7 +6,7 @@
 # their picture's bytes, the first one is shown, and the command exits 0. "Import
 # Markdown…" in the app menu, through the chooser, does the same. At the limit of
 # five documents the command exits 1 and says how many came in and why it stopped,
-# and nothing more is stored. Without the app running, the command imports into the
+# the menu shows the limit alert, and nothing more is stored. Without the app running, the command imports into the
 # store itself and opens no window.
 source "$(dirname "$0")/lib.sh"
 
@@ -73,30 +73,34 @@ e2e_shoot_until 10 "$E2E_TMP/imported.png" picture_shown || e2e_fail "the import
 cp "$E2E_TMP/imported.png" "$E2E_TMP/shot-command-import.png"
 
 # 2. "Import Markdown…" from the app menu, by keyboard, through the chooser.
-xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
-e2e_wait_until_active "$E2E_WINDOW"
-lines=$(e2e_log_lines)
-e2e_key F10
 focus_lines() { grep -c "^tovra-focus " "$E2E_APP_LOG" || true; }
 focus_moved() { (($(focus_lines) > $1)); }
-for i in $(seq 12); do
-    e2e_focus_went_to importMarkdownEntry "$lines" && break
-    seen=$(focus_lines)
-    e2e_key Down
-    e2e_wait_for 5 focus_moved "$seen" || e2e_fail "Down moved nowhere in the app menu"
-done
-e2e_focus_went_to importMarkdownEntry "$lines" || e2e_fail "the menu has no \"Import Markdown…\" to reach by keyboard"
-e2e_key Return
-chooser=""
-for i in $(seq 100); do
-    chooser=$(xdotool search --onlyvisible --name '^Import Markdown$' 2>/dev/null | head -n1 || true)
-    [[ -n $chooser ]] && break
-    sleep 0.1
-done
-[[ -n $chooser ]] || e2e_fail "\"Import Markdown…\" opened no chooser"
-e2e_wait_until_active "$chooser"
-e2e_type "$files/gamma.md"
-e2e_key Return
+# Chooses the file $1 through the menu's "Import Markdown…".
+import_through_menu() {
+    local lines seen chooser="" i
+    xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
+    e2e_wait_until_active "$E2E_WINDOW"
+    lines=$(e2e_log_lines)
+    e2e_key F10
+    for i in $(seq 12); do
+        e2e_focus_went_to importMarkdownEntry "$lines" && break
+        seen=$(focus_lines)
+        e2e_key Down
+        e2e_wait_for 5 focus_moved "$seen" || e2e_fail "Down moved nowhere in the app menu"
+    done
+    e2e_focus_went_to importMarkdownEntry "$lines" || e2e_fail "the menu has no \"Import Markdown…\" to reach by keyboard"
+    e2e_key Return
+    for i in $(seq 100); do
+        chooser=$(xdotool search --onlyvisible --name '^Import Markdown$' 2>/dev/null | head -n1 || true)
+        [[ -n $chooser ]] && break
+        sleep 0.1
+    done
+    [[ -n $chooser ]] || e2e_fail "\"Import Markdown…\" opened no chooser"
+    e2e_wait_until_active "$chooser"
+    e2e_type "$1"
+    e2e_key Return
+}
+import_through_menu "$files/gamma.md"
 e2e_wait_for 10 has_document Gamma || e2e_fail "the chosen file was not imported: $(documents)"
 e2e_screenshot "$E2E_TMP/shot-menu-import.png"
 
@@ -115,6 +119,17 @@ e2e_wait_for 10 has_document Delta || e2e_fail "the files that fit did not come 
 [[ $(document_count) == 5 ]] || e2e_fail "the limit did not hold: $(documents)"
 ! has_document Eta || e2e_fail "a file past the limit was stored"
 e2e_screenshot "$E2E_TMP/shot-limit.png"
+
+# The menu at the limit: the limit alert (its amber button in the middle), nothing stored.
+e2e_window_geometry
+import_through_menu "$files/eta.md"
+limit_alert_shown() {
+    e2e_at_least "$(e2e_region_fraction "$1" $((E2E_WX + E2E_WW / 2 - 160)) $((E2E_WY + E2E_WH / 2 - 100)) 320 200 \
+        224,115,56 15%)" 0.04
+}
+e2e_shoot_until 10 "$E2E_TMP/shot-menu-limit.png" limit_alert_shown || e2e_fail "no limit alert for the menu's import"
+[[ $(document_count) == 5 ]] && ! has_document Eta || e2e_fail "the menu imported past the limit: $(documents)"
+e2e_key Escape
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
