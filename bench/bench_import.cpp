@@ -30,6 +30,7 @@
 #include "StoreFile.h"
 #include "StoreFixtures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,7 +39,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QBuffer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -46,9 +46,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <thread>
 #include <cstdio>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -129,7 +129,8 @@ void BM_Command(benchmark::State& state)
             = MarkdownImportBatch::read(files, appState.currentSpace(), INT_MAX, appState.now());
         readMs += msSince(clock);
         clock.restart();
-        const MarkdownImportBatch::Outcome outcome = MarkdownImportBatch::store(appState, std::move(read), INT_MAX);
+        const MarkdownImportBatch::Outcome outcome
+            = MarkdownImportBatch::store(appState, std::move(read), INT_MAX);
         storeMs += msSince(clock);
         clock.restart();
         appState.flushPendingSave();

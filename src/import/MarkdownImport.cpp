@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -137,7 +139,7 @@ QString refusalText(Refusal refusal, const QString& detail, bool translated)
     return text;
 }
 
-std::optional<QByteArray> readPicture(int folderFd, const QString& destination)
+std::optional<QByteArray> readPicture(int folderFd, const QString& destination, dev_t* device, ino_t* inode)
 {
     // The export percent-encodes its paths; a path written by hand may not be.
     const QString path
@@ -167,6 +169,13 @@ std::optional<QByteArray> readPicture(int folderFd, const QString& destination)
     const Fd file(::openat(at, QFile::encodeName(parts.last()).constData(), fileFlags | O_NOFOLLOW));
     if (!file.isOpen())
         return std::nullopt;
+    struct stat info { };
+    if (::fstat(file.get(), &info) != 0)
+        return std::nullopt;
+    if (device)
+        *device = info.st_dev;
+    if (inode)
+        *inode = info.st_ino;
     Refusal refusal = Refusal::None;
     std::optional<QByteArray> bytes = readAll(file.get(), maxPictureBytes, &refusal);
     if (!bytes || bytes->isEmpty() || !PictureDecoding::accepts(*bytes))
@@ -199,11 +208,16 @@ Read readFile(const QString& path, Space space, Timestamp now)
 {
     Read result;
     const QFileInfo info(path);
-    const Fd folder(
-        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // The file itself is the one the user named, so a link to it is followed.
     const Fd file(::open(QFile::encodeName(info.absoluteFilePath()).constData(), fileFlags));
-    if (!folder.isOpen() || !file.isOpen()) {
+    if (!file.isOpen()) {
+        result.refusal = Refusal::Unreadable;
+        result.detail = qt_error_string(errno);
+        return result;
+    }
+    const Fd folder(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen()) {
         result.refusal = Refusal::Unreadable;
         result.detail = qt_error_string(errno);
         return result;
@@ -221,8 +235,25 @@ Read readFile(const QString& path, Space space, Timestamp now)
         return result;
     }
     const int folderFd = folder.get();
-    QList<Block> blocks = markdownToBlocks(
-        *bytes, [folderFd](const QString& destination) { return readPicture(folderFd, destination); });
+    // A file that names the same picture many times holds its bytes once; one that
+    // names more than a document can hold gets no more of them.
+    QHash<QPair<dev_t, ino_t>, QByteArray> read;
+    qint64 total = 0;
+    const auto pictures = [folderFd, &read, &total](const QString& destination) -> std::optional<QByteArray> {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::optional<QByteArray> bytes = readPicture(folderFd, destination, &device, &inode);
+        if (!bytes)
+            return std::nullopt;
+        if (const auto known = read.constFind({device, inode}); known != read.cend() && *known == *bytes)
+            return *known;
+        if (total + bytes->size() > maxPictureBytesPerFile)
+            return std::nullopt;
+        total += bytes->size();
+        read.insert({device, inode}, *bytes);
+        return bytes;
+    };
+    QList<Block> blocks = markdownToBlocks(*bytes, pictures);
     TovraDocument document = TovraDocument::make(space, now);
     document.blocks = documentBlocks(std::move(blocks), info.fileName());
     result.document = std::move(document);

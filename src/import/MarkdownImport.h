@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 
 // A Markdown file read into one document, as "Import Markdown…" and
 // "--import-markdown" bring it in. The file must be a regular file of UTF-8 text
@@ -25,8 +26,10 @@ namespace MarkdownImport {
 
 // Largest Markdown file read (a picture has its own limit, below).
 inline constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
-// Largest picture file read.
+// Largest picture file read, and the most picture bytes one file brings in (a picture
+// named again is counted once).
 inline constexpr qint64 maxPictureBytes = 256LL * 1024 * 1024;
+inline constexpr qint64 maxPictureBytesPerFile = 1024LL * 1024 * 1024;
 
 // Why a file made no document.
 enum class Refusal {
@@ -53,8 +56,10 @@ struct Read {
 
 // The bytes of the picture `destination` (as the Markdown names it, percent-encoded
 // or not) inside the folder open as `folderFd`, or nothing when it may not or cannot
-// be read, or does not decode as a picture.
-[[nodiscard]] std::optional<QByteArray> readPicture(int folderFd, const QString& destination);
+// be read, or does not decode as a picture. `device` and `inode`, when given, name
+// the file read.
+[[nodiscard]] std::optional<QByteArray> readPicture(
+    int folderFd, const QString& destination, dev_t* device = nullptr, ino_t* inode = nullptr);
 
 // The blocks of Markdown text read from a file named `fileName`: the title heading
 // added when it has none, and one body block to write in when it holds nothing else.
