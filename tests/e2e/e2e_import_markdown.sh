@@ -46,6 +46,7 @@ run_command() {
         timeout 60 "$E2E_APP" --import-markdown "$@")
 }
 
+env -u DISPLAY HOME=$E2E_HOME "$E2E_APP" --help | grep -q -- "--import-markdown" || e2e_fail "--help does not list --import-markdown"
 picture_size=$(stat -c %s "$files/Alpha notes_files/picture-1.png")
 
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_TMP/no-bus
