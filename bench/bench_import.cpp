@@ -12,8 +12,9 @@
 //                store_ms: into the state; write_ms: the save until it is on disk)
 //   phases       the read step alone, taken apart once: reading the files' bytes,
 //                parsing them without pictures, reading and checking the pictures
-//   menu_large   "Import Markdown…" of the heavy store's largest file (200 blocks and
-//                its pictures of 4 MB beside it): the iteration time is until the document is stored
+//   menu_large   "Import Markdown…" of one large file: /0 the heavy store's largest
+//                (200 blocks and its pictures of 4 MB beside it), /1 10 MB of text in
+//                50,000 blocks. The iteration time is until the document is stored
 //                and open; gui_max_ms is the GUI thread's longest stretch of work
 //                meanwhile (the longest turn of its event loop), gui_ms all of it
 //
@@ -186,14 +187,28 @@ void BM_Phases(benchmark::State& state)
 
 void BM_MenuLarge(benchmark::State& state)
 {
-    // The largest file of the export: the first work document's, with its pictures.
+    // 0: the largest file of the export, the first work document's, with its pictures;
+    // 1: 10 MB of Markdown text, 50,000 paragraphs and headings.
     QString largest;
     qint64 size = -1;
-    for (const QString& file : exported()) {
-        if (QFileInfo(file).size() > size) {
-            size = QFileInfo(file).size();
-            largest = file;
+    if (state.range(0) == 0) {
+        for (const QString& file : exported()) {
+            if (QFileInfo(file).size() > size) {
+                size = QFileInfo(file).size();
+                largest = file;
+            }
         }
+    } else {
+        largest = folder().filePath(QStringLiteral("long.md"));
+        QFile file(largest);
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the long file");
+            return;
+        }
+        const QByteArray paragraph(200, 'w');
+        for (int i = 0; i < 50000; ++i)
+            file.write(i % 10 == 0 ? "## Part " + QByteArray::number(i) + "\n\n" : paragraph + " *x*\n\n");
+        size = file.size();
     }
     double guiMaxMs = 0, guiMs = 0;
     int round = 0;
@@ -224,7 +239,7 @@ void BM_MenuLarge(benchmark::State& state)
         state.SetIterationTime(double(total.nsecsElapsed()) / 1e9);
         guiMaxMs = std::max(guiMaxMs, longest);
         guiMs += sum;
-        if (!appState.openDocument() || appState.openDocument()->blocks.size() < 100) {
+        if (!appState.openDocument() || appState.openDocument()->blocks.size() < 200) {
             state.SkipWithError("the large file was not imported");
             break;
         }
@@ -238,7 +253,7 @@ void BM_MenuLarge(benchmark::State& state)
 
 BENCHMARK(BM_Command)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Phases)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenuLarge)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuLarge)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
