@@ -101,8 +101,10 @@ import_through_menu() {
     e2e_type "$1"
     e2e_key Return
 }
-import_through_menu "$files/gamma.md"
-e2e_wait_for 10 has_document Gamma || e2e_fail "the chosen file was not imported: $(documents)"
+# Two files at once, as the chooser takes several names.
+import_through_menu "\"$files/gamma.md\" \"$files/delta.md\""
+e2e_wait_for 10 has_document Delta || e2e_fail "the chosen files were not imported: $(documents)"
+has_document Gamma || e2e_fail "the first chosen file was not imported: $(documents)"
 e2e_screenshot "$E2E_TMP/shot-menu-import.png"
 
 # 3. At the limit: the files that fit come in, the rest do not, exit 1 and why.
@@ -110,13 +112,13 @@ count=$(document_count)
 room=$((5 - count))
 ((room >= 1)) || e2e_fail "no room left for the limit test ($count documents)"
 set +e
-out=$(run_command ../files/delta.md ../files/epsilon.md ../files/zeta.md ../files/eta.md 2>&1)
+out=$(run_command ../files/epsilon.md ../files/zeta.md ../files/eta.md 2>&1)
 status=$?
 set -e
 [[ $status == 1 ]] || e2e_fail "the import at the limit exited $status: $out"
 grep -q "then stopped: a space holds at most 5 documents" <<<"$out" || e2e_fail "the message at the limit: $out"
-grep -q "$((4 - room)) files\? not imported" <<<"$out" || e2e_fail "the message does not count the files left out: $out"
-e2e_wait_for 10 has_document Delta || e2e_fail "the files that fit did not come in: $(documents)"
+grep -q "$((3 - room)) files\? not imported" <<<"$out" || e2e_fail "the message does not count the files left out: $out"
+e2e_wait_for 10 has_document Epsilon || e2e_fail "the files that fit did not come in: $(documents)"
 [[ $(document_count) == 5 ]] || e2e_fail "the limit did not hold: $(documents)"
 ! has_document Eta || e2e_fail "a file past the limit was stored"
 e2e_screenshot "$E2E_TMP/shot-limit.png"
