@@ -55,8 +55,8 @@ int importHere(const QString& storePath, const QStringList& paths)
         &state, &AppState::saveFailed, [&saveError](const QString& message) { saveError = message; });
     const MarkdownImportBatch::Outcome outcome
         = MarkdownImportBatch::run(state, paths, AppState::documentLimit);
+    // Waits until the store is on disk; a failure has been told by then.
     state.flushPendingSave();
-    QCoreApplication::processEvents(); // the writer's outcome arrives as an event
     if (saveError)
         return fail(*saveError + QStringLiteral("\nNothing was imported."));
     printLine(MarkdownImportBatch::commandLineSummary(outcome, AppState::documentLimit));
