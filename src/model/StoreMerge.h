@@ -21,6 +21,12 @@ struct Conflict {
     QUuid documentId;
     QUuid ourBlockId;
     QUuid theirBlockId; // the new block that holds their version
+    // The same checklist item changed differently on both sides: ours stays in place
+    // and theirs follows it in the same checklist as a new item with a new id. Both
+    // block ids then name the block holding the two. theirTodoId is null for a block's
+    // conflict (ourTodoId may be null either way: an item's id may be the null id).
+    QUuid ourTodoId {};
+    QUuid theirTodoId {};
     friend bool operator==(const Conflict&, const Conflict&) = default;
 };
 
