@@ -299,8 +299,9 @@ public:
     [[nodiscard]] QList<Block> blocks(
         const QList<Block>& base, const QList<Block>& ours, const QList<Block>& theirs)
     {
-        if (sameBlocks(theirs, base) || sameBlocks(ours, theirs))
-            return ours;
+        // Cheap when ours still shares base's blocks; theirs are compared block by block
+        // once, below, and not first as a whole as well: their pictures are compared
+        // by their bytes.
         if (sameBlocks(ours, base))
             return theirs;
         QList<Block> merged = mergeList(base, ours, theirs, Order::followMoves, sameBlock,

@@ -4,13 +4,17 @@
 // becomes, where records go, conflicts, the fields of a record, what the result
 // shares with its inputs, and lists that repeat ids.
 
+#include "PictureSpill.h"
+#include "Residency.h"
 #include "StoreCodec.h"
 #include "StoreMerge.h"
 #include "TestRecords.h"
 
+#include <QDir>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -105,7 +109,8 @@ QString render(const QList<TovraDocument>& documents)
             if (block.todos) {
                 QStringList items;
                 for (const TodoItem& item : *block.todos)
-                    items << nameOf(item.id) + (item.done ? QStringLiteral("+:") : QStringLiteral(":")) + item.text;
+                    items << nameOf(item.id) + (item.done ? QStringLiteral("+:") : QStringLiteral(":"))
+                            + item.text;
                 text += u'{' + items.join(u',') + u'}';
             }
             blocks << text;
@@ -261,6 +266,8 @@ private Q_SLOTS:
     void fieldsChangedOnEachSideCombine();
     void unchangedRecordsShareTheirData();
     void writtenTextIsNeverLost();
+    // Last: from then on large pictures go to the spill file.
+    void spilledPicturesComparedLeaveMemory();
 };
 
 void StoreMergeTest::cases_data()
@@ -355,11 +362,10 @@ void StoreMergeTest::cases_data()
                                                              << "d:x>*";
 
     const QString list = QStringLiteral("d[s:list{i:milk,j:eggs,k:tea}]");
-    QTest::newRow("checklist: added, deleted, changed")
-        << list << "d[s:list{i:milk,k:tea,m:jam}]"
-        << "d[s:list{i:oat,j:eggs,k+:tea,n:rice}]"
-        << "d[s:list{i:oat,k+:tea,n:rice,m:jam}]"
-        << "";
+    QTest::newRow("checklist: added, deleted, changed") << list << "d[s:list{i:milk,k:tea,m:jam}]"
+                                                        << "d[s:list{i:oat,j:eggs,k+:tea,n:rice}]"
+                                                        << "d[s:list{i:oat,k+:tea,n:rice,m:jam}]"
+                                                        << "";
     QTest::newRow("checklist: one item changed on both") << list << "d[s:list{i:oat,j:eggs,k:tea}]"
                                                          << "d[s:list{i:soy,j:eggs,k:tea}]"
                                                          << "d[s:list{i:oat,*:soy,j:eggs,k:tea}]"
@@ -403,11 +409,13 @@ void StoreMergeTest::cases_data()
     QTest::newRow("document deleted / unchanged") << two << "e[b:2]" << two << "e[b:2]"
                                                   << "";
     QTest::newRow("documents moved on theirs keep ours' order") << two << two << "e[b:2];d[a:1]" << two << "";
-    QTest::newRow("one document added on both") << "" << "d[a:1 x:mine]"
+    QTest::newRow("one document added on both") << ""
+                                                << "d[a:1 x:mine]"
                                                 << "d[a:1 y:Y x:yours]"
                                                 << "d[a:1 y:Y x:mine *:yours]"
                                                 << "d:x>*";
-    QTest::newRow("one document added on both, the same") << "" << "d[a:1]"
+    QTest::newRow("one document added on both, the same") << ""
+                                                          << "d[a:1]"
                                                           << "d[a:1]"
                                                           << "d[a:1]"
                                                           << "";
@@ -500,30 +508,122 @@ void StoreMergeTest::fields_data()
     QTest::addColumn<QString>("merged");
     QTest::addColumn<bool>("conflict"); // then theirs follows in a block of its own
 
-    QTest::newRow("content on theirs") << "content" << "x" << "x" << "y" << "y" << false;
-    QTest::newRow("content on both") << "content" << "x" << "y" << "z" << "y" << true;
-    QTest::newRow("type on ours") << "type" << "textSmall" << "quote" << "textSmall" << "quote" << false;
-    QTest::newRow("type on both: ours") << "type" << "textSmall" << "quote" << "code" << "quote" << false;
-    QTest::newRow("full width on theirs") << "isFullWidth" << "-" << "-" << "true" << "true" << false;
-    QTest::newRow("full width on both: ours") << "isFullWidth" << "-" << "false" << "true" << "false" << false;
-    QTest::newRow("banner title on theirs") << "bannerTitle" << "-" << "-" << "Dawn" << "Dawn" << false;
-    QTest::newRow("banner title on both") << "bannerTitle" << "Dawn" << "Dusk" << "Noon" << "Dusk" << true;
-    QTest::newRow("picture on theirs") << "imageData" << "png1" << "png1" << "png2" << "png2" << false;
-    QTest::newRow("picture removed on ours") << "imageData" << "png1" << "-" << "png1" << "-" << false;
-    QTest::newRow("picture on both") << "imageData" << "png1" << "png2" << "png3" << "png2" << true;
-    QTest::newRow("picture, the same on both") << "imageData" << "png1" << "png2" << "png2" << "png2" << false;
-    QTest::newRow("space on theirs") << "space" << "work" << "work" << "journal" << "journal" << false;
-    QTest::newRow("space on both: ours") << "space" << "work" << "ideas" << "journal" << "ideas" << false;
-    QTest::newRow("created on theirs") << "createdAt" << "1" << "1" << "2" << "2" << false;
-    QTest::newRow("pinned on theirs") << "isPinned" << "-" << "-" << "true" << "true" << false;
-    QTest::newRow("unpinned on ours") << "isPinned" << "true" << "false" << "true" << "false" << false;
-    QTest::newRow("archived on theirs") << "isArchived" << "false" << "false" << "true" << "true" << false;
-    QTest::newRow("updated: theirs later") << "updatedAt" << "5" << "6" << "7" << "7" << false;
-    QTest::newRow("updated: ours later") << "updatedAt" << "5" << "9" << "7" << "9" << false;
+    QTest::newRow("content on theirs") << "content"
+                                       << "x"
+                                       << "x"
+                                       << "y"
+                                       << "y" << false;
+    QTest::newRow("content on both") << "content"
+                                     << "x"
+                                     << "y"
+                                     << "z"
+                                     << "y" << true;
+    QTest::newRow("type on ours") << "type"
+                                  << "textSmall"
+                                  << "quote"
+                                  << "textSmall"
+                                  << "quote" << false;
+    QTest::newRow("type on both: ours") << "type"
+                                        << "textSmall"
+                                        << "quote"
+                                        << "code"
+                                        << "quote" << false;
+    QTest::newRow("full width on theirs") << "isFullWidth"
+                                          << "-"
+                                          << "-"
+                                          << "true"
+                                          << "true" << false;
+    QTest::newRow("full width on both: ours") << "isFullWidth"
+                                              << "-"
+                                              << "false"
+                                              << "true"
+                                              << "false" << false;
+    QTest::newRow("banner title on theirs") << "bannerTitle"
+                                            << "-"
+                                            << "-"
+                                            << "Dawn"
+                                            << "Dawn" << false;
+    QTest::newRow("banner title on both") << "bannerTitle"
+                                          << "Dawn"
+                                          << "Dusk"
+                                          << "Noon"
+                                          << "Dusk" << true;
+    QTest::newRow("picture on theirs") << "imageData"
+                                       << "png1"
+                                       << "png1"
+                                       << "png2"
+                                       << "png2" << false;
+    QTest::newRow("picture removed on ours") << "imageData"
+                                             << "png1"
+                                             << "-"
+                                             << "png1"
+                                             << "-" << false;
+    QTest::newRow("picture on both") << "imageData"
+                                     << "png1"
+                                     << "png2"
+                                     << "png3"
+                                     << "png2" << true;
+    QTest::newRow("picture, the same on both") << "imageData"
+                                               << "png1"
+                                               << "png2"
+                                               << "png2"
+                                               << "png2" << false;
+    QTest::newRow("space on theirs") << "space"
+                                     << "work"
+                                     << "work"
+                                     << "journal"
+                                     << "journal" << false;
+    QTest::newRow("space on both: ours") << "space"
+                                         << "work"
+                                         << "ideas"
+                                         << "journal"
+                                         << "ideas" << false;
+    QTest::newRow("created on theirs") << "createdAt"
+                                       << "1"
+                                       << "1"
+                                       << "2"
+                                       << "2" << false;
+    QTest::newRow("pinned on theirs") << "isPinned"
+                                      << "-"
+                                      << "-"
+                                      << "true"
+                                      << "true" << false;
+    QTest::newRow("unpinned on ours") << "isPinned"
+                                      << "true"
+                                      << "false"
+                                      << "true"
+                                      << "false" << false;
+    QTest::newRow("archived on theirs") << "isArchived"
+                                        << "false"
+                                        << "false"
+                                        << "true"
+                                        << "true" << false;
+    QTest::newRow("updated: theirs later") << "updatedAt"
+                                           << "5"
+                                           << "6"
+                                           << "7"
+                                           << "7" << false;
+    QTest::newRow("updated: ours later") << "updatedAt"
+                                         << "5"
+                                         << "9"
+                                         << "7"
+                                         << "9" << false;
     // Another machine's clock may be behind: its change still does not move the date back.
-    QTest::newRow("updated: theirs earlier") << "updatedAt" << "5" << "5" << "4" << "5" << false;
-    QTest::newRow("updated: absent on ours") << "updatedAt" << "-" << "-" << "3" << "3" << false;
-    QTest::newRow("updated: absent on theirs") << "updatedAt" << "-" << "8" << "-" << "8" << false;
+    QTest::newRow("updated: theirs earlier") << "updatedAt"
+                                             << "5"
+                                             << "5"
+                                             << "4"
+                                             << "5" << false;
+    QTest::newRow("updated: absent on ours") << "updatedAt"
+                                             << "-"
+                                             << "-"
+                                             << "3"
+                                             << "3" << false;
+    QTest::newRow("updated: absent on theirs") << "updatedAt"
+                                               << "-"
+                                               << "8"
+                                               << "-"
+                                               << "8" << false;
 }
 
 void StoreMergeTest::fields()
@@ -553,7 +653,8 @@ void StoreMergeTest::fields()
     QCOMPARE(result.conflicts.size(), conflict ? 1 : 0);
     if (conflict) {
         QCOMPARE(fieldText(document, 1, field), theirs);
-        QCOMPARE(result.conflicts[0], (StoreMerge::Conflict {document.id, document.blocks[0].id, document.blocks[1].id}));
+        QCOMPARE(result.conflicts[0],
+            (StoreMerge::Conflict {document.id, document.blocks[0].id, document.blocks[1].id}));
         QVERIFY(document.blocks[1].id != document.blocks[0].id);
     }
     QCOMPARE(result.tookTheirs, merged != ours || conflict);
@@ -648,7 +749,8 @@ void StoreMergeTest::writtenTextIsNeverLost()
     QRandomGenerator random(29);
     int written = 0;
     const auto newText = [&written] { return QStringLiteral("w%1").arg(++written); };
-    const QStringList ids {QStringLiteral("0"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const QStringList ids {
+        QStringLiteral("0"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     const auto someId = [&] { return named(ids[int(random.bounded(qsizetype(ids.size())))]); };
     const auto newBlock = [&] {
         Block block;
@@ -714,10 +816,11 @@ void StoreMergeTest::writtenTextIsNeverLost()
         for (const QSet<QString>& side : {textsOf(ours), textsOf(theirs)}) {
             for (const QString& text : side) {
                 if (!before.contains(text) && !merged.contains(text))
-                    QFAIL(qPrintable(QStringLiteral("round %1 lost \"%2\": base %3, ours %4, theirs %5, merged %6")
-                                         .arg(round)
-                                         .arg(text, render(base), render(ours), render(theirs),
-                                             render(result.documents))));
+                    QFAIL(qPrintable(
+                        QStringLiteral("round %1 lost \"%2\": base %3, ours %4, theirs %5, merged %6")
+                            .arg(round)
+                            .arg(
+                                text, render(base), render(ours), render(theirs), render(result.documents))));
             }
         }
         for (const StoreMerge::Conflict& conflict : result.conflicts)
@@ -734,6 +837,38 @@ void StoreMergeTest::writtenTextIsNeverLost()
                                    render(again.documents))));
         }
     }
+}
+
+// Pictures read from two files are compared by their text; where that text lies in
+// the spill file, what the comparison read leaves the app's memory again.
+void StoreMergeTest::spilledPicturesComparedLeaveMemory()
+{
+    // In the build tree rather than /tmp, which may be in memory.
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/spill-XXXXXX"));
+    QVERIFY(folder.isValid());
+    if (inMemoryFileSystem(folder.path()))
+        QSKIP("the build tree is on a file system in memory");
+    PictureSpill::setFolder(folder.path());
+    QList<TovraDocument> store = parse(QStringLiteral("d[a:1 p:]"));
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    store[0].blocks[1].type = BlockType::Image;
+    store[0].blocks[1].imageData = ImageData::fromBytes(bytes);
+    const QList<TovraDocument> base = reread(store);
+    const QList<TovraDocument> theirs = reread(store);
+    PictureSpill::finishPending();
+    const QByteArray baseText = base[0].blocks[1].imageData->base64();
+    const QByteArray theirText = theirs[0].blocks[1].imageData->base64();
+    QVERIFY(PictureSpill::isSpilled(baseText.constData()));
+    QVERIFY(PictureSpill::isSpilled(theirText.constData()));
+
+    QList<TovraDocument> ours = base;
+    ours[0].blocks[0].content = QStringLiteral("one");
+    const StoreMerge::Result result = StoreMerge::merge(base, ours, theirs);
+    QVERIFY(!result.tookTheirs);
+    QCOMPARE(residentKiB(baseText), 0);
+    QCOMPARE(residentKiB(theirText), 0);
 }
 
 int runStoreMergeTests(int argc, char** argv)
