@@ -18,7 +18,9 @@
 // - a record on both sides takes, field by field, the side that changed the field;
 //   where both changed a field to different values ours is kept, and for the fields
 //   that hold what the user wrote or placed (a block's text, picture and banner title,
-//   an item's text) theirs follows ours as a new record with a new id;
+//   an item's text) theirs follows ours as a new record with a new id (a block's
+//   copy without checklist items: both sides' items are merged into ours in place);
+//   a block's kind and width, and a document's fields, never make a copy;
 // - the order is ours, with theirs' records that ours lacks placed after the record
 //   that precedes them on their side; blocks and items follow theirs' order instead
 //   when only theirs moved records around (then ours' new ones are placed the same
@@ -26,11 +28,12 @@
 // A document's updatedAt is the later of the two sides'.
 //
 // A sound store gives every record an id of its own, but the reader does not insist:
-// a hand-edited file may repeat one. A repeated id is matched by occurrence: the
-// second record with an id stands for an id made from that id and the number 2, the
-// same on every machine, so the second on one side meets the second on the other.
-// Every list the merge puts together gives its records those ids, so that the result
-// repeats no id it built and merging it again pairs the same records.
+// a hand-edited file may repeat one (the null id is an id like any other). A repeated
+// id is matched by occurrence: the second record with an id stands for an id made
+// from that id and the number 2, the same on every machine, so the second on one
+// side meets the second on the other. Every list the merge puts together gives its
+// records those ids, so that the result repeats no id it built and merging it again
+// pairs the same records.
 
 namespace StoreMerge {
 
@@ -408,8 +411,10 @@ void mergeDocument(const TovraDocument* base, const TovraDocument& ours, const T
         return;
     }
     if (base && sameDocument(ours, *base)) {
-        add(theirs);
-        out.last().updatedAt = later(ours.updatedAt, theirs.updatedAt);
+        TovraDocument merged = theirs;
+        merged.updatedAt = later(ours.updatedAt, theirs.updatedAt);
+        // Theirs may differ only by a date earlier than ours: then it is ours after all.
+        add(sameDocument(merged, ours) ? ours : merged);
         return;
     }
     if (sameDocument(ours, theirs)) {

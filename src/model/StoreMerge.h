@@ -37,8 +37,9 @@ struct Result {
     bool tookTheirs = false;
 };
 
-// Pure: reads the three lists and builds a new one; records that are unchanged share
-// their data with the lists given.
+// Pure, and safe on any thread: reads the three lists and builds a new one; records
+// that are unchanged share their data with the lists given (the whole list is ours
+// when nothing came in). Pictures are compared without copying their bytes.
 [[nodiscard]] Result merge(
     const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs);
 

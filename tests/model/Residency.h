@@ -43,4 +43,3 @@ inline bool inMemoryFileSystem(const QString& folder)
     return ::statfs(QFile::encodeName(folder).constData(), &info) == 0
         && (info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC);
 }
-

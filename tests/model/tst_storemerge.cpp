@@ -691,7 +691,8 @@ void StoreMergeTest::fieldsChangedOnEachSideCombine()
 // again from its file, equal but not shared, counts as unchanged.
 void StoreMergeTest::unchangedRecordsShareTheirData()
 {
-    QList<TovraDocument> store = parse(QStringLiteral("d[a:1 p: c:3];e[x:X]"));
+    QList<TovraDocument> store = parse(QStringLiteral("d[a:1 p: c:3];e[x:X];f[y:Y]"));
+    store[2].updatedAt = 100;
     store[0].blocks[1].type = BlockType::Image;
     store[0].blocks[1].imageData = ImageData::fromBytes(QByteArray(4096, 'p'));
     const QList<TovraDocument> base = reread(store);
@@ -701,16 +702,21 @@ void StoreMergeTest::unchangedRecordsShareTheirData()
     QList<TovraDocument> theirs = reread(base);
     theirs[0].blocks[0].content = QStringLiteral("their 1");
 
+    // A clock behind ours: theirs only moved a date back, which the merge does not take.
+    theirs[2].updatedAt = 50;
+
     // Each side changed a document of its own: both are taken whole.
     StoreMerge::Result result = StoreMerge::merge(base, ours, theirs);
-    QCOMPARE(render(result.documents), QStringLiteral("d[a:their 1 p: c:3];e[x:our X]"));
+    QCOMPARE(render(result.documents), QStringLiteral("d[a:their 1 p: c:3];e[x:our X];f[y:Y]"));
     QCOMPARE(result.documents[0].blocks.constData(), theirs[0].blocks.constData());
     QCOMPARE(result.documents[1].blocks.constData(), ours[1].blocks.constData());
+    QCOMPARE(result.documents[2].blocks.constData(), ours[2].blocks.constData());
+    QVERIFY(result.documents[2].updatedAt == 100.0);
 
     // Both changed one document: its unchanged blocks are ours', shared.
     ours[0].blocks[2].content = QStringLiteral("our 3");
     result = StoreMerge::merge(base, ours, theirs);
-    QCOMPARE(render(result.documents), QStringLiteral("d[a:their 1 p: c:our 3];e[x:our X]"));
+    QCOMPARE(render(result.documents), QStringLiteral("d[a:their 1 p: c:our 3];e[x:our X];f[y:Y]"));
     const QList<Block>& blocks = result.documents[0].blocks;
     QCOMPARE(blocks[0].content.identity(), theirs[0].blocks[0].content.identity());
     QCOMPARE(blocks[1].imageData->identity(), ours[0].blocks[1].imageData->identity());
