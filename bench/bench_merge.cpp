@@ -10,7 +10,8 @@
 // file, written by "another machine", and shares nothing with either.
 //
 //   theirs10         theirs changed 10 blocks spread over the documents (the five long
-//                    ones and sparks), ours is base
+//                    ones and sparks), ours is base; a document theirs changed has a
+//                    later updatedAt, which tells it from base's at once
 //   theirs10Sparks   theirs changed 10 sparks only, ours is base: the long documents,
 //                    pictures and all, are unchanged on both sides and compared in
 //                    full (their pictures byte for byte, as theirs' do not share with
@@ -109,7 +110,8 @@ const Case& fixture(int kind)
     QList<TovraDocument> other = loaded(QStringLiteral("other.json"), heavyJson());
     for (int n = 0; n < 10; ++n) {
         const bool spark = kind % spilled == theirsSparks;
-        edit(other, spark ? editedBlock(5 + n / 2, n % 2) : editedBlock(n, 1), QStringLiteral(" (from the laptop)"));
+        edit(other, spark ? editedBlock(5 + n / 2, n % 2) : editedBlock(n, 1),
+            QStringLiteral(" (from the laptop)"));
     }
     c.ours = c.base;
     if (kind % spilled >= both) {
