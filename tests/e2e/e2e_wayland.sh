@@ -5,7 +5,9 @@
 # keyboard that live for the whole test: background drags move the window every
 # time, three in a row (Qt's Wayland plugin used to leave the item that started a
 # drag holding the press, and the next one was lost), two edge drags after them
-# each resize it, and typed text reaches data.json. No drag changes the store.
+# each resize it, the focus panel opened from the window's label hangs inside the
+# window with its corner under the flame and takes the keyboard, and typed text
+# reaches data.json. No drag or click changes the store.
 # Skips where sway, grim, jq or the input helper ($TOVRA_WLINPUT) is missing, or
 # sway does not start.
 source "$(dirname "$0")/lib.sh"
@@ -176,6 +178,51 @@ drag $((WX + WW - 2)) $((WY + WH / 2)) -60 0 "second right edge drag" 1
 e2e_screenshot() { grim "$1"; }
 e2e_screenshot "$E2E_TMP/after-drags.png"
 
+# The focus panel from the window's label: a popup inside the window (a window of
+# its own would open in the middle of the screen), its top-left corner under the
+# flame at the label's left, below the label; its capture field takes the keys, and
+# Escape closes it. The label's place is in the window's coordinates (on Wayland a
+# window does not know where it is on the screen).
+read -r LX LY LW LH < <(awk '$1 == "tovra-control" && $6 == "Focus" && $7 == "timer" { print $2, $3, $4, $5 }' "$E2E_APP_LOG" | tail -n1)
+[[ -n ${LX:-} ]] || e2e_fail "the app lists no focus timer label"
+read_geometry
+before_panel="$WX $WY $WW $WH"
+store_before=$(store_snapshot)
+lines=$(e2e_log_lines)
+input move $((WX + LX + 8)) $((WY + LY + LH / 2))
+input down
+[[ $(geometry) == "$before_panel" && $(store_snapshot) == "$store_before" ]] ||
+    e2e_fail "the press on the label moved the window or changed data.json"
+input up
+panel_line() { tail -n +$((lines + 1)) "$E2E_APP_LOG" | grep -m1 "^tovra-panel "; }
+e2e_wait_for 10 panel_line >/dev/null || { grim "$E2E_TMP/fail.png"; e2e_fail "the label opened no panel inside the window"; }
+read -r _ PX PY PW PH < <(panel_line)
+((PX == LX)) || e2e_fail "the panel's corner is at x $PX, the flame at $LX"
+((PY >= LY + LH && PY <= LY + LH + 12)) || e2e_fail "the panel's top is at y $PY, the label ends at $((LY + LH))"
+((PW == 300 && PY + PH <= WH)) || e2e_fail "the panel ($PW x $PH at $PX,$PY) does not fit the window ($WW x $WH)"
+e2e_wait_for 5 e2e_focus_went_to captureField "$lines" || e2e_fail "the panel's field did not take the keyboard"
+# On screen, drawn where it says: the panel's hairline edge at its corner, the
+# editor's surface left of it and above it, the panel's deep background inside.
+corner_drawn() {
+    grim -t ppm -g "$((WX + PX - 2)),$((WY + PY - 2)) 8x8" - | python3 -c '
+import sys
+pixels = sys.stdin.buffer.read().split(b"\n", 3)[3]
+at = lambda x, y: tuple(pixels[3 * (8 * y + x):3 * (8 * y + x) + 3])
+near = lambda a, b: all(abs(p - q) <= 3 for p, q in zip(a, b))
+surface, deep = (31, 28, 26), (23, 20, 18)
+ok = near(at(1, 2), surface) and near(at(2, 1), surface) and not near(at(2, 2), surface) and near(at(6, 6), deep)
+sys.exit(0 if ok else 1)'
+}
+e2e_wait_for 5 corner_drawn || { grim "$E2E_TMP/fail.png"; e2e_fail "the panel is not drawn with its corner at $((WX + PX)),$((WY + PY))"; }
+grim "$E2E_TMP/panel.png"
+[[ $(geometry) == "$before_panel" ]] || e2e_fail "opening the panel moved the window to $(geometry)"
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "opening the panel changed data.json"
+# Escape closes it, and the label is shown closed again.
+input key escape
+panel_closed() { ! corner_drawn; }
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "Escape did not close the panel"; }
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the panel changed data.json"
+
 # Typing: a new document, its title typed, the save on the way out.
 input key ctrl+n
 e2e_wait_for 20 e2e_store_has '"space":"work"' || { grim "$E2E_TMP/fail.png"; e2e_fail "Ctrl+N made no document"; }
@@ -183,4 +230,4 @@ input type wayland words
 input key ctrl+q
 e2e_wait_app_exit 10
 e2e_store_has 'wayland words' || e2e_fail "data.json does not hold the typed title: $(store_snapshot)"
-echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it and typing is saved"
+echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label and typing is saved"
