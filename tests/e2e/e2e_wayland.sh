@@ -7,7 +7,9 @@
 # drag holding the press, and the next one was lost), two edge drags after them
 # each resize it, the focus panel opened from the window's label hangs inside the
 # window with its corner under the flame and takes the keyboard, and typed text
-# reaches data.json. No drag or click changes the store.
+# reaches data.json. No drag or click changes the store. The portal's file chooser
+# is given the window as "wayland:" and its xdg-foreign handle (a stand-in portal,
+# $TOVRA_PORTAL_PARENT, records it).
 # Skips where sway, grim, jq or the input helper ($TOVRA_WLINPUT) is missing, or
 # sway does not start.
 source "$(dirname "$0")/lib.sh"
@@ -230,4 +232,12 @@ input type wayland words
 input key ctrl+q
 e2e_wait_app_exit 10
 e2e_store_has 'wayland words' || e2e_fail "data.json does not hold the typed title: $(store_snapshot)"
-echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label and typing is saved"
+
+# The portal's chooser is given the window's export.
+[[ -x ${TOVRA_PORTAL_PARENT:-} ]] || e2e_fail "no portal parent check (TOVRA_PORTAL_PARENT)"
+mkdir -p -m 700 "$E2E_TMP/portal-run"
+XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=wayland TOVRA_EXPECTED_PARENT=wayland \
+    timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
+    e2e_fail "the portal was not given the window's export: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
+grep "parent window:" "$E2E_TMP/portal.log"
+echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved and the portal's chooser gets the window's export"
