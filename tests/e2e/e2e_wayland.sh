@@ -7,7 +7,10 @@
 # drag holding the press, and the next one was lost), two edge drags after them
 # each resize it, the focus panel opened from the window's label hangs inside the
 # window with its corner under the flame and takes the keyboard, and typed text
-# reaches data.json. No drag or click changes the store. The portal's file chooser
+# reaches data.json. A second launch carrying an activation token from sway brings
+# the window forward (sway's policy set to focus, as GNOME and Plasma do; without a
+# token, or with one sway did not issue, the window stays behind). No drag or click
+# changes the store. The portal's file chooser
 # is given the window as "wayland:" and its xdg-foreign handle (a stand-in portal,
 # $TOVRA_PORTAL_PARENT, records it).
 # Skips where sway, grim, jq or the input helper ($TOVRA_WLINPUT) is missing, or
@@ -37,6 +40,7 @@ output HEADLESS-1 resolution 1280x800 position 0 0
 default_border none
 default_floating_border none
 for_window [app_id="app.tovra.Tovra"] floating enable
+focus_on_window_activation focus
 CFG
 chmod 644 "$E2E_TMP/sway.cfg"
 env -i PATH="$PATH" HOME="$SWAY_RUN" XDG_RUNTIME_DIR="$SWAY_RUN" WLR_BACKENDS=headless \
@@ -225,7 +229,46 @@ panel_closed() { ! corner_drawn; }
 e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "Escape did not close the panel"; }
 [[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the panel changed data.json"
 
-# Typing: a new document, its title typed, the save on the way out.
+# A second launch brings the window forward with the activation token its launcher
+# got from sway (here the input helper asks for one, as a launcher does). Another
+# window has the focus first: a Tovra on a home of its own, which sway focuses as it
+# maps.
+focused_pid() { swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .pid // empty' | head -n1; }
+focus_is() { [[ $(focused_pid) == "$1" ]]; }
+e2e_wait_for 5 focus_is "$E2E_APP_PID" || e2e_fail "the app's window does not have the focus to begin with"
+app_home=$E2E_HOME app_store=$E2E_STORE
+e2e_new_home
+other_home=$E2E_HOME
+E2E_HOME=$app_home E2E_STORE=$app_store
+# Run in a subshell, which becomes the app (its pid is the app's).
+run_tovra() {
+    local home=$1
+    shift
+    exec env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" TOVRA_TEST_LINES=1 \
+        QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$@" "$E2E_APP"
+}
+(run_tovra "$other_home") >"$E2E_TMP/other.log" 2>&1 &
+other_pid=$!
+E2E_PIDS+=($other_pid)
+e2e_wait_for 20 focus_is "$other_pid" || e2e_fail "the other window never took the focus (focused: $(focused_pid))"
+store_before=$(store_snapshot)
+read_geometry
+before_raise="$WX $WY $WW $WH"
+echo token >&"${WLINPUT[1]}"
+read -r -t 10 answer token <&"${WLINPUT[0]}" && [[ $answer == ok && -n $token ]] ||
+    e2e_fail "sway gave no activation token: ${answer:-no answer} $(cat "$E2E_TMP/wlinput.log")"
+(run_tovra "$E2E_HOME" XDG_ACTIVATION_TOKEN="$token") >"$E2E_TMP/second.log" 2>&1 ||
+    e2e_fail "the second launch failed: $(cat "$E2E_TMP/second.log")"
+grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second launch did not find the first: $(cat "$E2E_TMP/second.log")"
+e2e_wait_for 5 focus_is "$E2E_APP_PID" ||
+    { grim "$E2E_TMP/fail.png"; e2e_fail "the second launch did not bring the window forward (focused: $(focused_pid), the app: $E2E_APP_PID, urgent: $(swaymsg -t get_tree | jq -r ".. | objects | select(.pid? == $E2E_APP_PID) | .urgent"))"; }
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the second launch changed data.json"
+[[ $(geometry) == "$before_raise" ]] || e2e_fail "the second launch moved the window to $(geometry)"
+kill "$other_pid"
+
+# Typing (into the window brought forward): a new document, its title typed, the
+# save on the way out.
 input key ctrl+n
 e2e_wait_for 20 e2e_store_has '"space":"work"' || { grim "$E2E_TMP/fail.png"; e2e_fail "Ctrl+N made no document"; }
 input type wayland words
@@ -240,4 +283,4 @@ XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=wayland TOVRA_EXPECTED_PAREN
     timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
     e2e_fail "the portal was not given the window's export: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
 grep "parent window:" "$E2E_TMP/portal.log"
-echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved and the portal's chooser gets the window's export"
+echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved and a second launch brings it forward and the portal's chooser gets the window's export"
