@@ -119,8 +119,10 @@ std::unique_ptr<WaylandWindowExport> WaylandWindowExport::exportWindow(QWindow* 
     if (!window || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
-    auto* surface = native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window)) : nullptr;
+    auto* display
+        = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+    auto* surface
+        = native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window)) : nullptr;
     if (!display || !surface) {
         sayOnce("its window has no Wayland surface");
         return nullptr;
@@ -148,7 +150,8 @@ std::unique_ptr<WaylandWindowExport> WaylandWindowExport::exportWindow(QWindow* 
         return nullptr;
     }
     QString handle = protocol->handle;
-    return std::unique_ptr<WaylandWindowExport>(new WaylandWindowExport(std::move(protocol), std::move(handle)));
+    return std::unique_ptr<WaylandWindowExport>(
+        new WaylandWindowExport(std::move(protocol), std::move(handle)));
 }
 
 #else

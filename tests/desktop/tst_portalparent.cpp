@@ -41,7 +41,10 @@ public Q_SLOTS:
 
 class PlainWindow : public QRasterWindow {
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(0, 0), size()), QColor(40, 36, 34)); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(QRect(QPoint(0, 0), size()), QColor(40, 36, 34));
+    }
 };
 
 class PortalParentTest : public QObject {
@@ -60,8 +63,8 @@ void PortalParentTest::initTestCase()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         QSKIP("no session bus");
-    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal,
-        QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerObject(
+        QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal, QDBusConnection::ExportAllSlots));
     QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 }
 
