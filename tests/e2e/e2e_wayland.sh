@@ -223,10 +223,30 @@ e2e_wait_for 5 corner_drawn || { grim "$E2E_TMP/fail.png"; e2e_fail "the panel i
 grim "$E2E_TMP/panel.png"
 [[ $(geometry) == "$before_panel" ]] || e2e_fail "opening the panel moved the window to $(geometry)"
 [[ $(store_snapshot) == "$store_before" ]] || e2e_fail "opening the panel changed data.json"
-# Escape closes it, and the label is shown closed again.
-input key escape
+# Escape closes it; so do another click on the label and a press outside it.
 panel_closed() { ! corner_drawn; }
+click_at() {
+    input move "$1" "$2"
+    input down
+    [[ $(geometry) == "$before_panel" && $(store_snapshot) == "$store_before" ]] ||
+        e2e_fail "the press at $1,$2 moved the window or changed data.json"
+    input up
+}
+open_panel() {
+    lines=$(e2e_log_lines)
+    click_at $((WX + LX + 8)) $((WY + LY + LH / 2))
+    e2e_wait_for 10 panel_line >/dev/null && e2e_wait_for 5 corner_drawn ||
+        { grim "$E2E_TMP/fail.png"; e2e_fail "the label did not open the panel again"; }
+}
+input key escape
 e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "Escape did not close the panel"; }
+open_panel
+click_at $((WX + LX + 8)) $((WY + LY + LH / 2))
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "a click on the label did not close the panel"; }
+open_panel
+click_at $((WX + WW - 200)) $((WY + WH - 100))
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "a press outside did not close the panel"; }
+[[ $(geometry) == "$before_panel" ]] || e2e_fail "the panel's clicks moved the window to $(geometry)"
 [[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the panel changed data.json"
 
 # A second launch brings the window forward with the activation token its launcher
@@ -283,4 +303,4 @@ XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=wayland TOVRA_EXPECTED_PAREN
     timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
     e2e_fail "the portal was not given the window's export: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
 grep "parent window:" "$E2E_TMP/portal.log"
-echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved and a second launch brings it forward and the portal's chooser gets the window's export"
+echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved, a second launch brings the window forward and the portal's chooser gets the window's export"
