@@ -5,6 +5,10 @@
 # wayland-scanner, and Qt's private native interface, which alone gives a
 # window's wl_surface in Qt 6.4. Where any is missing the app builds without it
 # and the chooser opens without a parent there.
+option(TOVRA_WITH_XDG_FOREIGN "Export the window to the portal's chooser on Wayland, where the pieces are found" ON)
+if(NOT TOVRA_WITH_XDG_FOREIGN)
+    return()
+endif()
 pkg_check_modules(TOVRA_WAYLAND_CLIENT QUIET IMPORTED_TARGET wayland-client)
 pkg_get_variable(TOVRA_WAYLAND_PROTOCOLS wayland-protocols pkgdatadir)
 find_program(TOVRA_WAYLAND_SCANNER wayland-scanner)
