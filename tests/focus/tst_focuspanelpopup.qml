@@ -101,6 +101,19 @@ Item {
             verify(before.activeFocus, "the keyboard did not come back")
         }
 
+        // Tab goes round the panel's controls and never leaves it for the window's.
+        function test_tab_stays_in_the_panel() {
+            openPopup()
+            for (let i = 0; i < 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = root.Window.activeFocusItem
+                let inside = false
+                for (let item = focused; item; item = item.parent)
+                    inside = inside || item === popup.contentItem
+                verify(inside, "Tab " + (i + 1) + " took the keyboard to " + focused)
+            }
+        }
+
         function test_shares_the_note_with_the_other_host() {
             openPopup()
             keyClick("a")
