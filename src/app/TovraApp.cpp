@@ -115,6 +115,7 @@ int TovraApp::run()
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Before the main window loads, whose label binds to it; its icon comes later.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    m_trayItem->setAppState(m_appState.get());
     Services::setTrayItem(m_trayItem.get());
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     connect(m_trayItem.get(), &TrayItem::isTrayAvailableChanged, this,

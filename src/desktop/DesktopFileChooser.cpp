@@ -84,13 +84,6 @@ void registerTypes()
     Q_UNUSED(registered);
 }
 
-// The portal ties its dialog to ours through the window system's id.
-QString parentWindowId(QWindow* window)
-{
-    if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
-        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
-    return {};
-}
 }
 
 DesktopFileChooser::DesktopFileChooser(QObject* parent)
@@ -199,11 +192,24 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
             // A portal without a file chooser behind it: the dialog instead.
             qCWarning(
                 lcDesktop, "File chooser portal: %s; using the dialog", qPrintable(reply.error().message()));
+            m_windowExport.reset();
             setOpen(false, false);
             openDialog(parentWindow);
         });
     setOpen(true, true);
     return true;
+}
+
+QString DesktopFileChooser::parentWindowId(QWindow* window)
+{
+    m_windowExport.reset();
+    if (!window)
+        return {};
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+    // The export lives until the chooser closes: the handle is good only so long.
+    m_windowExport = WaylandWindowExport::exportWindow(window);
+    return m_windowExport ? QStringLiteral("wayland:") + m_windowExport->handle() : QString();
 }
 
 void DesktopFileChooser::onPortalResponse(uint response, const QVariantMap& results)
@@ -285,6 +291,7 @@ void DesktopFileChooser::finish(const QList<QUrl>& chosen)
 {
     if (!m_isOpen)
         return;
+    m_windowExport.reset();
     setOpen(false, m_usedPortal);
     QList<QUrl> files;
     for (const QUrl& file : chosen) {

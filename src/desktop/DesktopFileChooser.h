@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWindow>
+#include <memory>
+
+#include "WaylandWindowExport.h"
 
 class QDBusMessage;
 class QFileDialog;
@@ -89,6 +92,9 @@ private Q_SLOTS:
 
 private:
     bool openPortal(QWindow* parentWindow);
+    // The portal ties its dialog to ours through the window system's id: "x11:" and
+    // the window's id, or "wayland:" and the handle of its export.
+    [[nodiscard]] QString parentWindowId(QWindow* window);
     void openDialog(QWindow* parentWindow);
     void setOpen(bool open, bool usedPortal);
     void finish(const QList<QUrl>& files);
@@ -105,4 +111,5 @@ private:
     QString m_requestPath;
     QPointer<QWindow> m_parentWindow;
     QPointer<QFileDialog> m_dialog;
+    std::unique_ptr<WaylandWindowExport> m_windowExport;
 };

@@ -9,11 +9,18 @@
 # placeholder, it is drawn, and it is in data.json; Ctrl+E saves the document where
 # a typed path says and a notice names the folder; through the portal, "Import
 # Markdown…" brings a typed Markdown file in. A file that is no picture is
-# refused with the import alert and nothing is stored.
+# refused with the import alert and nothing is stored. The portal is given the
+# window as "x11:" and its id (a stand-in portal, $TOVRA_PORTAL_PARENT, records it).
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_start_wm
+
+[[ -x ${TOVRA_PORTAL_PARENT:-} ]] || e2e_fail "no portal parent check (TOVRA_PORTAL_PARENT)"
+mkdir -p -m 700 "$E2E_TMP/portal-run"
+XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=xcb TOVRA_EXPECTED_PARENT=x11 \
+    timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
+    e2e_fail "the portal was not given the window's X11 id: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
 
 # Makes a home holding one document: a heading and an empty picture block.
 new_picture_home() {
