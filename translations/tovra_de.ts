@@ -101,6 +101,10 @@
         <source>Find…</source>
         <translation>Suchen…</translation>
     </message>
+    <message>
+        <source>Import Markdown…</source>
+        <translation>Markdown importieren…</translation>
+    </message>
 </context>
 <context>
     <name>AppMenuButton</name>
@@ -457,6 +461,59 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImport</name>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not imported:
+%1</source>
+        <translation>Nicht importiert:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImportChooser</name>
+    <message>
+        <source>Import Markdown</source>
+        <translation>Markdown importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImporter</name>
+    <message>
+        <source>Markdown (*.md *.markdown)</source>
+        <translation>Markdown (*.md *.markdown)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be imported:
+%1</source>
+        <translation>Nur Dateien auf diesem Computer lassen sich importieren:
+%1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@ list(APPEND TOVRA_UI_SOURCES
     shell/AppNotices.cpp shell/AppNotices.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
     shell/KeyboardRegions.cpp shell/KeyboardRegions.h
+    shell/MarkdownImporter.cpp shell/MarkdownImporter.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SystemMoveResize.cpp shell/SystemMoveResize.h
@@ -26,6 +27,7 @@ list(APPEND TOVRA_QML_FILES
     shell/Main.qml
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
+    shell/MarkdownImportChooser.qml
     shell/StartWritingButton.qml
     shell/UndoNotice.qml
     shell/WindowControls.qml
