@@ -48,7 +48,7 @@ double median(std::vector<double> values)
 }
 
 // Runs the event loop until `done` or the time is up; false when it is up.
-template<typename Done> bool spinUntil(Done done, int ms = 20000)
+template <typename Done> bool spinUntil(Done done, int ms = 20000)
 {
     QDeadlineTimer deadline(ms);
     while (!done()) {
@@ -70,7 +70,9 @@ QList<TovraDocument> theirVersion(const QList<TovraDocument>& documents, int rou
         for (int index : {20, 120}) {
             if (index < document.blocks.size() && changed < 10) {
                 document.blocks[index].content
-                    = QStringLiteral("Written on the other machine, round %1, block %2").arg(round).arg(index);
+                    = QStringLiteral("Written on the other machine, round %1, block %2")
+                          .arg(round)
+                          .arg(index);
                 document.updatedAt = document.updatedAt.value_or(document.createdAt) + 1;
                 ++changed;
             }
