@@ -5,6 +5,8 @@
 
 #include "HugePages.h"
 
+#include <QScopeGuard>
+
 #include <simdjson.h>
 
 #include <array>
@@ -524,6 +526,19 @@ bool readNull(ondemand::value value)
     return !value.is_null().get(null) && null;
 }
 
+// Counts the values under unknown keys that the decoding on this thread skipped.
+thread_local qsizetype skippedUnknownKeys = 0;
+
+bool checkValue(ondemand::value value, int depth);
+
+// A value under an unknown key of a record (written by a newer version, say): not
+// kept, but checked as strictly as the rest, and counted.
+bool skipUnknown(ondemand::value value, int depth)
+{
+    ++skippedUnknownKeys;
+    return checkValue(value, depth);
+}
+
 // A value under an unknown key: not kept, but checked as strictly as the rest.
 bool checkValue(ondemand::value value, int depth)
 {
@@ -687,7 +702,7 @@ bool readName(ondemand::value value, Enum& out, FromString fromString)
             seen |= hasDone;
             return readBool(item, todo.done);
         }
-        return checkValue(item, 3);
+        return skipUnknown(item, 3);
     });
     return read && seen == all;
 }
@@ -731,7 +746,7 @@ bool readTodos(ondemand::value value, QList<TodoItem>& todos)
             return readOptional(item, block.isFullWidth, readBool);
         if (key == "bannerTitle")
             return readOptional(item, block.bannerTitle, readString);
-        return checkValue(item, 3);
+        return skipUnknown(item, 3);
     });
     return read && seen == all;
 }
@@ -763,7 +778,7 @@ bool readTodos(ondemand::value value, QList<TodoItem>& todos)
             return readOptional(item, document.isPinned, readBool);
         if (key == "isArchived")
             return readOptional(item, document.isArchived, readBool);
-        return checkValue(item, 2);
+        return skipUnknown(item, 2);
     });
     return read && seen == all;
 }
@@ -812,6 +827,16 @@ std::optional<QList<TovraDocument>> decodeDocuments(const QByteArray& json)
 
 std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsizetype size)
 {
+    return decodePaddedDocuments(json, size, nullptr);
+}
+
+std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsizetype size, bool* unknownKeys)
+{
+    skippedUnknownKeys = 0;
+    const auto tell = qScopeGuard([unknownKeys] {
+        if (unknownKeys)
+            *unknownKeys = skippedUnknownKeys > 0;
+    });
     static_assert(storeReadPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
 
     // A byte-order mark is never written, but one added by another program is skipped.

@@ -37,3 +37,7 @@ inline constexpr qsizetype storeReadPadding = 64;
 // allocation (of any value), which is then parsed in place instead of being copied
 // first. StoreFile::load reads the file that way.
 [[nodiscard]] std::optional<QList<TovraDocument>> decodePaddedDocuments(const char* json, qsizetype size);
+// The same, telling whether any record held keys this version does not know (which
+// the records decoded do not keep).
+[[nodiscard]] std::optional<QList<TovraDocument>> decodePaddedDocuments(
+    const char* json, qsizetype size, bool* unknownKeys);

@@ -129,7 +129,7 @@ std::optional<QByteArray> hashOfFile(int fd)
 }
 
 // Reads a small file into memory with room for the reader's padding behind the text.
-std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size, QByteArray& text)
+std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size, QByteArray& text, bool* unknownKeys)
 {
     QByteArray buffer(size + storeReadPadding, Qt::Uninitialized);
     std::memset(buffer.data() + size, 0, size_t(storeReadPadding));
@@ -147,7 +147,8 @@ std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size, QByteA
             break; // the file shrank since it was measured; what was read is all there is
         done += n;
     }
-    std::optional<QList<TovraDocument>> documents = decodePaddedDocuments(buffer.constData(), done);
+    std::optional<QList<TovraDocument>> documents
+        = decodePaddedDocuments(buffer.constData(), done, unknownKeys);
     buffer.truncate(done);
     text = std::move(buffer);
     return documents;
@@ -159,7 +160,7 @@ std::optional<QList<TovraDocument>> readAndDecode(int fd, qsizetype size, QByteA
 // program while it is being parsed would stop the program; the app's own saves replace
 // the file and never truncate it.)
 // Returns false, leaving `documents` alone, when the file cannot be mapped.
-bool mapAndDecode(int fd, qsizetype size, std::optional<QList<TovraDocument>>& documents)
+bool mapAndDecode(int fd, qsizetype size, std::optional<QList<TovraDocument>>& documents, bool* unknownKeys)
 {
     const auto pageSize = qsizetype(::sysconf(_SC_PAGESIZE));
     const qsizetype length = (size + storeReadPadding + pageSize - 1) / pageSize * pageSize;
@@ -169,7 +170,7 @@ bool mapAndDecode(int fd, qsizetype size, std::optional<QList<TovraDocument>>& d
     const auto unmap = qScopeGuard([&] { ::munmap(region, size_t(length)); });
     if (::mmap(region, size_t(size), PROT_READ, MAP_PRIVATE | MAP_FIXED | MAP_POPULATE, fd, 0) == MAP_FAILED)
         return false;
-    documents = decodePaddedDocuments(static_cast<const char*>(region), size);
+    documents = decodePaddedDocuments(static_cast<const char*>(region), size, unknownKeys);
     return true;
 }
 
@@ -215,9 +216,10 @@ LoadResult load(const QString& path)
         // Small files, and large ones that cannot be mapped, are read.
         std::optional<QList<TovraDocument>> documents;
         QByteArray text;
-        const bool mapped = size >= mapThreshold && mapAndDecode(fd.get(), size, documents);
+        bool unknownKeys = false;
+        const bool mapped = size >= mapThreshold && mapAndDecode(fd.get(), size, documents, &unknownKeys);
         if (!mapped)
-            documents = readAndDecode(fd.get(), size, text);
+            documents = readAndDecode(fd.get(), size, text, &unknownKeys);
         if (!documents)
             return {LoadResult::Status::unreadable, {}, {}};
         FileIdentity identity = identityOf(info);
@@ -226,7 +228,7 @@ LoadResult load(const QString& path)
             // aside at the next save.
             identity.contentHash = mapped ? hashOfFile(fd.get()).value_or(QByteArray()) : contentHash(text);
         }
-        return {LoadResult::Status::loaded, std::move(*documents), identity};
+        return {LoadResult::Status::loaded, std::move(*documents), identity, unknownKeys};
     } catch (const std::bad_alloc&) {
         // A file too large for memory is as unreadable as a broken one.
         return {LoadResult::Status::unreadable, {}, {}};

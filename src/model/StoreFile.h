@@ -60,6 +60,8 @@ struct LoadResult {
     Status status = Status::missing;
     QList<TovraDocument> documents; // filled only when loaded
     std::optional<FileIdentity> identity; // of the file read, when loaded
+    // Records held keys this version does not know: the documents lack what they held.
+    bool unknownKeys = false;
 };
 
 // Reads and decodes the whole file. A missing file is not an error.

@@ -294,7 +294,8 @@ StoreWriter::Outcome StoreWriter::perform(const Job& job, std::deque<Outcome>& m
                     qPrintable(*outcome.externalCopy));
             } else {
                 Pending pending {Pending::Source::keptAside, *outcome.externalCopy, *theirs.identity,
-                    std::move(theirs.documents), base, m_known, false, timer.nsecsElapsed()};
+                    std::move(theirs.documents), base, m_known, false, timer.nsecsElapsed(),
+                    theirs.unknownKeys};
                 if (std::optional<Outcome> offered = offer(std::move(pending), {}, true))
                     more.push_back(std::move(*offered));
             }
@@ -321,7 +322,7 @@ std::optional<StoreWriter::Outcome> StoreWriter::performCheck(const Ours& ours)
         if (theirs.status == StoreFile::LoadResult::Status::loaded) {
             m_refusedStore.reset();
             Pending pending {Pending::Source::store, path, *theirs.identity, std::move(theirs.documents),
-                m_base, m_known, false, timer.nsecsElapsed()};
+                m_base, m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
             if (std::optional<Outcome> offered = offer(std::move(pending), ours))
                 return offered;
         } else if (theirs.status == StoreFile::LoadResult::Status::unreadable) {
@@ -355,7 +356,7 @@ std::optional<StoreWriter::Outcome> StoreWriter::performCheck(const Ours& ours)
         }
         m_refusedCopies.remove(copy);
         Pending pending {Pending::Source::copy, copy, *theirs.identity, std::move(theirs.documents), m_base,
-            m_known, false, timer.nsecsElapsed()};
+            m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
         if (std::optional<Outcome> offered = offer(std::move(pending), ours))
             return offered;
     }
@@ -379,12 +380,12 @@ std::optional<StoreWriter::Outcome> StoreWriter::offer(Pending pending, const Ou
         offered.mergeNs = timer.nsecsElapsed();
         if (!result.tookTheirs) {
             // Nothing of theirs is missing from ours: their file counts as read.
-            pending.conflicted = false;
+            pending.keepAside = pending.unknownKeys;
             settle(pending);
             setHolding(false);
             return std::nullopt;
         }
-        pending.conflicted = !result.conflicts.isEmpty();
+        pending.keepAside = pending.unknownKeys || !result.conflicts.isEmpty();
         offered.documents = std::move(result.documents);
         offered.conflicts = std::move(result.conflicts);
         offered.generation = ours.generation;
@@ -404,9 +405,10 @@ void StoreWriter::settle(const Pending& pending)
     case Pending::Source::store:
         // Unless a save has replaced their file since (it was then kept aside), it is
         // what the app last read: a clean merge lets the next save replace it, one
-        // with conflicts has it kept aside by that save.
+        // with conflicts (or with what this version cannot keep) has it kept aside by
+        // that save.
         if (m_known == pending.knownAtRead) {
-            if (!pending.conflicted)
+            if (!pending.keepAside)
                 m_known = pending.identity;
             m_base = pending.theirs;
         }

@@ -124,8 +124,11 @@ private:
         QList<TovraDocument> base;
         // What the writer knew of the store when it read theirs.
         std::optional<StoreFile::FileIdentity> knownAtRead;
-        bool conflicted = false;
+        // Their file is kept aside once the merge is adopted: it had conflicts, or
+        // held keys this version does not know (and so does not save).
+        bool keepAside = false;
         qint64 readNs = 0;
+        bool unknownKeys = false;
     };
     enum class Task { none, adopted, remerge, check, save };
 

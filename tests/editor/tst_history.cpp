@@ -813,7 +813,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("externalChange");
         QTest::newRow("the open document") << QChar(u'D') << false;
         QTest::newRow("another document") << QChar(u'G') << false;
-        // The next save keeps the other program's file aside and writes the state's.
+        // The next save keeps the other program's file aside, and what it added is
+        // merged in.
         QTest::newRow("after another program replaced the store") << QChar(u'G') << true;
     }
 
@@ -840,7 +841,8 @@ private Q_SLOTS:
         if (externalChange) {
             f.state->flushPendingSave();
             const TovraDocument foreign = TovraDocument::make(Space::work, 5);
-            QVERIFY(!StoreFile::write(f.state->storePath(), encodeDocuments({foreign})));
+            QVERIFY(!StoreFile::write(f.state->storePath(),
+                encodeDocuments(f.state->documents() + QList<TovraDocument>({foreign}))));
         }
 
         QVERIFY(f.history->undo());
@@ -861,7 +863,7 @@ private Q_SLOTS:
         QCOMPARE(keptAside.size(), externalChange ? 1 : 0);
         const StoreFile::LoadResult stored = StoreFile::load(f.state->storePath());
         QCOMPARE(stored.status, StoreFile::LoadResult::Status::loaded);
-        QCOMPARE(stored.documents.size(), 3);
+        QCOMPARE(stored.documents.size(), externalChange ? 4 : 3);
         QCOMPARE(stored.documents[place].id, id);
         QCOMPARE(stored.documents[place].blocks.last().imageData->bytes(),
             before.blocks.last().imageData->bytes());

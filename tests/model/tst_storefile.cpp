@@ -182,6 +182,34 @@ private Q_SLOTS:
         QCOMPARE(ConflictCopy::isCopyOf(store, name), copy);
     }
 
+    // A newer version's keys are read past; the load says the records lack them.
+    void unknownKeysAreTold_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("unknown");
+        const QByteArray id = "\"id\":\"6F1C5B8E-2D9A-4C3B-8E7F-1A2B3C4D5E6F\"";
+        const QByteArray document = "{" + id + ",\"space\":\"work\",\"createdAt\":1,\"blocks\":[{" + id
+            + ",\"type\":\"sticky\",\"content\":\"\",\"todos\":[{" + id + ",\"text\":\"a\",\"done\":false";
+        QTest::newRow("none") << QByteArray("[" + document + "}]}]}]") << false;
+        QTest::newRow("in a document") << QByteArray("[" + document + "}]}],\"later\":1}]") << true;
+        QTest::newRow("in a block") << QByteArray("[" + document + "}],\"later\":[true]}]}]") << true;
+        QTest::newRow("in a checklist item") << QByteArray("[" + document + ",\"later\":null}]}]}]") << true;
+    }
+    void unknownKeysAreTold()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, unknown);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        QVERIFY(putContents(path, bytes));
+        const StoreFile::LoadResult loaded = StoreFile::load(path);
+        QCOMPARE(loaded.status, StoreFile::LoadResult::Status::loaded);
+        QCOMPARE(loaded.unknownKeys, unknown);
+        // The same file read again after one with unknown keys tells its own.
+        QVERIFY(putContents(path, "[]"));
+        QVERIFY(!StoreFile::load(path).unknownKeys);
+    }
+
     void dataPathCreatesTheFolder()
     {
         QTemporaryDir root;

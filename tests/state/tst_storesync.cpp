@@ -156,6 +156,7 @@ private Q_SLOTS:
     void halfWrittenFileWaitsForItsNextChange();
     void burstIsLookedAtOnce();
     void changeDuringOwnSaveIsMerged();
+    void conflictsKeepTheirsAside_data();
     void conflictsKeepTheirsAside();
     void stateChangedBeforeHandOver();
     void conflictCopies_data();
@@ -337,23 +338,37 @@ void StoreSyncTest::changeDuringOwnSaveIsMerged()
     QCOMPARE(saves.load(), 2);
 }
 
+void StoreSyncTest::conflictsKeepTheirsAside_data()
+{
+    QTest::addColumn<bool>("conflicts");
+    QTest::addColumn<bool>("unknownKeys");
+    QTest::newRow("conflicts") << true << false;
+    // A newer version's keys: the records read do not keep them, nor the saved list.
+    QTest::newRow("keys this version does not know") << false << true;
+}
+
 void StoreSyncTest::conflictsKeepTheirsAside()
 {
+    QFETCH(bool, conflicts);
+    QFETCH(bool, unknownKeys);
     Store store;
     store.write({document(Space::work, 100, QStringLiteral("mine"))});
     const auto state = store.open();
     RecordingMerge merge(state->storeWriter());
     QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
-    merge.reportConflicts();
+    if (conflicts)
+        merge.reportConflicts();
     QSignalSpy merged(state.get(), &AppState::mergedFromElsewhere);
     QSignalSpy kept(state.get(), &AppState::externalCopyKept);
     const TovraDocument theirs = document(Space::journal, 5, QStringLiteral("from elsewhere"));
-    const QByteArray bytes = encodeDocuments(*store.documents() + QList<TovraDocument>({theirs}));
+    QByteArray bytes = encodeDocuments(*store.documents() + QList<TovraDocument>({theirs}));
+    if (unknownKeys)
+        bytes.replace(0, 2, "[{\"laterField\":{\"kept\":[1,2]},");
 
     replace(store, bytes);
     QTRY_VERIFY_WITH_TIMEOUT(state->documentById(theirs.id), noticeMs);
     QCOMPARE(merged.count(), 1);
-    QCOMPARE(merged[0][0].value<QList<StoreMerge::Conflict>>().size(), 1);
+    QCOMPARE(merged[0][0].value<QList<StoreMerge::Conflict>>().size(), conflicts ? 1 : 0);
     // The merged list is saved; their version is kept aside, byte for byte, and
     // merged only once.
     QTRY_COMPARE(kept.count(), 1);
