@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Another machine's version of the heavy store (2,005 documents, about 55 MB) comes
 // in while the app has it open: a sync engine renames a copy with 10 blocks changed
-// over data.json. Timed from that rename until the merged list is the state:
+// over data.json (source:0), or leaves it beside the store as its conflict copy
+// data.sync-conflict-….json (source:1). Timed from that rename until the merged list
+// is the state:
 //
 //   total_ms    the rename until the state adopted the merge: the watcher's
 //               debounce (StoreWatcher::debounceMs), the writer reading and merging
@@ -29,6 +31,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -108,7 +111,10 @@ void BM_MergeAnotherMachinesVersion(benchmark::State& bench)
         const int before = adopted;
         QElapsedTimer timer;
         timer.start();
-        if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(path).constData()) != 0)
+        const QString target = bench.range(0) == 0
+            ? path
+            : dir.filePath(QStringLiteral("data.sync-conflict-20270103-%1-ABCDEF7.json").arg(100000 + round));
+        if (::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(target).constData()) != 0)
             std::abort();
         if (!spinUntil([&] { return adopted > before; })) {
             bench.SkipWithError("nothing was adopted: the merge took nothing of theirs");
@@ -137,7 +143,13 @@ void BM_MergeAnotherMachinesVersion(benchmark::State& bench)
     bench.counters["gui_ms"] = median(gui);
     bench.counters["gui_max_ms"] = *std::max_element(gui.begin(), gui.end());
 }
-BENCHMARK(BM_MergeAnotherMachinesVersion)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeAnotherMachinesVersion)
+    ->ArgName("source")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -145,6 +157,8 @@ int main(int argc, char** argv)
 {
     AppEnvironment::prepare();
     QCoreApplication app(argc, argv);
+    // Each round's conflict copy is named in the log as it is moved aside.
+    QLoggingCategory::setFilterRules(QStringLiteral("tovra.state.info=false"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
