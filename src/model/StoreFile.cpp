@@ -85,12 +85,17 @@ constexpr auto contentHashAlgorithm = QCryptographicHash::Md5;
 // now: the file system's clock has not moved on since the file was last written.
 // Timestamps without a fraction come from a file system that keeps whole seconds
 // (or two, like FAT).
-bool modificationTimeCanHideAChange(const struct stat& info)
+bool modificationTimeCanHideAChange(qint64 modifiedNs)
 {
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    const qint64 tick = info.st_mtim.tv_nsec == 0 ? qint64(2000000000) : 0;
-    return nanoseconds(now) <= nanoseconds(info.st_mtim) + tick;
+    const qint64 tick = modifiedNs % 1000000000 == 0 ? qint64(2000000000) : 0;
+    return nanoseconds(now) <= modifiedNs + tick;
+}
+
+bool modificationTimeCanHideAChange(const struct stat& info)
+{
+    return modificationTimeCanHideAChange(nanoseconds(info.st_mtim));
 }
 
 FileIdentity identityOf(const struct stat& info)
@@ -702,6 +707,11 @@ bool isKnownFile(const QString& path, const std::optional<FileIdentity>& known)
         return false;
     FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     return fd.get() >= 0 && isKnownFile(fd.get(), known);
+}
+
+bool changeMayKeepTheTime(const FileIdentity& identity)
+{
+    return modificationTimeCanHideAChange(identity.modifiedNs);
 }
 
 bool sameFile(const FileIdentity& a, const FileIdentity& b)

@@ -51,6 +51,11 @@ struct FileIdentity {
 // changed since (its content hashed again when `known` holds a hash).
 [[nodiscard]] bool isKnownFile(const QString& path, const std::optional<FileIdentity>& known);
 
+// True while a write to the file `identity` describes could still leave its
+// modification time as it is (the file system's clock has not moved past it), so
+// that only its content hash tells a change.
+[[nodiscard]] bool changeMayKeepTheTime(const FileIdentity& identity);
+
 // True when the two describe one file in one state as far as the file system tells
 // (the content hashes are not compared): a file renamed keeps its identity.
 [[nodiscard]] bool sameFile(const FileIdentity& a, const FileIdentity& b);

@@ -111,7 +111,8 @@ void StoreWriter::mergeAdopted(quint64 token)
 bool StoreWriter::isMerging() const
 {
     std::lock_guard lock(m_mutex);
-    return m_remerge || m_adopted || m_looking;
+    // An offer made and not yet told counts: finish() tells it.
+    return m_remerge || m_adopted || m_looking || !m_outcomes.empty();
 }
 
 bool StoreWriter::isIdle() const
@@ -243,11 +244,21 @@ void StoreWriter::setHolding(bool holding)
     m_holding = holding;
 }
 
-bool StoreWriter::isAccountedFor(const QString& path, const StoreFile::FileIdentity& found) const
+bool StoreWriter::isAccountedFor(const QString& path, const StoreFile::FileIdentity& found)
 {
     // The hash is read only for a file that looks the same as the one known.
-    const auto is = [&](const std::optional<StoreFile::FileIdentity>& identity) {
-        return identity && StoreFile::sameFile(*identity, found) && StoreFile::isKnownFile(path, identity);
+    const auto is = [&](std::optional<StoreFile::FileIdentity>& identity) {
+        if (!identity || !StoreFile::sameFile(*identity, found))
+            return false;
+        // Once the clock has moved past the file's time, any later write shows in
+        // that time: a hash that still matches then is needed no more, and a large
+        // store is not hashed again at each look after a save of the app's own.
+        const bool settled = identity->contentHash && !StoreFile::changeMayKeepTheTime(*identity);
+        if (!StoreFile::isKnownFile(path, identity))
+            return false;
+        if (settled)
+            identity->contentHash.reset();
+        return true;
     };
     return is(m_known) || is(m_alreadyMerged);
 }

@@ -85,7 +85,8 @@ public:
     // by the save, as any other program's.
     void finish();
     [[nodiscard]] bool isBusy() const;
-    // A merge is being made, or made again, or its adoption not yet taken in.
+    // A merge is being made, or made again, or its adoption not yet taken in, or an
+    // outcome waits to be told.
     [[nodiscard]] bool isMerging() const;
 
     // Looks at the store at `path` and the conflict copies beside it, before the
@@ -139,7 +140,7 @@ private:
     [[nodiscard]] std::optional<Outcome> offer(Pending pending, const Ours& ours, bool needsOurs = false);
     void settle(const Pending& pending);
     void setHolding(bool holding);
-    [[nodiscard]] bool isAccountedFor(const QString& path, const StoreFile::FileIdentity& found) const;
+    [[nodiscard]] bool isAccountedFor(const QString& path, const StoreFile::FileIdentity& found);
     void deliverOutcomes();
 
     // Shared with the writer's thread, under m_mutex.
