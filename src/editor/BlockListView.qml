@@ -107,6 +107,29 @@ ListView {
         Drag.proposedAction: Qt.MoveAction
     }
 
+    // Where dropped picture files would go: a line in the gap between two blocks.
+    Rectangle {
+        objectName: "fileDropIndicator"
+        parent: list.contentItem
+        readonly property int row: list.controller.pictureDrop.row
+        visible: row >= 0
+        z: 3
+        x: 24
+        width: list.width - 48
+        height: 3
+        radius: 1.5
+        color: FirePalette.amber
+        y: edgeY(row) - height / 2
+        function edgeY(row) {
+            if (row < 0 || list.count === 0)
+                return 0
+            const item = list.itemAtIndex(Math.min(row, list.count - 1))
+            if (!item)
+                return 0
+            return row < list.count ? item.y : item.y + item.height
+        }
+    }
+
     WheelHandler {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: (event) => {

@@ -35,6 +35,35 @@ Window {
         }
     }
 
+    // Files dropped where the document is not (the top bar, the tasks panel, the
+    // bottom bar, the empty state): Markdown comes in as documents, anything else is
+    // refused with the alert; the document's own drop area takes pictures.
+    DropArea {
+        objectName: "windowDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => drag.accept(Qt.CopyAction)
+        onDropped: (drop) => {
+            drop.accept(Qt.CopyAction)
+            fileDrops.drop(drop.urls, null)
+        }
+    }
+    FileDrops {
+        id: fileDrops
+        objectName: "fileDrops"
+    }
+    Connections {
+        target: launchView.mainView.editor
+        function onFilesDropped(urls) { fileDrops.drop(urls, launchView.mainView.editor.controller) }
+    }
+    DeferredLoader {
+        objectName: "fileDropAlert"
+        early: false
+        needed: fileDrops.hasRefusal
+        view: "qrc:/Tovra/FileDropAlert.qml"
+        viewProperties: ({ fileDrops: fileDrops })
+    }
+
     // Sized from the window itself: the window's content item takes its size only
     // once the window is on screen, and the editor must lay out and bring its
     // focused block into view before that.
