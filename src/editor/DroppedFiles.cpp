@@ -75,6 +75,11 @@ Kind kindOf(const QUrl& url)
     return isPicture(type) ? Kind::Picture : Kind::Other;
 }
 
+QList<QUrl> urlsOf(const QObject* dragEvent)
+{
+    return dragEvent ? dragEvent->property("urls").value<QList<QUrl>>() : QList<QUrl>();
+}
+
 Sorted sort(const QList<QUrl>& urls, bool pictureHasPlace)
 {
     Sorted sorted;

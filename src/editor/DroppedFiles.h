@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -26,6 +27,11 @@ enum class Kind {
 };
 
 [[nodiscard]] Kind kindOf(const QUrl& url);
+
+// The URLs a Qt Quick drag or drop event carries, read once: QML reads a list
+// property anew for every element it touches, and each read of a drag from another
+// program asks that program for its data again, which may come back short.
+[[nodiscard]] QList<QUrl> urlsOf(const QObject* dragEvent);
 
 // The files of one drop, in the order dropped (local paths), and what to tell the
 // user of the ones refused; empty when none was.

@@ -21,9 +21,10 @@ Item {
     readonly property var imageImportAlert: importAlert.item ? importAlert.item.alert : null
     readonly property alias findBar: findBar
 
-    // Files were dropped on the document; the window sorts them (pictures come back
-    // to controller.pictureDrop, into the gap it shows).
-    signal filesDropped(var urls)
+    // Files were dropped on the document (the DropArea's drop event, valid while the
+    // signal is handled); the window sorts them, and pictures come back to
+    // controller.pictureDrop, into the gap it shows.
+    signal filesDropped(QtObject drop)
 
     // Ctrl+F: the find bar opens, or takes the keyboard back.
     function openFind() { findBar.open() }
@@ -79,12 +80,15 @@ Item {
                     const item = row >= 0 ? blockList.itemAtIndex(row) : null
                     controller.pictureDrop.hover(row, item ? p.y - item.y : 0, item ? item.height : 0, p.y < 0)
                 }
-                onEntered: (drag) => follow(drag)
+                onEntered: (drag) => {
+                    controller.pictureDrop.enter(drag)
+                    follow(drag)
+                }
                 onPositionChanged: (drag) => follow(drag)
                 onExited: controller.pictureDrop.leave()
                 onDropped: (drop) => {
                     drop.accept(Qt.CopyAction)
-                    editor.filesDropped(drop.urls)
+                    editor.filesDropped(drop)
                     controller.pictureDrop.leave()
                 }
             }

@@ -21,8 +21,22 @@ PictureDrop::PictureDrop(EditorController& editor)
 {
 }
 
+void PictureDrop::enter(const QList<QUrl>& urls)
+{
+    m_enteredUrls = urls;
+    m_carriesPictures = std::any_of(urls.cbegin(), urls.cend(),
+        [](const QUrl& url) { return DroppedFiles::kindOf(url) == DroppedFiles::Kind::Picture; });
+}
+
+void PictureDrop::enter(QObject* dragEvent)
+{
+    enter(DroppedFiles::urlsOf(dragEvent));
+}
+
 int PictureDrop::hover(int rowUnder, double yInRow, double rowHeight, bool aboveRows)
 {
+    if (!m_carriesPictures)
+        return -1;
     setRow(DroppedFiles::insertionRow(rowUnder, yInRow, rowHeight, aboveRows, m_editor.blockCount()));
     return m_row;
 }

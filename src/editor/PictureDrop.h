@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 
 class EditorController;
@@ -28,6 +29,12 @@ public:
 
     [[nodiscard]] int row() const { return m_row; }
 
+    // A drag of these files came over the document: a gap is shown only for pictures.
+    void enter(const QList<QUrl>& urls);
+    // The same for the DropArea's drag event.
+    Q_INVOKABLE void enter(QObject* dragEvent);
+    // What the drag carried when it came over the document.
+    [[nodiscard]] QList<QUrl> enteredUrls() const { return m_enteredUrls; }
     // The pointer is over the document (DroppedFiles::insertionRow); returns the gap.
     Q_INVOKABLE int hover(int rowUnder, double yInRow, double rowHeight, bool aboveRows);
     // The drag left the document, was cancelled or dropped.
@@ -53,5 +60,7 @@ private:
 
     EditorController& m_editor;
     int m_row = -1;
+    bool m_carriesPictures = false;
+    QList<QUrl> m_enteredUrls;
     int m_busy = 0;
 };

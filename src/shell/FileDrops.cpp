@@ -22,6 +22,19 @@ void FileDrops::drop(const QList<QUrl>& urls, EditorController* editor)
     }
 }
 
+void FileDrops::drop(QObject* dropEvent, EditorController* editor)
+{
+    QList<QUrl> urls = DroppedFiles::urlsOf(dropEvent);
+    if (urls.isEmpty())
+        urls = editor ? editor->pictureDrop()->enteredUrls() : m_enteredUrls;
+    drop(urls, editor);
+}
+
+void FileDrops::enter(QObject* dragEvent)
+{
+    m_enteredUrls = DroppedFiles::urlsOf(dragEvent);
+}
+
 void FileDrops::clearRefusal()
 {
     if (m_refusal.isEmpty())

@@ -30,7 +30,14 @@ public:
 
     // Released over the window; editor is the document's editor when the drop was
     // over the document, else null.
-    Q_INVOKABLE void drop(const QList<QUrl>& urls, EditorController* editor);
+    void drop(const QList<QUrl>& urls, EditorController* editor);
+    // The same for the DropArea's drop event. Its files are read again from the
+    // program the drag came from, which may answer with none (seen under X11 from
+    // the third drop of a session on): the files the drag carried when it entered
+    // are taken then.
+    Q_INVOKABLE void drop(QObject* dropEvent, EditorController* editor);
+    // A drag came over a part of the window other than the document.
+    Q_INVOKABLE void enter(QObject* dragEvent);
     Q_INVOKABLE void clearRefusal();
 
 Q_SIGNALS:
@@ -40,4 +47,5 @@ Q_SIGNALS:
 
 private:
     QString m_refusal;
+    QList<QUrl> m_enteredUrls;
 };

@@ -42,10 +42,13 @@ Window {
         objectName: "windowDropArea"
         anchors.fill: parent
         keys: ["text/uri-list"]
-        onEntered: (drag) => drag.accept(Qt.CopyAction)
+        onEntered: (drag) => {
+            drag.accept(Qt.CopyAction)
+            fileDrops.enter(drag)
+        }
         onDropped: (drop) => {
             drop.accept(Qt.CopyAction)
-            fileDrops.drop(drop.urls, null)
+            fileDrops.drop(drop, null)
         }
     }
     FileDrops {
@@ -54,7 +57,7 @@ Window {
     }
     Connections {
         target: launchView.mainView.editor
-        function onFilesDropped(urls) { fileDrops.drop(urls, launchView.mainView.editor.controller) }
+        function onFilesDropped(drop) { fileDrops.drop(drop, launchView.mainView.editor.controller) }
     }
     DeferredLoader {
         objectName: "fileDropAlert"

@@ -53,7 +53,8 @@ private Q_SLOTS:
         QTest::newRow("markdown, long suffix") << "a.markdown" << QByteArray("text\n") << Kind::Markdown;
         QTest::newRow("markdown, upper case") << "A.MD" << QByteArray("text\n") << Kind::Markdown;
         QTest::newRow("empty markdown") << "empty.md" << QByteArray() << Kind::Markdown;
-        QTest::newRow("markdown in Latin-1") << "latin.md" << QByteArray("caf\xe9\n") << Kind::MarkdownNotUtf8;
+        QTest::newRow("markdown in Latin-1")
+            << "latin.md" << QByteArray("caf\xe9\n") << Kind::MarkdownNotUtf8;
         QTest::newRow("markdown ending inside a character")
             << "cut.md" << QByteArray("caf\xc3") << Kind::MarkdownNotUtf8;
         QTest::newRow("markdown with an overlong sequence")
@@ -78,8 +79,8 @@ private Q_SLOTS:
         QCOMPARE(DroppedFiles::kindOf(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("gone.png")))),
             Kind::Missing);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.png")));
-        QCOMPARE(
-            DroppedFiles::kindOf(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("folder.png")))), Kind::Other);
+        QCOMPARE(DroppedFiles::kindOf(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("folder.png")))),
+            Kind::Other);
     }
 
     // Pictures keep their order; over the document they are placed, elsewhere they are
@@ -148,9 +149,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("yInRow");
         QTest::addColumn<bool>("aboveRows");
         QTest::addColumn<QString>("types");
-        QTest::newRow("between the two bodies") << 1 << 30.0 << false << "textLarge,textSmall,image,image,textSmall";
-        QTest::newRow("before the first block") << -1 << 0.0 << true << "image,image,textLarge,textSmall,textSmall";
-        QTest::newRow("after the last block") << -1 << 0.0 << false << "textLarge,textSmall,textSmall,image,image";
+        QTest::newRow("between the two bodies")
+            << 1 << 30.0 << false << "textLarge,textSmall,image,image,textSmall";
+        QTest::newRow("before the first block")
+            << -1 << 0.0 << true << "image,image,textLarge,textSmall,textSmall";
+        QTest::newRow("after the last block")
+            << -1 << 0.0 << false << "textLarge,textSmall,textSmall,image,image";
     }
     void picturesGoIntoTheGapShownAsOneStep()
     {
@@ -172,6 +176,12 @@ private Q_SLOTS:
 
         PictureDrop* drop = f.editor->pictureDrop();
         QSignalSpy rows(drop, &PictureDrop::rowChanged);
+        // A drag of a text file shows no gap; one holding a picture does.
+        const QUrl text = QUrl::fromLocalFile(write(QStringLiteral("notes.txt"), "text"));
+        drop->enter({text});
+        QCOMPARE(drop->hover(rowUnder, yInRow, 40, aboveRows), -1);
+        QCOMPARE(rows.count(), 0);
+        drop->enter({text, QUrl::fromLocalFile(a)});
         drop->hover(0, 1, 40, false);
         drop->hover(rowUnder, yInRow, 40, aboveRows);
         QVERIFY(rows.count() >= 1);
@@ -235,6 +245,7 @@ private Q_SLOTS:
         PictureDrop* drop = f.editor->pictureDrop();
         QSignalSpy finished(drop, &PictureDrop::finished);
 
+        drop->enter({QUrl::fromLocalFile(path)});
         drop->hover(1, 30, 40, false); // after "one"
         drop->insert({path});
         // Before the worker's result is delivered: a block goes in at the top.
