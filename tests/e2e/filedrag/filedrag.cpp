@@ -92,7 +92,8 @@ protected:
         QObject::connect(drag, &QDrag::actionChanged, this,
             [](Qt::DropAction action) { say(QByteArray("filedrag-action ") + name(action)); });
         say("filedrag-started");
-        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
+        const Qt::DropAction action
+            = drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
         say(QByteArray("filedrag-ended ") + name(action));
     }
 
@@ -115,7 +116,9 @@ int main(int argc, char** argv)
     }
     QList<QUrl> urls;
     for (const QString& arg : args.mid(3))
-        urls.append(arg.contains(QStringLiteral("://")) ? QUrl(arg) : QUrl::fromLocalFile(QFileInfo(arg).absoluteFilePath()));
+        urls.append(arg.contains(QStringLiteral("://"))
+                ? QUrl(arg)
+                : QUrl::fromLocalFile(QFileInfo(arg).absoluteFilePath()));
     DragSource source(urls);
     source.setGeometry(args[1].toInt(), args[2].toInt(), 120, 120);
     source.show();
