@@ -10,6 +10,8 @@
 #include <QMimeDatabase>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char* text)
@@ -78,6 +80,14 @@ Kind kindOf(const QUrl& url)
 QList<QUrl> urlsOf(const QObject* dragEvent)
 {
     return dragEvent ? dragEvent->property("urls").value<QList<QUrl>>() : QList<QUrl>();
+}
+
+bool takenOutsideDocument(const QList<QUrl>& urls)
+{
+    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
+        const Kind kind = kindOf(url);
+        return kind == Kind::Markdown || kind == Kind::MarkdownNotUtf8;
+    });
 }
 
 Sorted sort(const QList<QUrl>& urls, bool pictureHasPlace)

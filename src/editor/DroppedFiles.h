@@ -41,6 +41,11 @@ struct Sorted {
     QString refusal;
 };
 
+// Whether a part of the window other than the document takes a drag of these: only
+// Markdown can come in there (as documents); a drag of pictures or other files alone
+// is declined, so the pointer shows it cannot be dropped there.
+[[nodiscard]] bool takenOutsideDocument(const QList<QUrl>& urls);
+
 // pictureHasPlace: the drop is over a document, where a picture can go.
 [[nodiscard]] Sorted sort(const QList<QUrl>& urls, bool pictureHasPlace);
 

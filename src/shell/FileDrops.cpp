@@ -30,9 +30,10 @@ void FileDrops::drop(QObject* dropEvent, EditorController* editor)
     drop(urls, editor);
 }
 
-void FileDrops::enter(QObject* dragEvent)
+bool FileDrops::enter(QObject* dragEvent)
 {
     m_enteredUrls = DroppedFiles::urlsOf(dragEvent);
+    return DroppedFiles::takenOutsideDocument(m_enteredUrls);
 }
 
 void FileDrops::clearRefusal()

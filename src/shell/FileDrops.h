@@ -14,7 +14,8 @@ class EditorController;
 // Files dropped anywhere on the main window: pictures dropped on the document go
 // into it where they were dropped (the editor's PictureDrop), Markdown files are
 // handed on to be imported as documents, and whatever cannot come in is named in
-// an alert, with nothing stored.
+// an alert, with nothing stored. Elsewhere on the window (top bar, tasks panel,
+// bottom bar, the empty state) only a drag holding Markdown is taken.
 class FileDrops : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -36,8 +37,9 @@ public:
     // the third drop of a session on): the files the drag carried when it entered
     // are taken then.
     Q_INVOKABLE void drop(QObject* dropEvent, EditorController* editor);
-    // A drag came over a part of the window other than the document.
-    Q_INVOKABLE void enter(QObject* dragEvent);
+    // A drag came over a part of the window other than the document: whether it is
+    // taken there (DroppedFiles::takenOutsideDocument).
+    Q_INVOKABLE bool enter(QObject* dragEvent);
     Q_INVOKABLE void clearRefusal();
 
 Q_SIGNALS:

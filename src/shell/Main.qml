@@ -35,16 +35,19 @@ Window {
         }
     }
 
-    // Files dropped where the document is not (the top bar, the tasks panel, the
-    // bottom bar, the empty state): Markdown comes in as documents, anything else is
-    // refused with the alert; the document's own drop area takes pictures.
+    // Files dragged where the document is not (the tasks panel, the bottom bar, the
+    // empty state): a drag holding Markdown is taken, the Markdown comes in as
+    // documents and the rest is named in the alert; any other drag is declined here.
+    // The document's own drop area takes pictures.
     DropArea {
         objectName: "windowDropArea"
         anchors.fill: parent
         keys: ["text/uri-list"]
         onEntered: (drag) => {
-            drag.accept(Qt.CopyAction)
-            fileDrops.enter(drag)
+            if (fileDrops.enter(drag))
+                drag.accept(Qt.CopyAction)
+            else
+                drag.accepted = false
         }
         onDropped: (drop) => {
             drop.accept(Qt.CopyAction)

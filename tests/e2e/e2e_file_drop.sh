@@ -191,6 +191,8 @@ window_stayed || e2e_fail "the window moved"
 start_source "$E2E_TMP/first.png"
 drag_to "$gap_x" "$gap_y"
 settle_at "$gap_x" "$gap_y" indicator_shown || e2e_fail "no drop indicator before Escape"
+store_unchanged || e2e_fail "data.json changed during the drag cancelled with Escape"
+window_stayed || e2e_fail "the window moved during the drag cancelled with Escape"
 xdotool key Escape
 e2e_wait_for 10 source_said filedrag-ended || e2e_fail "Escape did not end the drag"
 grep -q "^filedrag-ended none" "$SOURCE_LOG" || e2e_fail "Escape did not cancel: $(cat "$SOURCE_LOG")"
@@ -201,6 +203,7 @@ e2e_shoot_until 10 "$E2E_TMP/escaped.png" indicator_gone || e2e_fail "the indica
 start_source "$E2E_TMP/first.png"
 drag_to "$gap_x" "$gap_y"
 settle_at "$gap_x" "$gap_y" indicator_shown || e2e_fail "no drop indicator before leaving"
+store_unchanged || e2e_fail "data.json changed during the drag taken back out"
 xdotool mousemove $((SX + SW / 2)) $((SY + SH / 2 + 1)) mousemove $((SX + SW / 2)) $((SY + SH / 2))
 e2e_shoot_until 10 "$E2E_TMP/left.png" indicator_gone || e2e_fail "the indicator stayed after the drag left"
 xdotool mouseup 1
@@ -208,6 +211,39 @@ e2e_wait_for 10 source_said filedrag-ended || e2e_fail "the drag taken back did 
 stop_source
 e2e_wait_for 10 stored_blocks_are "$E2E_TMP/expected.txt" || e2e_fail "a cancelled drag changed the document"
 store_unchanged || e2e_fail "a cancelled drag changed data.json"
+
+# A picture dragged over the tasks panel, which holds no pictures: declined there
+# (the drag shows it cannot be dropped), nothing stored on the release.
+# The tasks toggle, the bottom bar's second button from the right (the controls the
+# app lists are those of the empty start).
+xdotool mousemove $((E2E_WX + E2E_WW - 78)) $((E2E_WY + E2E_WH - 29)) click 1
+panel_x=$((E2E_WX + E2E_WW - 120)) panel_y=$((E2E_WY + 300))
+# All in: the panel's background (the deep background darkened) reaches 232 points
+# from the right edge, near the bottom, where the document's bar was.
+panel_in() { e2e_near "$(e2e_pixel "$1" $((E2E_WX + E2E_WW - 232)) $((E2E_WY + E2E_WH - 40)))" 15,13,12 3; }
+e2e_shoot_until 10 "$E2E_TMP/panel.png" panel_in || e2e_fail "the tasks panel did not open"
+cp "$E2E_STORE" "$E2E_TMP/store-before.json"
+start_source "$E2E_TMP/first.png"
+drag_to "$panel_x" "$panel_y"
+declined_at() {
+    local x=$1 y=$2 start=$SECONDS
+    declined() { [[ $(grep "^filedrag-action" "$SOURCE_LOG" | tail -n1) == "filedrag-action none" ]]; }
+    until declined; do
+        ((SECONDS - start < 10)) || return 1
+        xdotool mousemove "$x" $((y + 1))
+        sleep 0.05
+        xdotool mousemove "$x" "$y"
+    done
+}
+declined_at "$panel_x" "$panel_y" || e2e_fail "the tasks panel took a picture's drag"
+store_unchanged || e2e_fail "data.json changed before the release over the tasks panel"
+window_stayed || e2e_fail "the window moved during the drag over the tasks panel"
+xdotool mouseup 1
+e2e_wait_for 10 source_said filedrag-ended || e2e_fail "the drag over the tasks panel did not end"
+grep -q "^filedrag-ended none" "$SOURCE_LOG" || e2e_fail "a picture was dropped on the tasks panel"
+stop_source
+e2e_screenshot "$E2E_TMP/panel-after.png"
+store_unchanged || e2e_fail "a picture dragged to the tasks panel changed data.json"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10

@@ -110,6 +110,12 @@ private Q_SLOTS:
 
         const DroppedFiles::Sorted fine = DroppedFiles::sort({urls[0], urls[3]}, true);
         QCOMPARE(fine.refusal, QString());
+
+        // Outside the document only a drag holding Markdown (UTF-8 or not) is taken.
+        QVERIFY(DroppedFiles::takenOutsideDocument(urls));
+        QVERIFY(DroppedFiles::takenOutsideDocument({urls[4]}));
+        QVERIFY(!DroppedFiles::takenOutsideDocument({urls[0], urls[1], urls[5]}));
+        QVERIFY(!DroppedFiles::takenOutsideDocument({}));
     }
 
     void insertionRow_data()
