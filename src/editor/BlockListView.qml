@@ -120,13 +120,16 @@ ListView {
         radius: 1.5
         color: FirePalette.amber
         y: edgeY(row) - height / 2
+        // The top of the block after the gap, or the bottom of the one before it
+        // (the last block, or a block after the gap not made yet).
         function edgeY(row) {
             if (row < 0 || list.count === 0)
                 return 0
-            const item = list.itemAtIndex(Math.min(row, list.count - 1))
-            if (!item)
-                return 0
-            return row < list.count ? item.y : item.y + item.height
+            const after = row < list.count ? list.itemAtIndex(row) : null
+            if (after)
+                return after.y
+            const before = row > 0 ? list.itemAtIndex(row - 1) : null
+            return before ? before.y + before.height : 0
         }
     }
 
