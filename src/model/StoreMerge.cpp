@@ -5,8 +5,7 @@
 
 namespace StoreMerge {
 
-Result merge(
-    const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs)
+Result merge(const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs)
 {
     Q_UNUSED(base);
     Q_UNUSED(theirs);
