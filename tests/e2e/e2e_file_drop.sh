@@ -172,20 +172,6 @@ alert_region="360x200+$((E2E_WX + E2E_WW / 2 - 180))+$((E2E_WY + E2E_WH / 2 - 10
 alert_gone() { ! e2e_region_changed "$1" "$E2E_TMP/text-drag.png" "$alert_region" 200; }
 e2e_shoot_until 10 "$E2E_TMP/dismissed.png" alert_gone || e2e_fail "Escape did not dismiss the alert"
 
-# A Markdown file dropped on the document is handed on for import.
-cp "$E2E_STORE" "$E2E_TMP/store-before.json"
-printf '# Imported\n\nText.\n' >"$E2E_TMP/doc.md"
-start_source "$E2E_TMP/doc.md"
-drag_to "$gap_x" "$gap_y"
-settle_taken_at "$gap_x" "$gap_y" || e2e_fail "the document did not take the Markdown file's drag"
-store_unchanged || e2e_fail "data.json changed before the release of the Markdown file"
-xdotool mouseup 1
-e2e_wait_for 10 source_said filedrag-ended || e2e_fail "the Markdown drag did not end"
-stop_source
-markdown_imported() { jq -e '[.[].blocks[].content] | index("Imported")' "$E2E_STORE" >/dev/null 2>&1; }
-e2e_wait_for 10 markdown_imported || e2e_fail "the dropped Markdown file was not imported: $(e2e_app_log_excerpt)"
-window_stayed || e2e_fail "the window moved"
-
 # Escape during the drag cancels it; a drag taken back out of the window ends
 # outside it. Neither stores anything.
 start_source "$E2E_TMP/first.png"
@@ -244,6 +230,21 @@ grep -q "^filedrag-ended none" "$SOURCE_LOG" || e2e_fail "a picture was dropped 
 stop_source
 e2e_screenshot "$E2E_TMP/panel-after.png"
 store_unchanged || e2e_fail "a picture dragged to the tasks panel changed data.json"
+
+# A Markdown file dropped on the document is imported as a document of its own (last:
+# the import opens it and saves).
+cp "$E2E_STORE" "$E2E_TMP/store-before.json"
+printf '# Imported\n\nText.\n' >"$E2E_TMP/doc.md"
+start_source "$E2E_TMP/doc.md"
+drag_to "$gap_x" "$gap_y"
+settle_taken_at "$gap_x" "$gap_y" || e2e_fail "the document did not take the Markdown file's drag"
+store_unchanged || e2e_fail "data.json changed before the release of the Markdown file"
+xdotool mouseup 1
+e2e_wait_for 10 source_said filedrag-ended || e2e_fail "the Markdown drag did not end"
+stop_source
+markdown_imported() { jq -e '[.[].blocks[].content] | index("Imported")' "$E2E_STORE" >/dev/null 2>&1; }
+e2e_wait_for 10 markdown_imported || e2e_fail "the dropped Markdown file was not imported: $(e2e_app_log_excerpt)"
+window_stayed || e2e_fail "the window moved"
 
 e2e_key ctrl+q
 e2e_wait_app_exit 10
