@@ -360,6 +360,25 @@
     </message>
 </context>
 <context>
+    <name>DroppedFiles</name>
+    <message>
+        <source>Only pictures and Markdown files can come in: not %1.</source>
+        <translation>Nur Bilder und Markdown-Dateien kommen rein, %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Markdown must be UTF-8 text: %1 is not.</source>
+        <translation>Markdown muss UTF-8-Text sein: %1 ist es nicht.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be dropped here.</source>
+        <translation>Hier kannst du nur Dateien von diesem Computer ablegen.</translation>
+    </message>
+    <message>
+        <source>Drop pictures onto the document to add them.</source>
+        <translation>Leg Bilder im Dokument ab, um sie hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>EditHistory</name>
     <message>
         <source>Undid a change in “%1”</source>
@@ -376,6 +395,17 @@
     <message>
         <source>Deleted “%1” again</source>
         <translation>„%1“ wieder gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>FileDropAlert</name>
+    <message>
+        <source>That can&apos;t come in.</source>
+        <translation>Das kommt nicht rein.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>
@@ -548,6 +578,13 @@
     <message>
         <source>it is more than a list of words can be (%1 MB)</source>
         <translation>die Datei ist größer, als eine Wortliste sein kann (%1 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDrop</name>
+    <message>
+        <source>These files could not be opened as pictures: %1.</source>
+        <translation>Diese Dateien ließen sich nicht als Bild öffnen: %1.</translation>
     </message>
 </context>
 <context>

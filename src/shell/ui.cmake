@@ -6,6 +6,7 @@
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/AppNotices.cpp shell/AppNotices.h
+    shell/FileDrops.cpp shell/FileDrops.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
     shell/KeyboardRegions.cpp shell/KeyboardRegions.h
     shell/MarkdownImporter.cpp shell/MarkdownImporter.h
@@ -23,6 +24,7 @@ list(APPEND TOVRA_QML_FILES
     shell/AppMenu.qml
     shell/AppMenuButton.qml
     shell/ExportNotice.qml
+    shell/FileDropAlert.qml
     shell/LaunchView.qml
     shell/Main.qml
     shell/MainView.qml
