@@ -8,6 +8,7 @@
 #include "HistoryHint.h"
 #include "IdText.h"
 #include "ImageCache.h"
+#include "MergeMarks.h"
 #include "PastedBlocks.h"
 
 #include <QClipboard>
@@ -86,8 +87,11 @@ void EditorController::setAppState(AppState* appState)
 {
     if (m_appState == appState)
         return;
-    if (m_appState)
+    if (m_appState) {
         disconnect(m_appState, nullptr, this, nullptr);
+        disconnect(MergeMarks::of(m_appState), nullptr, this, nullptr);
+    }
+    m_blocks.setMarks(nullptr, m_documentId);
     if (m_history)
         disconnect(m_history, nullptr, this, nullptr);
     m_appState = appState;
@@ -101,6 +105,13 @@ void EditorController::setAppState(AppState* appState)
         connect(m_history, &EditHistory::restored, this, &EditorController::onRestored);
     }
     if (m_appState) {
+        MergeMarks* marks = MergeMarks::of(m_appState);
+        connect(
+            marks, &MergeMarks::marksChanged, this, [this](const QUuid& documentId, const QList<QUuid>& ids) {
+                if (documentId == m_documentId)
+                    m_blocks.marksChanged(ids);
+            });
+        m_blocks.setMarks(marks, m_documentId);
         connect(m_appState, &AppState::documentChanged, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentInserted, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentRemoved, this, &EditorController::onDocumentChanged);
@@ -121,6 +132,8 @@ void EditorController::setDocumentIDText(const QString& id)
         return;
     m_documentId = documentId;
     Q_EMIT documentIDChanged();
+    if (m_appState)
+        m_blocks.setMarks(MergeMarks::of(m_appState), m_documentId);
     refresh();
 }
 

@@ -23,6 +23,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/EditorPictures.cpp editor/EditorPictures.h
     editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
+    editor/MergeMarks.cpp editor/MergeMarks.h
     editor/PictureDecoder.cpp editor/PictureDecoder.h
     editor/PictureImport.cpp editor/PictureImport.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h

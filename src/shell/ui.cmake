@@ -26,6 +26,7 @@ list(APPEND TOVRA_QML_FILES
     shell/Main.qml
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
+    shell/MergeNotice.qml
     shell/StartWritingButton.qml
     shell/UndoNotice.qml
     shell/WindowControls.qml

@@ -11,6 +11,7 @@ int runAppStateTests(int argc, char** argv);
 int runSparkTests(int argc, char** argv);
 int runSavingTests(int argc, char** argv);
 int runStoreWriterTests(int argc, char** argv);
+int runMergeAdoptTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
             {"SparkTest", runSparkTests},
             {"SavingTest", runSavingTests},
             {"StoreWriterTest", runStoreWriterTests},
+            {"MergeAdoptTest", runMergeAdoptTests},
         });
 }
