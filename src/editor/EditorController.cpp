@@ -112,6 +112,10 @@ void EditorController::setAppState(AppState* appState)
                     m_blocks.marksChanged(ids);
             });
         m_blocks.setMarks(marks, m_documentId);
+        connect(m_appState, &AppState::documentAboutToChange, this, [this](const QUuid& id) {
+            if (id == m_documentId && m_appState->isAdoptingMerge())
+                Q_EMIT mergeAboutToApply();
+        });
         connect(m_appState, &AppState::documentChanged, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentInserted, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentRemoved, this, &EditorController::onDocumentChanged);
@@ -148,8 +152,11 @@ const TovraDocument& EditorController::document() const
 
 void EditorController::onDocumentChanged(const QUuid& id)
 {
-    if (id == m_documentId)
-        refresh();
+    if (id != m_documentId)
+        return;
+    refresh();
+    if (m_appState && m_appState->isAdoptingMerge())
+        Q_EMIT mergeApplied();
 }
 
 void EditorController::refresh()

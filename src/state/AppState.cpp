@@ -454,6 +454,8 @@ void AppState::adoptMergedDocuments(
     for (const TovraDocument& document : std::as_const(documents))
         mergedIds.insert(document.id);
     bool changed = false;
+    // Left again before anything but the list's own changes is announced.
+    m_adoptingMerge = true;
 
     // Gone on the other side: removed as a deletion removes them.
     for (qsizetype i = m_documents.size() - 1; i >= 0; --i) {
@@ -505,6 +507,7 @@ void AppState::adoptMergedDocuments(
         announceChange(id, std::nullopt, nullptr);
         changed = true;
     }
+    m_adoptingMerge = false;
 
     if (changed)
         Q_EMIT documentsChanged();

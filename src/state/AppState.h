@@ -117,6 +117,9 @@ public:
     // stamped anew), observers hear each change as they hear an edit, the open
     // document stays open while it is there, and the list is saved at once.
     void adoptMergedDocuments(QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts);
+    // Whether the changes being announced come from adoptMergedDocuments, not from
+    // this side's own edits: a view keeps what the user looks at where it is.
+    [[nodiscard]] bool isAdoptingMerge() const { return m_adoptingMerge; }
 
     void debounceSave();
     // Hands the list of this moment to the store's writer thread and returns at once;
@@ -198,6 +201,7 @@ private:
     std::optional<std::pair<QUuid, int>> m_contentOnlyChange;
     std::optional<std::pair<QUuid, const BlockRun*>> m_changedRun;
     int m_announcing = 0;
+    bool m_adoptingMerge = false;
     Clock m_clock;
     bool m_destroying = false;
     std::unique_ptr<StoreWriter> m_writer;

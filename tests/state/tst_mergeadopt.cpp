@@ -56,8 +56,8 @@ void MergeAdoptTest::adopt_data()
     const TovraDocument edited = withText(other, 1, QStringLiteral("their words"), 5000);
     const TovraDocument editedOpen = withText(open, 1, QStringLiteral("their words"), 5000);
 
-    QTest::newRow("nothing of theirs") << stored << stored << QList<QUuid>() << QList<QUuid>() << QList<QUuid>()
-                                       << 0 << false;
+    QTest::newRow("nothing of theirs")
+        << stored << stored << QList<QUuid>() << QList<QUuid>() << QList<QUuid>() << 0 << false;
     QTest::newRow("a document added, at its place")
         << stored << QList<TovraDocument> {open, added, other, spark} << QList<QUuid> {added.id}
         << QList<QUuid>() << QList<QUuid>() << 0 << true;
@@ -75,9 +75,9 @@ void MergeAdoptTest::adopt_data()
     QTest::newRow("the open document deleted: the newest of the space opens")
         << stored << QList<TovraDocument> {other, added, spark} << QList<QUuid> {added.id}
         << QList<QUuid> {open.id} << QList<QUuid>() << 1 << true;
-    QTest::newRow("everything gone: nothing open") << stored << QList<TovraDocument>() << QList<QUuid>()
-                                                   << QList<QUuid> {spark.id, other.id, open.id}
-                                                   << QList<QUuid>() << -1 << true;
+    QTest::newRow("everything gone: nothing open")
+        << stored << QList<TovraDocument>() << QList<QUuid>() << QList<QUuid> {spark.id, other.id, open.id}
+        << QList<QUuid>() << -1 << true;
 }
 
 void MergeAdoptTest::adopt()
@@ -154,7 +154,8 @@ void MergeAdoptTest::conflictsAreTold()
     state->adoptMergedDocuments({merged}, {conflict});
 
     QCOMPARE(told.count(), 1);
-    QCOMPARE(told.first().first().value<QList<StoreMerge::Conflict>>(), QList<StoreMerge::Conflict> {conflict});
+    QCOMPARE(
+        told.first().first().value<QList<StoreMerge::Conflict>>(), QList<StoreMerge::Conflict> {conflict});
     QCOMPARE(state->openDocument()->blocks.size(), 3);
     QCOMPARE(state->openDocument()->blocks[2].content.toString(), QStringLiteral("theirs"));
 
