@@ -20,6 +20,7 @@ int runTextKeysTests(int argc, char** argv);
 int runTextPiecesTests(int argc, char** argv);
 int runCaretBlinkTests(int argc, char** argv);
 int runCaretTests(int argc, char** argv);
+int runMergeFollowTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -44,5 +45,6 @@ int main(int argc, char** argv)
             {"TextPiecesTest", runTextPiecesTests},
             {"CaretBlinkTest", runCaretBlinkTests},
             {"CaretTest", runCaretTests},
+            {"MergeFollowTest", runMergeFollowTests},
         });
 }
