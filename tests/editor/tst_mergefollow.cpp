@@ -78,8 +78,8 @@ private Q_SLOTS:
         QTest::newRow("removed above the caret") << QStringList {"remove 1"} << "0,1,0,0";
         QTest::newRow("moved across the caret") << QStringList {"move 6 1"} << "0,0,1,0";
         QTest::newRow("a conflict beside the caret") << QStringList {"conflict 3"} << "1,0,0,0";
-        QTest::newRow("all at once") << QStringList {"change 7", "remove 5", "insert 1", "move 6 2", "conflict 3"}
-                                     << "2,1,1,1";
+        QTest::newRow("all at once") << QStringList {"change 7", "remove 5", "insert 1", "move 6 2",
+            "conflict 3"} << "2,1,1,1";
         QTest::newRow("another document changed") << QStringList {} << "0,0,0,0";
     }
 
@@ -131,7 +131,8 @@ private Q_SLOTS:
         // its text, caret and composition. A conflict beside it only marks it.
         QVERIFY(!changedIds.contains(typed) || edits.join(u' ').contains(u"conflict 3"));
         QCOMPARE(f.editor->focusedBlockID(), idText(typed));
-        QCOMPARE(f.document().updatedAt, edits.isEmpty() ? f.document().updatedAt : std::optional<Timestamp>(777));
+        QCOMPARE(
+            f.document().updatedAt, edits.isEmpty() ? f.document().updatedAt : std::optional<Timestamp>(777));
     }
 
     void conflictsStayMarkedUntilEdited_data()
