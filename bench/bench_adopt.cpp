@@ -130,9 +130,8 @@ void adoptTimed(benchmark::State& bench, int conflicts)
     const auto count = [&rowSignals] { ++rowSignals; };
     QObject::connect(f.editor->blocks(), &QAbstractItemModel::dataChanged, count);
     QObject::connect(f.editor->blocks(), &QAbstractItemModel::rowsInserted, count);
-    QObject::connect(f.editor->blocks(), &QAbstractItemModel::modelReset, [&bench] {
-        bench.SkipWithError("the block model was reset");
-    });
+    QObject::connect(f.editor->blocks(), &QAbstractItemModel::modelReset,
+        [&bench] { bench.SkipWithError("the block model was reset"); });
     double cpu = 0;
     for (auto _ : bench) {
         rowSignals = 0;

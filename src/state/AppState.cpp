@@ -4,6 +4,7 @@
 #include "AppState.h"
 
 #include "IdText.h"
+#include "LaterEdits.h"
 #include "StateLogging.h"
 #include "StoreFile.h"
 #include "StoreWriter.h"
@@ -38,28 +39,12 @@ QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space sp
     return result;
 }
 
-bool sameTodos(const std::optional<QList<TodoItem>>& a, const std::optional<QList<TodoItem>>& b)
-{
-    if (a.has_value() != b.has_value())
-        return false;
-    if (!a || a->constData() == b->constData())
-        return true;
-    return std::equal(
-        a->cbegin(), a->cend(), b->cbegin(), b->cend(), [](const TodoItem& x, const TodoItem& y) {
-            return x.id == y.id && x.done == y.done && x.text == y.text;
-        });
-}
-
 bool sameBlocks(const QList<Block>& a, const QList<Block>& b)
 {
     // A record the merge took whole from one side shares its blocks with it.
     if (a.constData() == b.constData() && a.size() == b.size())
         return true;
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const Block& x, const Block& y) {
-        return x.id == y.id && x.type == y.type && x.content == y.content && x.imageData == y.imageData
-            && x.isFullWidth == y.isFullWidth && x.bannerTitle == y.bannerTitle
-            && sameTodos(x.todos, y.todos);
-    });
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), LaterEdits::sameBlock);
 }
 
 // Whether a merged record is the stored one as it is, so that no one hears of it.
@@ -522,6 +507,13 @@ void AppState::adoptMergedDocuments(
         Q_EMIT mergedFromElsewhere(conflicts);
     m_saveTimer.stop();
     save();
+}
+
+void AppState::adoptMergedDocumentsSince(QList<TovraDocument> documents,
+    QList<StoreMerge::Conflict> conflicts, const QList<TovraDocument>& mergedOurs)
+{
+    LaterEdits::carryOver(documents, conflicts, mergedOurs, m_documents);
+    adoptMergedDocuments(std::move(documents), conflicts);
 }
 
 void AppState::debounceSave()

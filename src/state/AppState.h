@@ -117,6 +117,12 @@ public:
     // stamped anew), observers hear each change as they hear an edit, the open
     // document stays open while it is there, and the list is saved at once.
     void adoptMergedDocuments(QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts);
+    // The same for a merge that took `mergedOurs` as this side's list: what changed here
+    // since (the keys typed while the merge ran off this thread) is carried onto the
+    // merged list first, as the merge would have merged it, so nothing typed is undone
+    // and no caret jumps (LaterEdits). Blocks both sides changed come as conflicts.
+    void adoptMergedDocumentsSince(QList<TovraDocument> documents, QList<StoreMerge::Conflict> conflicts,
+        const QList<TovraDocument>& mergedOurs);
     // Whether the changes being announced come from adoptMergedDocuments, not from
     // this side's own edits: a view keeps what the user looks at where it is.
     [[nodiscard]] bool isAdoptingMerge() const { return m_adoptingMerge; }

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void adopt_data();
     void adopt();
     void conflictsAreTold();
+    void editsDuringTheMergeAreKept_data();
+    void editsDuringTheMergeAreKept();
 };
 
 void MergeAdoptTest::adopt_data()
@@ -162,6 +164,123 @@ void MergeAdoptTest::conflictsAreTold()
     // Conflicts alone are told even when the list is already the merged one.
     state->adoptMergedDocuments(state->documents(), {conflict});
     QCOMPARE(told.count(), 2);
+}
+
+void MergeAdoptTest::editsDuringTheMergeAreKept_data()
+{
+    // Edits: "type N" (block N's text), "split N" (block N split at its middle),
+    // "change N" (theirs' text), "conflict N" (the merge kept theirs after block N),
+    // "delete other", "change other", "create".
+    QTest::addColumn<QStringList>("here"); // made after the merge took its copy
+    QTest::addColumn<QStringList>("theirs"); // in the merged list
+    QTest::addColumn<QStringList>("texts"); // of the open document afterwards
+    QTest::addColumn<int>("conflicts");
+    QTest::addColumn<bool>("otherKept");
+
+    const QStringList base {"Title", "one", "two", "three"};
+    QTest::newRow("nothing here since") << QStringList() << QStringList {"change 2"}
+                                        << QStringList {"Title", "one", "theirs", "three"} << 0 << true;
+    QTest::newRow("typing in another block")
+        << QStringList {"type 1"} << QStringList {"change 2"}
+        << QStringList {"Title", "one typed", "theirs", "three"} << 0 << true;
+    QTest::newRow("typing in the block theirs changed: a conflict")
+        << QStringList {"type 2"} << QStringList {"change 2"}
+        << QStringList {"Title", "one", "two typed", "theirs", "three"} << 1 << true;
+    QTest::newRow("typing on in a conflict the merge found")
+        << QStringList {"type 1"} << QStringList {"conflict 1"}
+        << QStringList {"Title", "one typed", "theirs", "two", "three"} << 1 << true;
+    QTest::newRow("a line break here") << QStringList {"split 3"} << QStringList {"change 1"}
+                                       << QStringList {"Title", "theirs", "two", "th", "ree"} << 0 << true;
+    QTest::newRow("deleted here, changed there: kept")
+        << QStringList {"delete other"} << QStringList {"change other"} << base << 0 << true;
+    QTest::newRow("deleted here, unchanged there: gone")
+        << QStringList {"delete other"} << QStringList {"change 1"}
+        << QStringList {"Title", "theirs", "two", "three"} << 0 << false;
+    QTest::newRow("made here: kept") << QStringList {"create"} << QStringList {"change 1"}
+                                     << QStringList {"Title", "theirs", "two", "three"} << 0 << true;
+}
+
+void MergeAdoptTest::editsDuringTheMergeAreKept()
+{
+    QFETCH(QStringList, here);
+    QFETCH(QStringList, theirs);
+    QFETCH(QStringList, texts);
+    QFETCH(int, conflicts);
+    QFETCH(bool, otherKept);
+
+    Store store;
+    TovraDocument open = document(Space::work, 100, QStringLiteral("Title"));
+    open.blocks[1].content = QStringLiteral("one");
+    for (const char* text : {"two", "three"}) {
+        Block block = Block::make(BlockType::TextSmall);
+        block.content = QString::fromLatin1(text);
+        open.blocks.append(block);
+    }
+    const TovraDocument other = document(Space::work, 50, QStringLiteral("Other"));
+    store.write({open, other});
+    const auto state = store.open();
+
+    // The merge's copy of this side, and what it made of theirs.
+    const QList<TovraDocument> copy = state->documents();
+    QList<TovraDocument> merged = copy;
+    QList<StoreMerge::Conflict> found;
+    for (const QString& edit : theirs) {
+        const int n = edit.section(u' ', 1).toInt();
+        if (edit == u"change other") {
+            merged[1].blocks[1].content = QStringLiteral("theirs");
+        } else if (edit.startsWith(u"change")) {
+            merged[0].blocks[n].content = QStringLiteral("theirs");
+        } else {
+            Block copyOfTheirs = Block::make(BlockType::TextSmall);
+            copyOfTheirs.content = QStringLiteral("theirs");
+            merged[0].blocks.insert(n + 1, copyOfTheirs);
+            found.append({open.id, open.blocks[n].id, copyOfTheirs.id});
+        }
+    }
+    // Meanwhile, here.
+    QUuid created;
+    for (const QString& edit : here) {
+        const int n = edit.section(u' ', 1).toInt();
+        if (edit.startsWith(u"type")) {
+            state->editBlockContent(
+                open.id, n, state->openDocument()->blocks[n].content.toString() + " typed");
+        } else if (edit.startsWith(u"split")) {
+            Block tail = Block::make(BlockType::TextSmall);
+            tail.content = QStringLiteral("ree");
+            Block head = state->openDocument()->blocks[n];
+            head.content = QStringLiteral("th");
+            QVERIFY(state->replaceBlocks(open.id, n, 1, {head, tail}));
+        } else if (edit == u"delete other") {
+            state->permanentlyDeleteDocument(other);
+        } else if (edit == u"create") {
+            state->createDocument(Space::work);
+            created = *state->openDocumentID();
+            QVERIFY(state->openDocumentWithId(open.id));
+        }
+    }
+    QSignalSpy told(state.get(), &AppState::mergedFromElsewhere);
+
+    state->adoptMergedDocumentsSince(merged, found, copy);
+
+    QStringList now;
+    for (const Block& block : state->documentById(open.id)->blocks)
+        now.append(block.content.toString());
+    QCOMPARE(now, texts);
+    QCOMPARE(told.count(), 1);
+    const auto reported = told.first().first().value<QList<StoreMerge::Conflict>>();
+    QCOMPARE(reported.size(), conflicts);
+    for (const StoreMerge::Conflict& conflict : reported) {
+        // Ours in place, theirs right after it.
+        const TovraDocument* document = state->documentById(conflict.documentId);
+        QVERIFY(document);
+        const int ours = document->indexOfBlock(conflict.ourBlockId);
+        QVERIFY(ours >= 0);
+        QCOMPARE(document->indexOfBlock(conflict.theirBlockId), ours + 1);
+    }
+    QCOMPARE(state->documentById(other.id) != nullptr, otherKept);
+    if (!created.isNull())
+        QVERIFY(state->documentById(created));
+    QCOMPARE(state->openDocumentID(), std::optional(open.id));
 }
 
 int runMergeAdoptTests(int argc, char** argv)
