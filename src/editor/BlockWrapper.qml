@@ -50,7 +50,9 @@ FocusScope {
     readonly property real textClearance: deletable && listView ? buttonsInset + listView.deleteButtonWidth + 8 : 0
 
     // Their version of a block both sides changed says where it came from, above it.
-    readonly property real captionHeight: mergeMark === MergeMarks.Theirs ? 20 : 0
+    // It folds away rather than vanishing, so the text being typed glides up by it.
+    property real captionHeight: mergeMark === MergeMarks.Theirs ? 20 : 0
+    Behavior on captionHeight { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
 
     width: listView ? listView.width : 0
     height: captionHeight + body.height + BlockLook.bottomPadding(blockType)
@@ -167,19 +169,20 @@ FocusScope {
     }
     Text {
         objectName: "mergeMarkCaption"
-        visible: wrapper.mergeMark === MergeMarks.Theirs
+        visible: wrapper.captionHeight > 0
         x: wrapper.sidePadding
         height: wrapper.captionHeight
+        clip: true
         verticalAlignment: Text.AlignVCenter
         text: qsTr("From another device")
         textFormat: Text.PlainText
         font.pixelSize: 11
         font.weight: Font.Medium
         color: FirePalette.amberSoft
-        opacity: 0.85
+        opacity: 0.85 * wrapper.captionHeight / 20
         Accessible.role: Accessible.StaticText
         Accessible.name: text
-        Accessible.ignored: !visible
+        Accessible.ignored: wrapper.mergeMark !== MergeMarks.Theirs
     }
 
     Loader {

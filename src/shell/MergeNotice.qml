@@ -33,7 +33,10 @@ Item {
         function onMergeNoticeChanged() { notice.takeTexts() }
     }
 
-    implicitWidth: Math.min(row.implicitWidth + 32, Window.width - 48)
+    // From the texts' own widths, so the sizes never wait on each other.
+    readonly property real naturalWidth: 14 + 8 + label.implicitWidth
+        + (detail !== "" ? 8 + detailLabel.implicitWidth + 8 + showButton.implicitWidth : 0)
+    implicitWidth: Math.min(naturalWidth + 32, Window.width - 48)
     implicitHeight: 36
     opacity: shown ? 1 : 0
     visible: opacity > 0
@@ -81,7 +84,7 @@ Item {
             id: label
             objectName: "mergeNoticeText"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, notice.width - 32 - 22 - (detailLabel.visible ? 60 : 0))
+            width: Math.min(implicitWidth, notice.width - 32 - 22)
             text: notice.headline
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -95,7 +98,8 @@ Item {
             objectName: "mergeConflictText"
             visible: notice.detail !== ""
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, Math.max(notice.width - 32 - 22 - label.width - 8 - showButton.width - 8, 0))
+            width: Math.max(0, Math.min(implicitWidth,
+                                        notice.width - 32 - 22 - label.width - 8 - showButton.implicitWidth - 8))
             text: notice.detail
             textFormat: Text.PlainText
             elide: Text.ElideMiddle

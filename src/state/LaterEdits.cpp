@@ -17,8 +17,10 @@ bool sameTodos(const std::optional<QList<TodoItem>>& a, const std::optional<QLis
         return false;
     if (!a || a->constData() == b->constData())
         return true;
-    return std::equal(a->cbegin(), a->cend(), b->cbegin(), b->cend(),
-        [](const TodoItem& x, const TodoItem& y) { return x.id == y.id && x.done == y.done && x.text == y.text; });
+    return std::equal(
+        a->cbegin(), a->cend(), b->cbegin(), b->cend(), [](const TodoItem& x, const TodoItem& y) {
+            return x.id == y.id && x.done == y.done && x.text == y.text;
+        });
 }
 
 // A record untouched here since the copy: an edit detaches its block list from the
@@ -49,8 +51,8 @@ qsizetype indexOfBlock(const QList<Block>& blocks, const QUuid& id)
 }
 
 // The document as merged, with this side's edits since `then` carried onto it.
-void carryOverDocument(TovraDocument& merged, QList<StoreMerge::Conflict>& conflicts, const TovraDocument& then,
-    const TovraDocument& now)
+void carryOverDocument(TovraDocument& merged, QList<StoreMerge::Conflict>& conflicts,
+    const TovraDocument& then, const TovraDocument& now)
 {
     if (now.isPinned != then.isPinned)
         merged.isPinned = now.isPinned;
@@ -145,8 +147,9 @@ void carryOver(QList<TovraDocument>& merged, QList<StoreMerge::Conflict>& confli
         if (now.contains(document.id) || at < 0)
             continue;
         // Deleted here since the copy: gone, unless theirs changed it.
-        if (untouched(document, merged[at]) || std::equal(document.blocks.cbegin(), document.blocks.cend(),
-                merged[at].blocks.cbegin(), merged[at].blocks.cend(), sameBlock))
+        if (untouched(document, merged[at])
+            || std::equal(document.blocks.cbegin(), document.blocks.cend(), merged[at].blocks.cbegin(),
+                merged[at].blocks.cend(), sameBlock))
             gone.append(at);
     }
     std::sort(gone.begin(), gone.end(), std::greater<>());

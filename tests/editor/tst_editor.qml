@@ -782,7 +782,7 @@ Item {
             verify(findNamed(ours, "mergeMarkBar").visible)
             verify(!findNamed(ours, "mergeMarkCaption").visible)
             verify(findNamed(theirs, "mergeMarkBar").visible)
-            verify(findNamed(theirs, "mergeMarkCaption").visible)
+            tryVerify(() => findNamed(theirs, "mergeMarkCaption").visible)
             compare(blockItem(22).mergeMark, MergeMarks.None)
 
             if (data.edited === 1) {
@@ -793,7 +793,9 @@ Item {
             compare(ours.mergeMark, MergeMarks.None)
             compare(theirs.mergeMark, MergeMarks.None)
             verify(!findNamed(ours, "mergeMarkBar").visible)
-            verify(!findNamed(theirs, "mergeMarkCaption").visible)
+            verify(!findNamed(theirs, "mergeMarkBar").visible)
+            // The caption folds away.
+            tryVerify(() => !findNamed(theirs, "mergeMarkCaption").visible)
         }
 
         function keySequenceText(text) {
