@@ -10,11 +10,15 @@
 //                  5 in other documents (two work documents, three sparks)
 //   adoptConflicts the same, 2 of the open document's changes being conflicts (their
 //                  block after ours, marked)
+//   adoptSinceKey  adoptMergedDocumentsSince with the copy the merge took, one key
+//                  having been typed into the open document since: that document's
+//                  edits are carried onto the merged list first
 //
 // Each iteration adopts the changed list, timed (wall time, and the GUI thread's CPU
 // time as the counter gui_cpu_us), then gives the state back its list, untimed; each
 // adoption's save is waited for outside the measurement, so the writer thread is idle
-// whenever one starts.
+// whenever one starts; so each runs a fixed 300 iterations, which take about half a
+// minute of writing.
 
 #include "AppEnvironment.h"
 #include "AppNotices.h"
@@ -119,7 +123,7 @@ QList<TovraDocument> theirs(const AppState& state, int conflicts, QList<StoreMer
     return documents;
 }
 
-void adoptTimed(benchmark::State& bench, int conflicts)
+void adoptTimed(benchmark::State& bench, int conflicts, bool keySince = false)
 {
     Fixture& f = fixture();
     const QList<TovraDocument> ours = f.state->documents();
@@ -135,16 +139,23 @@ void adoptTimed(benchmark::State& bench, int conflicts)
     double cpu = 0;
     for (auto _ : bench) {
         rowSignals = 0;
+        const TovraDocument* open = f.state->openDocument();
+        if (keySince)
+            f.state->editBlockContent(open->id, 50, open->blocks[50].content.toString() + u'k');
         const double cpuBefore = threadCpuMicroseconds();
         const auto start = std::chrono::steady_clock::now();
-        f.state->adoptMergedDocuments(merged, pairs);
+        if (keySince)
+            f.state->adoptMergedDocumentsSince(merged, pairs, ours);
+        else
+            f.state->adoptMergedDocuments(merged, pairs);
         const auto end = std::chrono::steady_clock::now();
         cpu += threadCpuMicroseconds() - cpuBefore;
         bench.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!saved.wait(10000))
             bench.SkipWithError("no save");
-        // Five rows changed (a conflict also inserts and marks two rows).
-        if (rowSignals != 5 + 3 * conflicts)
+        // Five rows changed (a conflict also inserts and marks two rows), and the key
+        // typed since counts one more.
+        if (rowSignals != 5 + 3 * conflicts + (keySince ? 1 : 0))
             bench.SkipWithError("the open document did not follow as row changes");
         f.state->adoptMergedDocuments(ours, {});
         if (!saved.wait(10000))
@@ -158,13 +169,19 @@ void BM_Adopt(benchmark::State& bench)
 {
     adoptTimed(bench, 0);
 }
-BENCHMARK(BM_Adopt)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Adopt)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 void BM_AdoptConflicts(benchmark::State& bench)
 {
     adoptTimed(bench, 2);
 }
-BENCHMARK(BM_AdoptConflicts)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdoptConflicts)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_AdoptSinceKey(benchmark::State& bench)
+{
+    adoptTimed(bench, 0, true);
+}
+BENCHMARK(BM_AdoptSinceKey)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

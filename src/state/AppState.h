@@ -176,7 +176,8 @@ Q_SIGNALS:
     // A save moved another program's version of the store to `path`.
     void externalCopyKept(const QString& path);
     // Another machine's changes were merged into the list (adoptMergedDocuments);
-    // `conflicts` names the blocks that both changed, theirs beside ours.
+    // `conflicts` names the blocks that both changed, theirs beside ours. Not emitted
+    // when the merged list held nothing new and no conflict.
     void mergedFromElsewhere(const QList<StoreMerge::Conflict>& conflicts);
     // Emitted on this thread after every write attempt, in order; tests and benchmarks
     // watch it.

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
 
 namespace LaterEdits {
 
@@ -115,26 +116,46 @@ bool sameBlock(const Block& a, const Block& b)
 void carryOver(QList<TovraDocument>& merged, QList<StoreMerge::Conflict>& conflicts,
     const QList<TovraDocument>& mergedOurs, const QList<TovraDocument>& current)
 {
-    // Nothing changed here since the copy, the usual case: one pass over the records.
-    if (mergedOurs.size() == current.size()) {
-        bool same = true;
-        for (qsizetype i = 0; same && i < current.size(); ++i)
-            same = current[i].id == mergedOurs[i].id && untouched(mergedOurs[i], current[i]);
-        if (same)
-            return;
+    // The usual case: the same records in the same order, a few of them edited since
+    // (typing), found in one pass over the list without hashing thousands of ids.
+    bool aligned = mergedOurs.size() == current.size();
+    for (qsizetype i = 0; aligned && i < current.size(); ++i)
+        aligned = current[i].id == mergedOurs[i].id;
+    std::optional<QHash<QUuid, qsizetype>> inMergedById;
+    const auto inMerged = [&](const QUuid& id, qsizetype guess) {
+        if (guess >= 0 && guess < merged.size() && merged[guess].id == id)
+            return guess;
+        if (!inMergedById)
+            inMergedById = indexById(merged);
+        return inMergedById->value(id, -1);
+    };
+    if (aligned) {
+        for (qsizetype i = 0; i < current.size(); ++i) {
+            if (untouched(mergedOurs[i], current[i]))
+                continue;
+            const qsizetype at = inMerged(current[i].id, i);
+            if (at >= 0) {
+                carryOverDocument(merged[at], conflicts, mergedOurs[i], current[i]);
+            } else {
+                // Changed here and deleted there: kept.
+                merged.append(current[i]);
+                inMergedById.reset();
+            }
+        }
+        return;
     }
+
     const QHash<QUuid, qsizetype> then = indexById(mergedOurs);
-    QHash<QUuid, qsizetype> inMerged = indexById(merged);
-    QList<qsizetype> gone; // merged records deleted here since
-    for (const TovraDocument& document : current) {
+    for (qsizetype i = 0; i < current.size(); ++i) {
+        const TovraDocument& document = current[i];
         const qsizetype was = then.value(document.id, -1);
         if (was >= 0 && untouched(mergedOurs[was], document))
             continue;
-        const qsizetype at = inMerged.value(document.id, -1);
+        const qsizetype at = inMerged(document.id, i);
         if (at < 0) {
             // Made here since the copy, or changed here and deleted there: kept.
-            inMerged.insert(document.id, merged.size());
             merged.append(document);
+            inMergedById.reset();
         } else if (was < 0) {
             merged[at] = document;
         } else {
@@ -142,9 +163,13 @@ void carryOver(QList<TovraDocument>& merged, QList<StoreMerge::Conflict>& confli
         }
     }
     const QHash<QUuid, qsizetype> now = indexById(current);
-    for (const TovraDocument& document : mergedOurs) {
-        const qsizetype at = inMerged.value(document.id, -1);
-        if (now.contains(document.id) || at < 0)
+    QList<qsizetype> gone; // merged records deleted here since
+    for (qsizetype i = 0; i < mergedOurs.size(); ++i) {
+        const TovraDocument& document = mergedOurs[i];
+        if (now.contains(document.id))
+            continue;
+        const qsizetype at = inMerged(document.id, i);
+        if (at < 0)
             continue;
         // Deleted here since the copy: gone, unless theirs changed it.
         if (untouched(document, merged[at])
