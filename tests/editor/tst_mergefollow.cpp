@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 
 #include "BlockListModel.h"
+#include "EditHistory.h"
 #include "MergeMarks.h"
 #include "StoreCodec.h"
 
@@ -194,6 +195,30 @@ private Q_SLOTS:
         QVERIFY(!encodeDocuments(f.state->documents()).contains("mergeMark"));
         f.state->permanentlyDeleteDocument(f.document());
         QVERIFY(MergeMarks::of(f.state.get())->conflicts().isEmpty());
+    }
+
+    // Another machine's changes are no step to undo, and no earlier step may take
+    // them back: undo goes on from what the merge left.
+    void aMergeIsNoStepToUndo()
+    {
+        EditorFixture f(paragraphs(5));
+        EditHistory* history = f.editor->history();
+        QVERIFY(history);
+        f.editor->handleTextChange(f.id(1), QStringLiteral("typed before"));
+        QVERIFY(history->canUndo());
+
+        adopt(f, {"change 3"});
+        QVERIFY(!history->canUndo());
+        QVERIFY(!history->undo());
+        QCOMPARE(f.block(1).content.toString(), QStringLiteral("typed before"));
+
+        f.clock += 5000; // a new typing step
+        f.editor->handleTextChange(f.id(2), QStringLiteral("typed after"));
+        QVERIFY(history->undo());
+        QCOMPARE(f.block(2).content.toString(), QStringLiteral("paragraph 2"));
+        QCOMPARE(f.block(3).content.toString(), QStringLiteral("theirs"));
+        QCOMPARE(f.block(1).content.toString(), QStringLiteral("typed before"));
+        QVERIFY(!history->canUndo());
     }
 
 private:
