@@ -33,8 +33,11 @@ packages=(
     # The desktop's own file chooser: through the XDG portal (its GTK backend where
     # the desktop brings none), or the platform theme's native dialog.
     xdg-desktop-portal xdg-desktop-portal-gtk qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme
-    # Qt's Wayland backend, which Qt picks in a GNOME or KDE Plasma Wayland session.
-    qt6-wayland
+    # Qt's Wayland backend, which Qt picks in a GNOME or KDE Plasma Wayland session;
+    # and what exports the window to the portal's chooser there (xdg-foreign): the
+    # protocol, libwayland-client with wayland-scanner, and Qt's private native
+    # interface, which alone gives a window's Wayland surface in Qt 6.4.
+    qt6-wayland wayland-protocols libwayland-dev qt6-base-private-dev
 )
 if ((with_test_tools)); then
     # A real X server, a window manager, a tray host, input and screenshots for the end-to-end tests.

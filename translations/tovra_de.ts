@@ -101,6 +101,10 @@
         <source>Find…</source>
         <translation>Suchen…</translation>
     </message>
+    <message>
+        <source>Import Markdown…</source>
+        <translation>Markdown importieren…</translation>
+    </message>
 </context>
 <context>
     <name>AppMenuButton</name>
@@ -375,6 +379,25 @@
     </message>
 </context>
 <context>
+    <name>DroppedFiles</name>
+    <message>
+        <source>Only pictures and Markdown files can come in: not %1.</source>
+        <translation>Nur Bilder und Markdown-Dateien kommen rein, %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Markdown must be UTF-8 text: %1 is not.</source>
+        <translation>Markdown muss UTF-8-Text sein: %1 ist es nicht.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be dropped here.</source>
+        <translation>Hier kannst du nur Dateien von diesem Computer ablegen.</translation>
+    </message>
+    <message>
+        <source>Drop pictures onto the document to add them.</source>
+        <translation>Leg Bilder im Dokument ab, um sie hinzuzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>EditHistory</name>
     <message>
         <source>Undid a change in “%1”</source>
@@ -391,6 +414,17 @@
     <message>
         <source>Deleted “%1” again</source>
         <translation>„%1“ wieder gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>FileDropAlert</name>
+    <message>
+        <source>That can&apos;t come in.</source>
+        <translation>Das kommt nicht rein.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>
@@ -479,6 +513,59 @@
     </message>
 </context>
 <context>
+    <name>MarkdownImport</name>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 MB</source>
+        <translation>größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not imported:
+%1</source>
+        <translation>Nicht importiert:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImportChooser</name>
+    <message>
+        <source>Import Markdown</source>
+        <translation>Markdown importieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownImporter</name>
+    <message>
+        <source>Markdown (*.md *.markdown)</source>
+        <translation>Markdown (*.md *.markdown)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be imported:
+%1</source>
+        <translation>Nur Dateien auf diesem Computer lassen sich importieren:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarTimerLabel</name>
     <message>
         <source>Focus timer %1</source>
@@ -517,6 +604,13 @@
     <message>
         <source>it is more than a list of words can be (%1 MB)</source>
         <translation>die Datei ist größer, als eine Wortliste sein kann (%1 MB)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureDrop</name>
+    <message>
+        <source>These files could not be opened as pictures: %1.</source>
+        <translation>Diese Dateien ließen sich nicht als Bild öffnen: %1.</translation>
     </message>
 </context>
 <context>

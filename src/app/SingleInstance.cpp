@@ -4,12 +4,17 @@
 #include "SingleInstance.h"
 
 #include "ActivationRequest.h"
+#include "ImportRequest.h"
 #include "InstanceFolder.h"
 #include "ShellLogging.h"
 #include "StoreFile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMetaMethod>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -47,6 +52,12 @@ void removeOldStoreLock(const QString& storePath)
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& storePath)
 {
+    return claimOrAsk(storePath, {}, nullptr, 0);
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::claimOrAsk(
+    const QString& storePath, const QByteArray& request, QByteArray* answer, int answerTimeoutMs)
+{
     std::unique_ptr<SingleInstance> instance(new SingleInstance);
     const InstanceFolder::Found found = InstanceFolder::locate();
     for (const QString& reason : found.passedOver)
@@ -72,8 +83,18 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& storePath)
         if (socket.waitForConnected(1000)) {
             // The launch's token is for the window that comes forward, which is the
             // first one's.
-            socket.write(ActivationRequest::encode(qEnvironmentVariable("XDG_ACTIVATION_TOKEN")));
+            socket.write(request.isEmpty()
+                    ? ActivationRequest::encode(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"))
+                    : request);
             socket.waitForBytesWritten(1000);
+            if (answer) {
+                QDeadlineTimer deadline(answerTimeoutMs);
+                while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState
+                    && socket.bytesAvailable() <= ImportRequest::maxAnswerBytes && !deadline.hasExpired())
+                    socket.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), 1000)));
+                if (socket.canReadLine())
+                    *answer = socket.readLine(ImportRequest::maxAnswerBytes + 1);
+            }
             socket.disconnectFromServer();
         }
         return nullptr;
@@ -99,19 +120,51 @@ void SingleInstance::listen(const QString& socketPath)
             lcShell, "Single instance: %s: %s", qPrintable(socketPath), qPrintable(m_server.errorString()));
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (!socket->canReadLine()) {
-                    if (socket->bytesAvailable() > ActivationRequest::maxLineBytes)
-                        socket->abort();
-                    return;
-                }
-                const std::optional<QString> token
-                    = ActivationRequest::decode(socket->readLine(ActivationRequest::maxLineBytes + 1));
-                socket->disconnectFromServer();
-                if (token)
-                    Q_EMIT activationRequested(*token);
-            });
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
+}
+
+void SingleInstance::readRequest(QLocalSocket* socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable()
+            > std::max<qint64>(ActivationRequest::maxLineBytes, ImportRequest::maxLineBytes))
+            socket->abort();
+        return;
+    }
+    // One request per connection: whatever follows it is not read.
+    disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+    const QByteArray line = socket->readLine(
+        std::max<qint64>(ActivationRequest::maxLineBytes, ImportRequest::maxLineBytes) + 1);
+    if (ImportRequest::isRequest(line)) {
+        const std::optional<QStringList> paths = ImportRequest::decode(line);
+        if (!paths || !isSignalConnected(QMetaMethod::fromSignal(&SingleInstance::importRequested))) {
+            socket->write(ImportRequest::encodeAnswer({1,
+                paths ? QStringLiteral("Tovra is busy; nothing was imported. Try again in a moment.")
+                      : QStringLiteral("Tovra could not read the request; nothing was imported.")}));
+            socket->disconnectFromServer();
+            return;
+        }
+        const quint64 request = ++m_lastImport;
+        m_importsAsked.insert(request, socket);
+        connect(socket, &QObject::destroyed, this, [this, request] { m_importsAsked.remove(request); });
+        Q_EMIT importRequested(*paths, request);
+        return;
+    }
+    const std::optional<QString> token
+        = ActivationRequest::decode(line.size() > ActivationRequest::maxLineBytes + 1 ? QByteArray() : line);
+    socket->disconnectFromServer();
+    if (token)
+        Q_EMIT activationRequested(*token);
+}
+
+void SingleInstance::answerImport(quint64 request, const QByteArray& answer)
+{
+    const QPointer<QLocalSocket> socket = m_importsAsked.take(request);
+    if (!socket)
+        return;
+    socket->write(answer);
+    socket->disconnectFromServer();
 }

@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include <QHash>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
+#include <QPointer>
+#include <QStringList>
 #include <memory>
 
 // One Tovra per store on this machine: a second process on the same store would keep
@@ -22,6 +26,15 @@ public:
     // process clears what runs that died left: their socket, their temporary files
     // beside the store, the lock earlier versions kept there.
     [[nodiscard]] static std::unique_ptr<SingleInstance> claim(const QString& storePath);
+    // The same, but another process holding the store is handed `request` (a line of
+    // ImportRequest) instead, and its one-line answer is put in `answer`, waited for
+    // up to answerTimeoutMs (left empty when none came).
+    [[nodiscard]] static std::unique_ptr<SingleInstance> claimOrAsk(
+        const QString& storePath, const QByteArray& request, QByteArray* answer, int answerTimeoutMs);
+
+    // Answers the import request `request` (of importRequested) and closes its
+    // connection; one that has gone meanwhile is not answered.
+    void answerImport(quint64 request, const QByteArray& answer);
 
     // False when the lock could not even be tried (no private folder, or one that is
     // not writable): the app then runs, but must not act as the store's only user.
@@ -34,12 +47,19 @@ Q_SIGNALS:
     // Another launch asked this process to show its window; `activationToken` is the
     // one that launch was given, or empty.
     void activationRequested(const QString& activationToken);
+    // Another launch asks this process to import the Markdown files at `paths`
+    // (absolute) and waits for answerImport(request, …). Without a receiver the
+    // request is answered at once as refused.
+    void importRequested(const QStringList& paths, quint64 request);
 
 private:
     SingleInstance() = default;
 
     void listen(const QString& socketPath);
+    void readRequest(QLocalSocket* socket);
 
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
+    QHash<quint64, QPointer<QLocalSocket>> m_importsAsked;
+    quint64 m_lastImport = 0;
 };

@@ -12,6 +12,8 @@
 #include "EditHistory.h"
 #include "FlowTimer.h"
 #include "GraphicsWarmUp.h"
+#include "ImportRequest.h"
+#include "MarkdownImporter.h"
 #include "MergeMarks.h"
 #include "PictureSpill.h"
 #include "PomodoroTimer.h"
@@ -30,6 +32,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -69,6 +72,10 @@ TovraApp::TovraApp(int& argc, char** argv)
     }
     connect(m_singleInstance.get(), &SingleInstance::activationRequested, this,
         [this](const QString& token) { raiseMainWindowWithToken(token); });
+    // "tovra --import-markdown" while this app runs: the files come in here, and the
+    // command is told the outcome to print.
+    connect(m_singleInstance.get(), &SingleInstance::importRequested, this,
+        [this](const QStringList& paths, quint64 request) { importForCommand(paths, request); });
 
     // Large pictures of the store wait on disk beside it, not in memory.
     PictureSpill::setFolder(QFileInfo(*storePath).absolutePath());
@@ -111,6 +118,7 @@ int TovraApp::run()
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     // Before the main window loads, whose label binds to it; its icon comes later.
     m_trayItem = std::make_unique<TrayItem>(m_pomodoroTimer.get(), m_engine.get());
+    m_trayItem->setAppState(m_appState.get());
     Services::setTrayItem(m_trayItem.get());
     // With a tray, closing the window hides it (Main.qml) and the app lives on.
     connect(m_trayItem.get(), &TrayItem::isTrayAvailableChanged, this,
@@ -196,6 +204,27 @@ void TovraApp::connectTrayMenu()
         raiseMainWindow();
     });
     connect(m_trayItem.get(), &TrayItem::quitRequested, this, &AppActions::quit);
+}
+
+void TovraApp::importForCommand(const QStringList& paths, quint64 request)
+{
+    MarkdownImporter* importer = m_appState ? MarkdownImporter::of(m_appState.get()) : nullptr;
+    if (!importer) {
+        m_singleInstance->answerImport(request,
+            ImportRequest::encodeAnswer({1, QStringLiteral("Tovra is starting; nothing was imported.")}));
+        return;
+    }
+    QPointer<TovraApp> self(this);
+    importer->importPaths(
+        paths, [self, request, limit = importer->limit()](const MarkdownImportBatch::Outcome& outcome) {
+            if (!self || !self->m_singleInstance)
+                return;
+            self->m_singleInstance->answerImport(request,
+                ImportRequest::encodeAnswer(
+                    {outcome.complete() ? 0 : 1, MarkdownImportBatch::commandLineSummary(outcome, limit)}));
+            if (!outcome.imported.isEmpty())
+                self->raiseMainWindow();
+        });
 }
 
 void TovraApp::raiseMainWindow()

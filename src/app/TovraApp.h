@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class AppState;
@@ -38,6 +39,8 @@ private:
     void connectTrayMenu();
     void showMainWindow();
     void raiseMainWindow();
+    // Imports the files a "--import-markdown" launch handed over and answers it.
+    void importForCommand(const QStringList& paths, quint64 request);
     // With the activation token of the launch that asked, or an empty one.
     void raiseMainWindowWithToken(const QString& activationToken);
     [[nodiscard]] QWindow* mainWindow() const;

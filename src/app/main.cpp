@@ -4,6 +4,7 @@
 #include "AppEnvironment.h"
 #include "ExportCommand.h"
 #include "FontWarmUp.h"
+#include "ImportCommand.h"
 #include "StartupTrace.h"
 #include "TovraApp.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     AppEnvironment::prepare();
     // Command-line commands run before any window or lock exists.
     if (const std::optional<int> status = ExportCommand::run(argc, argv))
+        return *status;
+    if (const std::optional<int> status = ImportCommand::run(argc, argv))
         return *status;
     StartupTrace::mark("main");
     const FontWarmUp fonts;

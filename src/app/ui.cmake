@@ -13,6 +13,8 @@ list(APPEND TOVRA_UI_SOURCES
     app/QuitOnSignal.cpp app/QuitOnSignal.h
     app/ReexposeFilter.cpp app/ReexposeFilter.h
     app/ActivationRequest.cpp app/ActivationRequest.h
+    app/ImportRequest.cpp app/ImportRequest.h
+    app/ImportCommand.cpp app/ImportCommand.h
     app/SingleInstance.cpp app/SingleInstance.h
     app/StartupHeapTrim.cpp app/StartupHeapTrim.h
     app/StartupTrace.cpp app/StartupTrace.h

@@ -84,13 +84,6 @@ void registerTypes()
     Q_UNUSED(registered);
 }
 
-// The portal ties its dialog to ours through the window system's id.
-QString parentWindowId(QWindow* window)
-{
-    if (window && QGuiApplication::platformName() == QLatin1String("xcb"))
-        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
-    return {};
-}
 }
 
 DesktopFileChooser::DesktopFileChooser(QObject* parent)
@@ -173,7 +166,7 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
         {QStringLiteral("filters"), QVariant::fromValue(filters)},
     };
     if (!saving)
-        options.insert(QStringLiteral("multiple"), false);
+        options.insert(QStringLiteral("multiple"), m_mode == Mode::OpenFiles);
     if (!filters.isEmpty())
         options.insert(QStringLiteral("current_filter"), QVariant::fromValue(filters.first()));
     if (m_currentFolder.isLocalFile())
@@ -199,11 +192,24 @@ bool DesktopFileChooser::openPortal(QWindow* parentWindow)
             // A portal without a file chooser behind it: the dialog instead.
             qCWarning(
                 lcDesktop, "File chooser portal: %s; using the dialog", qPrintable(reply.error().message()));
+            m_windowExport.reset();
             setOpen(false, false);
             openDialog(parentWindow);
         });
     setOpen(true, true);
     return true;
+}
+
+QString DesktopFileChooser::parentWindowId(QWindow* window)
+{
+    m_windowExport.reset();
+    if (!window)
+        return {};
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+    // The export lives until the chooser closes: the handle is good only so long.
+    m_windowExport = WaylandWindowExport::exportWindow(window);
+    return m_windowExport ? QStringLiteral("wayland:") + m_windowExport->handle() : QString();
 }
 
 void DesktopFileChooser::onPortalResponse(uint response, const QVariantMap& results)
@@ -212,10 +218,16 @@ void DesktopFileChooser::onPortalResponse(uint response, const QVariantMap& resu
         QStringLiteral("Response"), this, SLOT(onPortalResponse(uint, QVariantMap)));
     const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
     // 0 is success; 1 cancelled by the user; 2 anything else.
-    QUrl file = response == 0 && !uris.isEmpty() ? QUrl(uris.first()) : QUrl();
-    if (m_mode == Mode::SaveFile && file.isLocalFile())
-        file = QUrl::fromLocalFile(withSuffix(file.toLocalFile(), m_defaultSuffix));
-    finish(file);
+    QList<QUrl> files;
+    if (response == 0) {
+        for (const QString& uri : uris)
+            files.append(QUrl(uri));
+    }
+    if (m_mode != Mode::OpenFiles && files.size() > 1)
+        files = files.first(1);
+    if (m_mode == Mode::SaveFile && !files.isEmpty() && files.first().isLocalFile())
+        files.first() = QUrl::fromLocalFile(withSuffix(files.first().toLocalFile(), m_defaultSuffix));
+    finish(files);
 }
 
 void DesktopFileChooser::openDialog(QWindow* parentWindow)
@@ -225,7 +237,9 @@ void DesktopFileChooser::openDialog(QWindow* parentWindow)
     auto* dialog = new QFileDialog(nullptr, m_title, folder);
     m_dialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setFileMode(saving          ? QFileDialog::AnyFile
+            : m_mode == Mode::OpenFiles ? QFileDialog::ExistingFiles
+                                        : QFileDialog::ExistingFile);
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setNameFilters(m_nameFilters);
     if (saving) {
@@ -240,8 +254,12 @@ void DesktopFileChooser::openDialog(QWindow* parentWindow)
     if (parentWindow && dialog->windowHandle())
         dialog->windowHandle()->setTransientParent(parentWindow);
     connect(dialog, &QFileDialog::finished, this, [this, dialog](int result) {
-        const QStringList files = dialog->selectedFiles();
-        finish(result == QDialog::Accepted && !files.isEmpty() ? QUrl::fromLocalFile(files.first()) : QUrl());
+        QList<QUrl> files;
+        if (result == QDialog::Accepted) {
+            for (const QString& file : dialog->selectedFiles())
+                files.append(QUrl::fromLocalFile(file));
+        }
+        finish(files);
     });
     setOpen(true, false);
     dialog->open();
@@ -269,13 +287,21 @@ void DesktopFileChooser::setOpen(bool open, bool usedPortal)
     Q_EMIT isOpenChanged();
 }
 
-void DesktopFileChooser::finish(const QUrl& file)
+void DesktopFileChooser::finish(const QList<QUrl>& chosen)
 {
     if (!m_isOpen)
         return;
+    m_windowExport.reset();
     setOpen(false, m_usedPortal);
-    if (file.isValid() && !file.isEmpty())
-        Q_EMIT accepted(file);
-    else
+    QList<QUrl> files;
+    for (const QUrl& file : chosen) {
+        if (file.isValid() && !file.isEmpty())
+            files.append(file);
+    }
+    if (files.isEmpty()) {
         Q_EMIT rejected();
+        return;
+    }
+    Q_EMIT accepted(files.first());
+    Q_EMIT acceptedFiles(files);
 }

@@ -9,11 +9,14 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWindow>
+#include <memory>
+
+#include "WaylandWindowExport.h"
 
 class QDBusMessage;
 class QFileDialog;
 
-// Opening or saving one file with the desktop's own chooser: through the XDG
+// Opening (one or several) or saving one file with the desktop's own chooser: through the XDG
 // desktop portal (org.freedesktop.portal.FileChooser) where one runs, which gives
 // GNOME's or KDE's dialog in its own process; otherwise, or when the portal fails, a
 // file dialog that is the platform theme's native one where the theme has one, and
@@ -41,6 +44,7 @@ class DesktopFileChooser : public QObject {
 public:
     enum class Mode {
         OpenFile, // an existing file
+        OpenFiles, // one or more existing files (acceptedFiles)
         SaveFile, // a new or existing file to write, replacing it only when confirmed
     };
     Q_ENUM(Mode)
@@ -78,6 +82,8 @@ Q_SIGNALS:
     void currentFolderChanged();
     void isOpenChanged();
     void accepted(const QUrl& file);
+    // Every file chosen, in the chooser's order; sent with accepted(first file).
+    void acceptedFiles(const QList<QUrl>& files);
     void rejected();
 
 private Q_SLOTS:
@@ -86,9 +92,12 @@ private Q_SLOTS:
 
 private:
     bool openPortal(QWindow* parentWindow);
+    // The portal ties its dialog to ours through the window system's id: "x11:" and
+    // the window's id, or "wayland:" and the handle of its export.
+    [[nodiscard]] QString parentWindowId(QWindow* window);
     void openDialog(QWindow* parentWindow);
     void setOpen(bool open, bool usedPortal);
-    void finish(const QUrl& file);
+    void finish(const QList<QUrl>& files);
 
     Mode m_mode = Mode::OpenFile;
     QString m_title;
@@ -102,4 +111,5 @@ private:
     QString m_requestPath;
     QPointer<QWindow> m_parentWindow;
     QPointer<QFileDialog> m_dialog;
+    std::unique_ptr<WaylandWindowExport> m_windowExport;
 };

@@ -4,4 +4,5 @@
 list(APPEND TOVRA_UI_SOURCES
     desktop/DesktopFileChooser.cpp desktop/DesktopFileChooser.h
     desktop/FileDialogLook.cpp desktop/FileDialogLook.h
+    desktop/WaylandWindowExport.cpp desktop/WaylandWindowExport.h
 )

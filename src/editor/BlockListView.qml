@@ -107,6 +107,32 @@ ListView {
         Drag.proposedAction: Qt.MoveAction
     }
 
+    // Where dropped picture files would go: a line in the gap between two blocks.
+    Rectangle {
+        objectName: "fileDropIndicator"
+        parent: list.contentItem
+        readonly property int row: list.controller.pictureDrop.row
+        visible: row >= 0
+        z: 3
+        x: 24
+        width: list.width - 48
+        height: 3
+        radius: 1.5
+        color: FirePalette.amber
+        y: edgeY(row) - height / 2
+        // The top of the block after the gap, or the bottom of the one before it
+        // (the last block, or a block after the gap not made yet).
+        function edgeY(row) {
+            if (row < 0 || list.count === 0)
+                return 0
+            const after = row < list.count ? list.itemAtIndex(row) : null
+            if (after)
+                return after.y
+            const before = row > 0 ? list.itemAtIndex(row - 1) : null
+            return before ? before.y + before.height : 0
+        }
+    }
+
     WheelHandler {
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: (event) => {

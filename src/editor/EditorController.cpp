@@ -10,6 +10,7 @@
 #include "ImageCache.h"
 #include "MergeMarks.h"
 #include "PastedBlocks.h"
+#include "PictureDecoding.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -397,7 +398,7 @@ void EditorController::pastePicture(const QUuid& id, QByteArray bytes)
     // (on a worker: a large photo takes a while), and its bytes are kept as they are.
     QPointer<EditorController> self(this);
     QThreadPool::globalInstance()->start([self, id, bytes = std::move(bytes)] {
-        const bool decodes = !ImageCache::decode(bytes, QSize(ImageCache::sizeStep, 0)).isNull();
+        const bool decodes = PictureDecoding::accepts(bytes);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, id, bytes, decodes] {

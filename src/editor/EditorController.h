@@ -9,6 +9,7 @@
 #include "EditHistory.h"
 #include "EditorCaret.h"
 #include "EditorPictures.h"
+#include "PictureDrop.h"
 #include "PictureImport.h"
 #include "SteppedTimer.h"
 #include "TovraDocument.h"
@@ -44,6 +45,7 @@ class EditorController : public QObject {
     Q_PROPERTY(BlockDrag* blockDrag READ blockDrag CONSTANT)
     Q_PROPERTY(EditorPictures* pictures READ pictures CONSTANT)
     Q_PROPERTY(PictureImport* pictureImport READ pictureImport CONSTANT)
+    Q_PROPERTY(PictureDrop* pictureDrop READ pictureDrop CONSTANT)
     Q_PROPERTY(EditorCaret* caret READ caret CONSTANT)
 
 public:
@@ -93,6 +95,7 @@ public:
     [[nodiscard]] EditorPictures* pictures() { return &m_pictures; }
     [[nodiscard]] const EditorPictures* pictures() const { return &m_pictures; }
     [[nodiscard]] PictureImport* pictureImport() { return &m_pictureImport; }
+    [[nodiscard]] PictureDrop* pictureDrop() { return &m_pictureDrop; }
     [[nodiscard]] EditorCaret* caret() { return &m_caret; }
 
     // What every edit, the parts' included, is made of: a copy of the document (or of
@@ -225,6 +228,7 @@ private:
     // Last, so they go first: they call back into the editor.
     BlockDrag m_blockDrag {*this};
     PictureImport m_pictureImport {*this};
+    PictureDrop m_pictureDrop {*this};
     EditorCaret m_caret {*this};
     // The caret's move a moment after an add; a later request replaces an earlier one.
     SteppedTimer m_focusLater {focusAfterAddMs};

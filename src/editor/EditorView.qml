@@ -21,6 +21,11 @@ Item {
     readonly property var imageImportAlert: importAlert.item ? importAlert.item.alert : null
     readonly property alias findBar: findBar
 
+    // Files were dropped on the document (the DropArea's drop event, valid while the
+    // signal is handled); the window sorts them, and pictures come back to
+    // controller.pictureDrop, into the gap it shows.
+    signal filesDropped(QtObject drop)
+
     // Ctrl+F: the find bar opens, or takes the keyboard back.
     function openFind() { findBar.open() }
     // The caret at a position of a block's text (todoId: of that checklist item),
@@ -59,6 +64,33 @@ Item {
                 anchors.fill: parent
                 controller: controller
                 finder: findBar.finder
+            }
+
+            // Files dragged over the document: the gap the pictures would go into
+            // follows the pointer (the list draws it). Above the blocks' own drop
+            // areas, which take only the drag of a block.
+            DropArea {
+                objectName: "fileDropArea"
+                anchors.fill: parent
+                keys: ["text/uri-list"]
+                function follow(drag) {
+                    drag.accept(Qt.CopyAction)
+                    const p = mapToItem(blockList.contentItem, drag.x, drag.y)
+                    const row = blockList.indexAt(p.x, p.y)
+                    const item = row >= 0 ? blockList.itemAtIndex(row) : null
+                    controller.pictureDrop.hover(row, item ? p.y - item.y : 0, item ? item.height : 0, p.y < 0)
+                }
+                onEntered: (drag) => {
+                    controller.pictureDrop.enter(drag)
+                    follow(drag)
+                }
+                onPositionChanged: (drag) => follow(drag)
+                onExited: controller.pictureDrop.leave()
+                onDropped: (drop) => {
+                    drop.accept(Qt.CopyAction)
+                    editor.filesDropped(drop)
+                    controller.pictureDrop.leave()
+                }
             }
 
             TitlePill {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ImageData.h"
+#include "PictureDecoding.h"
 
 #include <QHash>
 #include <QIODevice>
@@ -21,14 +22,10 @@
 // bytes it was decoded from: a block whose bytes were replaced is decoded anew.
 class ImageCache {
 public:
-    // Longest side a picture is ever decoded to.
-    static constexpr int maxDecodedSide = 3072;
-    // The most a single decode may allocate; a hostile file claiming a huge size
-    // is refused instead of exhausting memory.
-    static constexpr int allocationLimitMB = 128;
-    // Decoded sizes are rounded up to this step, so resizing the window by a few
-    // pixels does not decode again.
-    static constexpr int sizeStep = 256;
+    // The decoding rules of every picture that comes in (see PictureDecoding).
+    static constexpr int maxDecodedSide = PictureDecoding::maxDecodedSide;
+    static constexpr int allocationLimitMB = PictureDecoding::allocationLimitMB;
+    static constexpr int sizeStep = PictureDecoding::sizeStep;
     // A picture on screen is held by its view's texture alone; the cache serves the
     // pictures scrolled past, which are decoded again on a worker once it lets them go.
     static constexpr qint64 defaultBudgetBytes = 8LL * 1024 * 1024;

@@ -8,6 +8,7 @@
 #include "EditorLogging.h"
 #include "IdText.h"
 #include "ImageCache.h"
+#include "PictureDecoding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ void PictureImport::importBytes(const QByteArray& bytes)
     // (broken, no picture at all, or too large to decode) is refused here.
     QPointer<PictureImport> self(this);
     QThreadPool::globalInstance()->start([self, import, blockId = m_blockID, bytes] {
-        const bool decodes = !ImageCache::decode(bytes, QSize(ImageCache::sizeStep, 0)).isNull();
+        const bool decodes = PictureDecoding::accepts(bytes);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, import, blockId, bytes, decodes] {

@@ -10,6 +10,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/BlockListScroll.cpp editor/BlockListScroll.h
     editor/BlockPicture.cpp editor/BlockPicture.h
     editor/BlockTypeForeign.h
+    editor/DroppedFiles.cpp editor/DroppedFiles.h
     editor/DocumentHistory.cpp editor/DocumentHistory.h
     editor/EditHistory.cpp editor/EditHistory.h
     editor/BlockTextKeys.cpp editor/BlockTextKeys.h
@@ -25,6 +26,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/ImageCache.cpp editor/ImageCache.h
     editor/MergeMarks.cpp editor/MergeMarks.h
     editor/PictureDecoder.cpp editor/PictureDecoder.h
+    editor/PictureDrop.cpp editor/PictureDrop.h
     editor/PictureImport.cpp editor/PictureImport.h
     editor/TextBlockStyle.cpp editor/TextBlockStyle.h
     editor/TodoListModel.cpp editor/TodoListModel.h

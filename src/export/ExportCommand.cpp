@@ -115,6 +115,12 @@ std::optional<int> run(int argc, char** argv)
             "The store is only read, so this works while Tovra runs."),
         QStringLiteral("folder"));
     parser.addOption(exportOption);
+    // Run by the import's own command (it comes here only for the help text).
+    parser.addOption(QCommandLineOption(QStringLiteral("import-markdown"),
+        QStringLiteral("Import each Markdown file named after it as a work document, with the pictures it "
+                       "names beside it, then exit. While Tovra runs, it imports them; otherwise they go "
+                       "into the store directly. Exits 1 when a space's limit of five documents stops the "
+                       "import or a file is refused.")));
 
     if (!parser.parse(QCoreApplication::arguments())) {
         printLine(stderr, QStringLiteral("tovra: ") + parser.errorText());

@@ -127,4 +127,13 @@ QPoint topLeft(const QRect& anchor, const QSize& panel, const QRect& available)
     return {x, y};
 }
 
+QRect insideWindow(const QRect& anchor, const QSize& panel, const QSize& window)
+{
+    const int width = std::max(1, std::min(panel.width(), window.width() - 2 * screenMargin));
+    const int x = std::max(screenMargin, std::min(anchor.x(), window.width() - screenMargin - width));
+    const int y = anchor.y() + anchor.height() + gap;
+    const int height = std::max(1, std::min(panel.height(), window.height() - screenMargin - y));
+    return {x, y, width, height};
+}
+
 }

@@ -26,4 +26,10 @@ inline constexpr int screenMargin = 4;
 // The tallest the panel may be beside this anchor.
 [[nodiscard]] int heightLimit(const QRect& anchor, const QRect& available);
 
+// The panel inside the main window, in the window's coordinates: its top-left
+// corner under the left edge of the anchor (the label, whose flame is at its left),
+// a gap below it. A window too narrow for the panel moves it left, then narrows it;
+// one too short cuts it (it scrolls). Never less than 1 x 1.
+[[nodiscard]] QRect insideWindow(const QRect& anchor, const QSize& panel, const QSize& window);
+
 }

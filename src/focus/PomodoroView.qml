@@ -9,11 +9,12 @@ import Tovra
 // The focus panel: the timer's ring, time, phase and controls; a field that
 // captures a spark; and the four newest sparks. The timer and the sparks belong
 // to the shared PomodoroTimer and AppState; what is typed here and the last
-// capture's highlight live as long as the panel.
+// capture's highlight belong to the tray item's capture, which every host of the
+// panel (its own window, the popup inside the main window) shows.
 Item {
     id: view
 
-    readonly property alias capture: capture
+    readonly property SparkCapture capture: TrayItem.capture
     readonly property alias sparks: sparks
     readonly property bool captureFocused: field.activeFocus
 
@@ -25,8 +26,14 @@ Item {
         requestFieldFocus(150)
     }
 
+    function showCapturedNote() {
+        if (field.text !== capture.quickNote)
+            field.text = capture.quickNote
+    }
+    Component.onCompleted: showCapturedNote()
+
     function submit() {
-        if (!capture.submit())
+        if (!view.capture.submit())
             return
         requestFieldFocus(50)
     }
@@ -42,14 +49,10 @@ Item {
         focusTimer.restart()
     }
 
-    SparkCapture {
-        id: capture
-        appState: AppState
-    }
     SparksModel {
         id: sparks
         appState: AppState
-        lastCapturedID: capture.lastCapturedID
+        lastCapturedID: view.capture.lastCapturedID
     }
 
     Timer {
@@ -243,12 +246,12 @@ Item {
                         selectionColor: FirePalette.withOpacity(FirePalette.amber, 0.45)
                         selectedTextColor: "white"
                         verticalAlignment: TextInput.AlignVCenter
-                        onTextEdited: capture.quickNote = text
+                        onTextEdited: view.capture.quickNote = text
                         onAccepted: view.submit()
                     }
                     SparkSubmitButton {
                         objectName: "submitButton"
-                        enabled: capture.canSubmit
+                        enabled: view.capture.canSubmit
                         Layout.alignment: Qt.AlignVCenter
                         onClicked: view.submit()
                     }
@@ -257,13 +260,11 @@ Item {
         }
 
         // The field shows what the capture holds, but is only written when the
-        // two differ (after a capture clears it), never while the user types.
+        // two differ (after a capture clears it, or when the other host's field
+        // was typed into), never while the user types here.
         Connections {
-            target: capture
-            function onQuickNoteChanged() {
-                if (field.text !== capture.quickNote)
-                    field.text = capture.quickNote
-            }
+            target: view.capture
+            function onQuickNoteChanged() { view.showCapturedNote() }
         }
 
         FocusPanelDivider { Layout.fillWidth: true }

@@ -4,6 +4,7 @@
 #include "TrayItem.h"
 
 #include "FocusLogging.h"
+#include "FocusPanelHost.h"
 #include "FocusPanelPlacement.h"
 #include "PomodoroTimer.h"
 #include "TrayFlameOpacity.h"
@@ -84,9 +85,14 @@ TrayItem::~TrayItem()
     delete m_panel.data();
 }
 
+void TrayItem::setAppState(AppState* appState)
+{
+    m_capture.setAppState(appState);
+}
+
 bool TrayItem::isPanelOpen() const
 {
-    return m_panel && m_panel->isVisible();
+    return (m_panel && m_panel->isVisible()) || m_inWindowPanelOpen;
 }
 
 void TrayItem::buildMenu()
@@ -161,10 +167,13 @@ void TrayItem::onTrayActivated(int reason)
 
 void TrayItem::togglePanelAt(const QRect& anchor)
 {
-    if (isPanelOpen()) {
+    if (m_panel && m_panel->isVisible()) {
         closePanel();
         return;
     }
+    // One panel at a time: the tray's opens in place of the one in the window.
+    if (m_inWindowPanelOpen)
+        Q_EMIT inWindowPanelCloseRequested();
     if (m_closedByFocusLoss.isValid() && m_closedByFocusLoss.elapsed() < reopenGuardMs) {
         m_closedByFocusLoss.invalidate();
         return;
@@ -182,6 +191,16 @@ void TrayItem::togglePanelBelow(QQuickItem* anchor)
 {
     if (!anchor)
         return;
+    using namespace FocusPanelHost;
+    if (hostFor(Origin::WindowLabel, QGuiApplication::platformName()) == Host::InsideMainWindow) {
+        if (m_inWindowPanelOpen) {
+            Q_EMIT inWindowPanelCloseRequested();
+            return;
+        }
+        closePanel();
+        Q_EMIT inWindowPanelOpenRequested();
+        return;
+    }
     const QPointF topLeft = anchor->mapToGlobal(QPointF(0, 0));
     togglePanelAt(QRect(topLeft.toPoint(), anchor->size().toSize()));
 }
@@ -190,6 +209,29 @@ void TrayItem::closePanel()
 {
     if (m_panel)
         m_panel->hide();
+}
+
+void TrayItem::setInWindowPanelOpen(bool open, const QRectF& geometry)
+{
+    const QRect shown = open ? geometry.toAlignedRect() : QRect();
+    const bool wasOpen = isPanelOpen();
+    m_inWindowPanelOpen = open;
+    if (m_inWindowPanelGeometry != shown) {
+        m_inWindowPanelGeometry = shown;
+        Q_EMIT inWindowPanelGeometryChanged();
+    }
+    if (isPanelOpen() != wasOpen)
+        Q_EMIT isPanelOpenChanged();
+}
+
+QRect TrayItem::inWindowPanelPlace(
+    QQuickItem* anchor, int panelWidth, int panelHeight, int windowWidth, int windowHeight) const
+{
+    if (!anchor)
+        return {};
+    const QRectF anchorRect = anchor->mapRectToScene(QRectF(QPointF(0, 0), anchor->size()));
+    return FocusPanelPlacement::insideWindow(
+        anchorRect.toAlignedRect(), QSize(panelWidth, panelHeight), QSize(windowWidth, windowHeight));
 }
 
 bool TrayItem::ensurePanel()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FlameIconCache.h"
+#include "SparkCapture.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <memory>
 
+class AppState;
 class PomodoroTimer;
 class QMenu;
 
@@ -24,8 +26,10 @@ class QSystemTrayIcon;
 // while the focus timer is stopped, breathing while it runs, the time in its
 // tooltip) and a menu, and the focus panel, a small frameless window that opens
 // beside the icon. The main window's own label shows the same flame, stepped by
-// the same value (flameOpacity), with the time beside it, and opens the same
-// panel through togglePanelBelow().
+// the same value (flameOpacity), with the time beside it, and opens the panel
+// through togglePanelBelow(): the same window, or on Wayland a popup inside the
+// main window (FocusPanelHost). Both show the one PomodoroView with the one
+// capture, so a note typed in one is there in the other.
 class TrayItem : public QObject {
     Q_OBJECT
     // A tray icon is shown: closing the main window then keeps the app in the tray.
@@ -33,7 +37,13 @@ class TrayItem : public QObject {
     // The flame's opacity now, stepped a few times a second while the timer runs
     // and held still otherwise; the tray icon and the window's label both show it.
     Q_PROPERTY(double flameOpacity READ flameOpacity NOTIFY flameOpacityChanged)
+    // The panel is open in either of its hosts.
     Q_PROPERTY(bool isPanelOpen READ isPanelOpen NOTIFY isPanelOpenChanged)
+    // The note being typed into the panel and the last capture, shared by its hosts.
+    Q_PROPERTY(SparkCapture* capture READ capture CONSTANT)
+    // Where the popup inside the main window shows, in the window's coordinates
+    // (empty while it is closed).
+    Q_PROPERTY(QRect inWindowPanelGeometry READ inWindowPanelGeometry NOTIFY inWindowPanelGeometryChanged)
 
 public:
     // Redraws of the breathing flame, per second.
@@ -50,17 +60,26 @@ public:
     // Asking takes round trips to the session bus and the X server, 5 to 30 ms at
     // start-up, so the app does it once its window is on screen.
     void showInTray();
+    // Where the panel's captures go.
+    void setAppState(AppState* appState);
 
     [[nodiscard]] bool isTrayAvailable() const { return m_isTrayAvailable; }
     [[nodiscard]] bool isPanelOpen() const;
     [[nodiscard]] double flameOpacity() const { return m_flameOpacity; }
     [[nodiscard]] QQuickWindow* panelWindow() const { return m_panel; }
     [[nodiscard]] QSystemTrayIcon* trayIcon() const { return m_tray.get(); }
+    [[nodiscard]] SparkCapture* capture() { return &m_capture; }
+    [[nodiscard]] QRect inWindowPanelGeometry() const { return m_inWindowPanelGeometry; }
 
     // Opens the panel beside a rectangle in screen coordinates, or closes it.
     void togglePanelAt(const QRect& anchor);
     Q_INVOKABLE void togglePanelBelow(QQuickItem* anchor);
     Q_INVOKABLE void closePanel();
+    // The popup inside the main window tells whether it shows, and where.
+    Q_INVOKABLE void setInWindowPanelOpen(bool open, const QRectF& geometry = QRectF());
+    // Where that popup goes, in the window's coordinates, under the anchor item.
+    Q_INVOKABLE [[nodiscard]] QRect inWindowPanelPlace(
+        QQuickItem* anchor, int panelWidth, int panelHeight, int windowWidth, int windowHeight) const;
 
 Q_SIGNALS:
     void isTrayAvailableChanged();
@@ -70,6 +89,10 @@ Q_SIGNALS:
     void newDocumentRequested();
     void aboutRequested();
     void quitRequested();
+    // The popup inside the main window is to open or to close.
+    void inWindowPanelOpenRequested();
+    void inWindowPanelCloseRequested();
+    void inWindowPanelGeometryChanged();
 
 private:
     void buildMenu();
@@ -94,4 +117,7 @@ private:
     QRect m_anchor;
     QElapsedTimer m_closedByFocusLoss;
     bool m_isTrayAvailable = false;
+    SparkCapture m_capture;
+    bool m_inWindowPanelOpen = false;
+    QRect m_inWindowPanelGeometry;
 };

@@ -6,6 +6,7 @@
 list(APPEND TOVRA_UI_SOURCES
     focus/FlameIconCache.cpp focus/FlameIconCache.h
     focus/FocusLogging.cpp focus/FocusLogging.h
+    focus/FocusPanelHost.cpp focus/FocusPanelHost.h
     focus/FocusPanelPlacement.cpp focus/FocusPanelPlacement.h
     focus/NativeTimerLabel.cpp focus/NativeTimerLabel.h
     focus/SceneReadback.cpp focus/SceneReadback.h
@@ -20,6 +21,8 @@ list(APPEND TOVRA_QML_FILES
     focus/FlameNavButton.qml
     focus/FocusControlButton.qml
     focus/FocusPanelDivider.qml
+    focus/FocusPanelPopup.qml
+    focus/FocusPanelScroller.qml
     focus/FocusPanelWindow.qml
     focus/FocusRing.qml
     focus/MenuBarTimerLabel.qml

@@ -53,6 +53,7 @@ const QHash<QString, QString>& table()
         {QStringLiteral("square"), QStringLiteral("crop_square")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("warning_amber")},
         {QStringLiteral("square.and.arrow.up"), QStringLiteral("ios_share")},
+        {QStringLiteral("square.and.arrow.down"), QStringLiteral("file_download")},
         // The document list.
         {QStringLiteral("sidebar.left"), QStringLiteral("view_list")},
         {QStringLiteral("doc.text"), QStringLiteral("description")},

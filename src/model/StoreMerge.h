@@ -21,6 +21,12 @@ struct Conflict {
     QUuid documentId;
     QUuid ourBlockId;
     QUuid theirBlockId; // the new block that holds their version
+    // The same checklist item changed differently on both sides: ours stays in place
+    // and theirs follows it in the same checklist as a new item with a new id. Both
+    // block ids then name the block holding the two. theirTodoId is null for a block's
+    // conflict (ourTodoId may be null either way: an item's id may be the null id).
+    QUuid ourTodoId {};
+    QUuid theirTodoId {};
     friend bool operator==(const Conflict&, const Conflict&) = default;
 };
 
@@ -31,8 +37,9 @@ struct Result {
     bool tookTheirs = false;
 };
 
-// Pure: reads the three lists and builds a new one; records that are unchanged share
-// their data with the lists given.
+// Pure, and safe on any thread: reads the three lists and builds a new one; records
+// that are unchanged share their data with the lists given (the whole list is ours
+// when nothing came in). Pictures are compared without copying their bytes.
 [[nodiscard]] Result merge(
     const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs);
 

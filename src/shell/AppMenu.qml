@@ -5,13 +5,14 @@ import QtQuick
 import QtQuick.Controls
 import Tovra
 
-// The app menu: "New Document", "Undo", "Redo", the Markdown export and copy,
+// The app menu: "New Document", "Undo", "Redo", the Markdown export, import and copy,
 // "Check Spelling" (ticked while on), "Go to Document…", "Find…", "About Tovra" and
 // "Quit". The same commands are AppActions, which the tray menu calls.
 TovraMenu {
     id: menu
 
     signal exportRequested()
+    signal importRequested()
     signal documentsRequested()
     signal findRequested()
     signal switcherRequested()
@@ -48,11 +49,18 @@ TovraMenu {
         onTriggered: AppActions.redo()
     }
     TovraMenuItem {
+        objectName: "exportMarkdownEntry"
         text: qsTr("Export as Markdown…")
         iconName: "square.and.arrow.up"
         shortcutText: KeyNames.of("Ctrl+E")
         enabled: AppState.hasOpenDocument
         onTriggered: menu.exportRequested()
+    }
+    TovraMenuItem {
+        objectName: "importMarkdownEntry"
+        text: qsTr("Import Markdown…")
+        iconName: "square.and.arrow.down"
+        onTriggered: menu.importRequested()
     }
     TovraMenuItem {
         text: qsTr("Copy as Markdown")

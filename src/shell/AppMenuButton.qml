@@ -74,6 +74,19 @@ Item {
         source: "qrc:/Tovra/MarkdownExportChooser.qml"
         onLoaded: item.openForOpenDocument()
     }
+    // "Import Markdown…": the open chooser, loaded on first use.
+    function importMarkdown() {
+        if (importChooser.item)
+            importChooser.item.open()
+        else
+            importChooser.active = true
+    }
+    Loader {
+        id: importChooser
+        active: false
+        source: "qrc:/Tovra/MarkdownImportChooser.qml"
+        onLoaded: item.open()
+    }
     Shortcut {
         sequence: "Ctrl+E"
         context: Qt.WindowShortcut
@@ -87,6 +100,7 @@ Item {
     Connections {
         target: menuLoader.item
         function onExportRequested() { button.exportMarkdown() }
+        function onImportRequested() { button.importMarkdown() }
         function onDocumentsRequested() { button.documentsRequested() }
         function onFindRequested() { button.findRequested() }
         function onSwitcherRequested() { button.switcherRequested() }

@@ -35,6 +35,42 @@ Window {
         }
     }
 
+    // Files dragged where the document is not (the tasks panel, the bottom bar, the
+    // empty state): a drag holding Markdown is taken, the Markdown comes in as
+    // documents and the rest is named in the alert; any other drag is declined here.
+    // The document's own drop area takes pictures.
+    DropArea {
+        objectName: "windowDropArea"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: (drag) => {
+            if (fileDrops.enter(drag))
+                drag.accept(Qt.CopyAction)
+            else
+                drag.accepted = false
+        }
+        onDropped: (drop) => {
+            drop.accept(Qt.CopyAction)
+            fileDrops.drop(drop, null)
+        }
+    }
+    FileDrops {
+        id: fileDrops
+        objectName: "fileDrops"
+        onMarkdownFilesDropped: (paths) => MarkdownImporter.importFiles(paths)
+    }
+    Connections {
+        target: launchView.mainView.editor
+        function onFilesDropped(drop) { fileDrops.drop(drop, launchView.mainView.editor.controller) }
+    }
+    DeferredLoader {
+        objectName: "fileDropAlert"
+        early: false
+        needed: fileDrops.hasRefusal
+        view: "qrc:/Tovra/FileDropAlert.qml"
+        viewProperties: ({ fileDrops: fileDrops })
+    }
+
     // Sized from the window itself: the window's content item takes its size only
     // once the window is on screen, and the editor must lay out and bring its
     // focused block into view before that.

@@ -83,5 +83,7 @@ TrayItem* TrayItemForeign::create(QQmlEngine* engine, QJSEngine*)
         return keptByCpp(s_trayItem.data());
     // Without the application (a view test), an item with no tray icon that still
     // opens the panel; the engine owns it.
-    return new TrayItem(nullptr, engine);
+    auto* item = new TrayItem(nullptr, engine);
+    item->setAppState(s_appState);
+    return item;
 }

@@ -3,6 +3,8 @@
 
 #include "TestLines.h"
 
+#include "Services.h"
+
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QMetaProperty>
@@ -55,6 +57,23 @@ void printControls(QAccessibleInterface* node, int depth = 0)
         printControls(node->child(i), depth + 1);
 }
 
+void printInWindowPanel()
+{
+    TrayItem* tray = Services::trayItem();
+    if (!tray)
+        return;
+    QObject::connect(tray, &TrayItem::inWindowPanelGeometryChanged, tray, [tray] {
+        const QRect rect = tray->inWindowPanelGeometry();
+        if (!rect.isEmpty())
+            printLine(QStringLiteral("tovra-panel %1 %2 %3 %4")
+                          .arg(rect.x())
+                          .arg(rect.y())
+                          .arg(rect.width())
+                          .arg(rect.height())
+                          .toUtf8());
+    });
+}
+
 void printOnNextFrame(QQuickWindow* window)
 {
     // The frame may be swapped on the render thread; the lines are printed on this one.
@@ -75,6 +94,7 @@ void watchIfRequested(QQuickWindow* window)
     if (!window || !qEnvironmentVariableIsSet("TOVRA_TEST_LINES"))
         return;
     printFocus();
+    printInWindowPanel();
     QObject* launch = window->findChild<QObject*>(QStringLiteral("launchView"));
     const int index = launch ? launch->metaObject()->indexOfProperty("overlayPresent") : -1;
     if (index < 0) {

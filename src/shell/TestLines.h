@@ -16,6 +16,9 @@ class QQuickWindow;
 //                     before tovra-ready)
 //   tovra-focus NAME  the keyboard focus went to the control with that objectName, in
 //                     any of the app's windows
+//   tovra-panel X Y W H
+//                     the focus panel opened (or changed size) inside the main window,
+//                     in the window's coordinates
 namespace TestLines {
 void watchIfRequested(QQuickWindow* mainWindow);
 }

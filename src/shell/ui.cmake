@@ -6,8 +6,10 @@
 list(APPEND TOVRA_UI_SOURCES
     shell/AppActions.cpp shell/AppActions.h
     shell/AppNotices.cpp shell/AppNotices.h
+    shell/FileDrops.cpp shell/FileDrops.h
     shell/FirstFrameGate.cpp shell/FirstFrameGate.h
     shell/KeyboardRegions.cpp shell/KeyboardRegions.h
+    shell/MarkdownImporter.cpp shell/MarkdownImporter.h
     shell/Services.cpp shell/Services.h
     shell/ShellLogging.cpp shell/ShellLogging.h
     shell/SystemMoveResize.cpp shell/SystemMoveResize.h
@@ -22,10 +24,12 @@ list(APPEND TOVRA_QML_FILES
     shell/AppMenu.qml
     shell/AppMenuButton.qml
     shell/ExportNotice.qml
+    shell/FileDropAlert.qml
     shell/LaunchView.qml
     shell/Main.qml
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
+    shell/MarkdownImportChooser.qml
     shell/MergeNotice.qml
     shell/StartWritingButton.qml
     shell/UndoNotice.qml

@@ -186,6 +186,26 @@ void AppState::createDocument(Space space)
     debounceSave();
 }
 
+int AppState::addDocuments(QList<TovraDocument> documents, int limit)
+{
+    int added = 0;
+    for (TovraDocument& document : documents) {
+        if (countedDocuments(document.space) >= limit)
+            break;
+        const QUuid id = document.id;
+        m_documents.append(std::move(document));
+        ++added;
+        Q_EMIT documentInserted(id);
+    }
+    if (added > 0) {
+        Q_EMIT documentsChanged();
+        debounceSave();
+    }
+    if (added < documents.size())
+        Q_EMIT documentLimitReached();
+    return added;
+}
+
 void AppState::updateDocument(TovraDocument document)
 {
     if (indexOfDocument(document.id) < 0)

@@ -61,6 +61,11 @@ public:
     [[nodiscard]] QList<TovraDocument> sparks() const;
 
     void createDocument(Space space);
+    // Whole documents brought in from elsewhere (an import) join the list in order, each
+    // with every block and picture it holds, as long as its space counts fewer than
+    // `limit` documents; the first that finds its space full stops the rest
+    // (documentLimitReached tells it). The open document stays. Returns how many joined.
+    int addDocuments(QList<TovraDocument> documents, int limit = documentLimit);
     Q_INVOKABLE void createDocumentInCurrentSpace() { createDocument(m_currentSpace); }
     // Replaces the record with the same id, stamps updatedAt and asks for a save.
     // An id that is not in the list is ignored.

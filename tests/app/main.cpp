@@ -11,6 +11,7 @@
 
 int runSingleInstanceTests(int argc, char** argv);
 int runActivationRequestTests(int argc, char** argv);
+int runImportRequestTests(int argc, char** argv);
 int runReexposeFilterTests(int argc, char** argv);
 int runTranslationsTests(int argc, char** argv);
 int runGraphicsWarmUpTests(int argc, char** argv);
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         {
             {"SingleInstanceTest", runSingleInstanceTests},
             {"ActivationRequestTest", runActivationRequestTests},
+            {"ImportRequestTest", runImportRequestTests},
             {"ReexposeFilterTest", runReexposeFilterTests},
             {"TranslationsTest", runTranslationsTests},
             {"GraphicsWarmUpTest", runGraphicsWarmUpTests},

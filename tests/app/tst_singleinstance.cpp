@@ -5,11 +5,13 @@
 // the first forward, the clean-up that only the lock's holder does, and the lock that
 // earlier versions left beside the store.
 
+#include "ImportRequest.h"
 #include "InstanceFolder.h"
 #include "SingleInstance.h"
 #include "StoreFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +26,14 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +113,7 @@ private Q_SLOTS:
     void folderRules_data();
     void folderRules();
     void secondClaimStopsAndRaisesTheFirst();
+    void importIsHandedToTheHolder();
     void onlyTheHolderSweepsLeftovers();
     void squatterInTheSharedFolderIsNeverAsked();
     void oldLockBesideTheStore_data();
@@ -286,6 +292,63 @@ void SingleInstanceTest::secondClaimStopsAndRaisesTheFirst()
     QVERIFY(entries(runtime.path()).isEmpty());
     first = SingleInstance::claim(store);
     QVERIFY(first && first->holdsLock());
+}
+
+// A launch that asks the holder to import files hands it the paths and gets its
+// answer back; a holder that imports nothing (the command itself holding the store)
+// answers at once that it is busy, and the asker is not kept waiting.
+void SingleInstanceTest::importIsHandedToTheHolder()
+{
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    QVERIFY(runtime.isValid() && data.isValid());
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+    const ScopedVariable runtimeVariable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString store = data.filePath(QStringLiteral("data.json"));
+    const QStringList paths {QStringLiteral("/tmp/a b.md"), QStringLiteral("/tmp/é.md")};
+    const QByteArray request = *ImportRequest::encode(paths);
+
+    std::unique_ptr<SingleInstance> first = SingleInstance::claim(store);
+    QVERIFY(first && first->holdsLock());
+    const auto ask = [&] {
+        // The asker waits for the answer, which this thread's event loop gives.
+        auto answer = std::make_shared<QByteArray>();
+        auto claimed = std::make_shared<bool>(true);
+        std::thread asker(
+            [=] { *claimed = bool(SingleInstance::claimOrAsk(store, request, answer.get(), 20000)); });
+        return std::make_tuple(std::move(asker), answer, claimed);
+    };
+
+    {
+        auto [asker, answer, claimed] = ask();
+        QDeadlineTimer deadline(20000);
+        while (asker.joinable() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (!answer->isEmpty() || !*claimed)
+                break;
+        }
+        asker.join();
+        QVERIFY(!*claimed);
+        QCOMPARE(ImportRequest::decodeAnswer(*answer)->status, 1);
+        QVERIFY(ImportRequest::decodeAnswer(*answer)->message.contains(QStringLiteral("busy")));
+    }
+
+    QSignalSpy asked(first.get(), &SingleInstance::importRequested);
+    QSignalSpy raised(first.get(), &SingleInstance::activationRequested);
+    connect(first.get(), &SingleInstance::importRequested, first.get(),
+        [&first](const QStringList& received, quint64 id) {
+            first->answerImport(id, ImportRequest::encodeAnswer({0, received.join(u'|')}));
+        });
+    auto [asker, answer, claimed] = ask();
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 20000);
+    asker.join();
+    QVERIFY(!*claimed);
+    QCOMPARE(asked.at(0).at(0).toStringList(), paths);
+    const std::optional<ImportRequest::Answer> told = ImportRequest::decodeAnswer(*answer);
+    QVERIFY(told);
+    QCOMPARE(told->status, 0);
+    QCOMPARE(told->message, paths.join(u'|'));
+    QVERIFY(raised.isEmpty());
 }
 
 // Another user made the app's folder in the shared temporary folder first and

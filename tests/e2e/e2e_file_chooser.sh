@@ -7,12 +7,20 @@
 # app's fallback dialog opens in the app's dark palette, readable, with no light
 # surface in it. In both, a typed path and Return import the picture into the
 # placeholder, it is drawn, and it is in data.json; Ctrl+E saves the document where
-# a typed path says and a notice names the folder. A file that is no picture is
-# refused with the import alert and nothing is stored.
+# a typed path says and a notice names the folder; through the portal, "Import
+# Markdown…" brings a typed Markdown file in. A file that is no picture is
+# refused with the import alert and nothing is stored. The portal is given the
+# window as "x11:" and its id (a stand-in portal, $TOVRA_PORTAL_PARENT, records it).
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_x
 e2e_start_wm
+
+[[ -x ${TOVRA_PORTAL_PARENT:-} ]] || e2e_fail "no portal parent check (TOVRA_PORTAL_PARENT)"
+mkdir -p -m 700 "$E2E_TMP/portal-run"
+XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=xcb TOVRA_EXPECTED_PARENT=x11 \
+    timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
+    e2e_fail "the portal was not given the window's X11 id: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
 
 # Makes a home holding one document: a heading and an empty picture block.
 new_picture_home() {
@@ -242,6 +250,41 @@ wait_for_export "$E2E_HOME/Exports/Portal.md" "portal chooser"
 E2E_WINDOW=$MAIN
 e2e_window_geometry
 e2e_shoot_until 10 "$E2E_TMP/portal-notice.png" notice_shown || e2e_fail "no notice after the portal's export"
+
+# "Import Markdown…" (reached in the app menu by keyboard): the portal's open chooser,
+# in its own process, takes a typed path too.
+printf '# From the portal\n\ntext\n' >"$E2E_HOME/Portal import.md"
+xdotool windowactivate "$MAIN" 2>/dev/null || true
+e2e_wait_until_active "$MAIN"
+lines=$(e2e_log_lines)
+e2e_key F10
+for i in $(seq 12); do
+    e2e_focus_went_to importMarkdownEntry "$lines" && break
+    seen=$(grep -c "^tovra-focus " "$E2E_APP_LOG" || true)
+    e2e_key Down
+    focus_moved() { (($(grep -c "^tovra-focus " "$E2E_APP_LOG" || true) > seen)); }
+    e2e_wait_for 5 focus_moved || e2e_fail "Down moved nowhere in the app menu"
+done
+e2e_key Return
+DIALOG=""
+for i in $(seq 100); do
+    DIALOG=$(xdotool search --onlyvisible --name '^Import Markdown$' 2>/dev/null | head -n1 || true)
+    [[ -n $DIALOG ]] && break
+    sleep 0.1
+done
+[[ -n $DIALOG ]] || e2e_fail "\"Import Markdown…\" opened no chooser through the portal"
+[[ $(xdotool getwindowpid "$DIALOG") != "$APP_PID" ]] || e2e_fail "the import chooser is the app's own, not the portal's"
+e2e_wait_until_active "$DIALOG"
+wait_chooser_settled "$DIALOG"
+chooser_shot "$DIALOG" "$E2E_TMP/chooser-before.png"
+e2e_type "/"
+wait_chooser_settled "$DIALOG" "$E2E_TMP/chooser-before.png"
+chooser_shot "$DIALOG" "$E2E_TMP/chooser-before.png"
+e2e_type "${E2E_HOME#/}/Portal import.md"
+wait_chooser_settled "$DIALOG" "$E2E_TMP/chooser-before.png"
+e2e_key Return
+e2e_wait_for 15 e2e_store_has '"content":"From the portal"' || e2e_fail "the portal's chooser imported no Markdown file"
+
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 e2e_wait_until_active "$MAIN"
 e2e_key ctrl+q
@@ -249,4 +292,4 @@ for i in $(seq 100); do
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.05
 done
-echo "PASS: the portal's chooser and the fallback dialog both import and export a typed path"
+echo "PASS: the portal's chooser and the fallback dialog both import and export a typed path, and the portal's imports Markdown"

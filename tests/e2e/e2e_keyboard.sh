@@ -50,9 +50,9 @@ for i in $(seq 40); do
     sleep 0.05
 done
 
-# The app menu from the keyboard: F10, then "About Tovra", three entries on:
-# "Documents" and "Check Spelling" come before it, and Undo, Redo and, with no
-# document open, the export entries are disabled and skipped.
+# The app menu from the keyboard: F10, then "About Tovra", four entries on:
+# "Documents", "Import Markdown…" and "Check Spelling" come before it, and Undo, Redo
+# and, with no document open, the export entries are disabled and skipped.
 xdotool windowactivate "$E2E_WINDOW" 2>/dev/null || true
 e2e_wait_until_active "$E2E_WINDOW"
 e2e_screenshot "$E2E_TMP/before.png"
@@ -63,7 +63,7 @@ about_shown() { changed=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1" "$CENTRE
 all_dismissed() { left=$(e2e_changed_pixels "$E2E_TMP/before.png" "$1"); ! e2e_at_least "$left" 2000; }
 e2e_key F10
 e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu ($changed pixels changed)"
-e2e_key Down Down Down Return
+e2e_key Down Down Down Down Return
 e2e_shoot_until 10 "$E2E_TMP/about.png" about_shown ||
     e2e_fail "F10, Down, Return showed no about alert ($changed pixels changed)"
 e2e_key Escape
@@ -73,7 +73,7 @@ e2e_shoot_until 10 "$E2E_TMP/dismissed.png" all_dismissed ||
 # "Quit" is the menu's last entry, after the separator.
 e2e_key F10
 e2e_shoot_until 10 "$E2E_TMP/menu.png" menu_open || e2e_fail "F10 opened no menu the second time ($changed pixels changed)"
-e2e_key Down Down Down Down Return
+e2e_key Down Down Down Down Down Return
 e2e_wait_app_exit 10
 
 # The editor from the keyboard alone: Tab in a heading moves on to the body,

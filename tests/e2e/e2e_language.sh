@@ -26,6 +26,9 @@ while IFS='|' read -r lang language expected; do
     for name in "${names[@]}"; do
         grep -qxF "$name" <<<"$listed" || e2e_fail "LANG=$lang LANGUAGE=$language: no control \"$name\" (listed: $(tr '\n' ',' <<<"$listed"))"
     done
+    # Ctrl+Q reaches the app only once the window manager has given it the keyboard,
+    # which on a loaded machine can come after its first frame.
+    e2e_wait_until_active "$E2E_WINDOW"
     e2e_key ctrl+q
     e2e_wait_app_exit 10
 done <<'CASES'

@@ -85,12 +85,12 @@ e2e_key Return
 e2e_shoot_until 10 "$E2E_TMP/second.png" marked 600 ||
     e2e_fail "no underline under the second misspelled word ($(ember_in "$E2E_TMP/second.png" 600))"
 xdotool mousemove $((E2E_WX + 80)) $((E2E_WY + 24)) click 1
-# "Check Spelling" is the seventh entry (after New Document, Documents, Undo, Redo
-# and the two Markdown entries), 30 points apart.
-SPELLING_ENTRY="150x30+$((E2E_WX + 90))+$((E2E_WY + 227))"
+# "Check Spelling" is the eighth entry (after New Document, Documents, Undo, Redo
+# and the three Markdown entries), 30 points apart.
+SPELLING_ENTRY="150x30+$((E2E_WX + 90))+$((E2E_WY + 257))"
 e2e_shoot_until 10 "$E2E_TMP/appmenu.png" e2e_region_changed "$E2E_TMP/second.png" "$SPELLING_ENTRY" 1500 ||
     e2e_fail "the menu button opened no menu"
-xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 242)) click 1
+xdotool mousemove $((E2E_WX + 165)) $((E2E_WY + 272)) click 1
 # The menu covers the marks: they count once it has gone.
 menu_gone() { ! e2e_region_changed "$1" "$E2E_TMP/second.png" "$SPELLING_ENTRY" 300; }
 e2e_shoot_until 10 "$E2E_TMP/off.png" menu_gone || e2e_fail "the app menu stayed open"

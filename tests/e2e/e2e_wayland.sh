@@ -5,7 +5,14 @@
 # keyboard that live for the whole test: background drags move the window every
 # time, three in a row (Qt's Wayland plugin used to leave the item that started a
 # drag holding the press, and the next one was lost), two edge drags after them
-# each resize it, and typed text reaches data.json. No drag changes the store.
+# each resize it, the focus panel opened from the window's label hangs inside the
+# window with its corner under the flame and takes the keyboard, and typed text
+# reaches data.json. A second launch carrying an activation token from sway brings
+# the window forward (sway's policy set to focus, as GNOME and Plasma do; without a
+# token, or with one sway did not issue, the window stays behind). No drag or click
+# changes the store. The portal's file chooser
+# is given the window as "wayland:" and its xdg-foreign handle (a stand-in portal,
+# $TOVRA_PORTAL_PARENT, records it).
 # Skips where sway, grim, jq or the input helper ($TOVRA_WLINPUT) is missing, or
 # sway does not start.
 source "$(dirname "$0")/lib.sh"
@@ -33,6 +40,7 @@ output HEADLESS-1 resolution 1280x800 position 0 0
 default_border none
 default_floating_border none
 for_window [app_id="app.tovra.Tovra"] floating enable
+focus_on_window_activation focus
 CFG
 chmod 644 "$E2E_TMP/sway.cfg"
 env -i PATH="$PATH" HOME="$SWAY_RUN" XDG_RUNTIME_DIR="$SWAY_RUN" WLR_BACKENDS=headless \
@@ -176,11 +184,123 @@ drag $((WX + WW - 2)) $((WY + WH / 2)) -60 0 "second right edge drag" 1
 e2e_screenshot() { grim "$1"; }
 e2e_screenshot "$E2E_TMP/after-drags.png"
 
-# Typing: a new document, its title typed, the save on the way out.
+# The focus panel from the window's label: a popup inside the window (a window of
+# its own would open in the middle of the screen), its top-left corner under the
+# flame at the label's left, below the label; its capture field takes the keys, and
+# Escape closes it. The label's place is in the window's coordinates (on Wayland a
+# window does not know where it is on the screen).
+read -r LX LY LW LH < <(awk '$1 == "tovra-control" && $6 == "Focus" && $7 == "timer" { print $2, $3, $4, $5 }' "$E2E_APP_LOG" | tail -n1)
+[[ -n ${LX:-} ]] || e2e_fail "the app lists no focus timer label"
+read_geometry
+before_panel="$WX $WY $WW $WH"
+store_before=$(store_snapshot)
+lines=$(e2e_log_lines)
+input move $((WX + LX + 8)) $((WY + LY + LH / 2))
+input down
+[[ $(geometry) == "$before_panel" && $(store_snapshot) == "$store_before" ]] ||
+    e2e_fail "the press on the label moved the window or changed data.json"
+input up
+panel_line() { tail -n +$((lines + 1)) "$E2E_APP_LOG" | grep -m1 "^tovra-panel "; }
+e2e_wait_for 10 panel_line >/dev/null || { grim "$E2E_TMP/fail.png"; e2e_fail "the label opened no panel inside the window"; }
+read -r _ PX PY PW PH < <(panel_line)
+((PX == LX)) || e2e_fail "the panel's corner is at x $PX, the flame at $LX"
+((PY >= LY + LH && PY <= LY + LH + 12)) || e2e_fail "the panel's top is at y $PY, the label ends at $((LY + LH))"
+((PW == 300 && PY + PH <= WH)) || e2e_fail "the panel ($PW x $PH at $PX,$PY) does not fit the window ($WW x $WH)"
+e2e_wait_for 5 e2e_focus_went_to captureField "$lines" || e2e_fail "the panel's field did not take the keyboard"
+# On screen, drawn where it says: the panel's hairline edge at its corner, the
+# editor's surface left of it and above it, the panel's deep background inside.
+corner_drawn() {
+    grim -t ppm -g "$((WX + PX - 2)),$((WY + PY - 2)) 8x8" - | python3 -c '
+import sys
+pixels = sys.stdin.buffer.read().split(b"\n", 3)[3]
+at = lambda x, y: tuple(pixels[3 * (8 * y + x):3 * (8 * y + x) + 3])
+near = lambda a, b: all(abs(p - q) <= 3 for p, q in zip(a, b))
+surface, deep = (31, 28, 26), (23, 20, 18)
+ok = near(at(1, 2), surface) and near(at(2, 1), surface) and not near(at(2, 2), surface) and near(at(6, 6), deep)
+sys.exit(0 if ok else 1)'
+}
+e2e_wait_for 5 corner_drawn || { grim "$E2E_TMP/fail.png"; e2e_fail "the panel is not drawn with its corner at $((WX + PX)),$((WY + PY))"; }
+grim "$E2E_TMP/panel.png"
+[[ $(geometry) == "$before_panel" ]] || e2e_fail "opening the panel moved the window to $(geometry)"
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "opening the panel changed data.json"
+# Escape closes it; so do another click on the label and a press outside it.
+panel_closed() { ! corner_drawn; }
+click_at() {
+    input move "$1" "$2"
+    input down
+    [[ $(geometry) == "$before_panel" && $(store_snapshot) == "$store_before" ]] ||
+        e2e_fail "the press at $1,$2 moved the window or changed data.json"
+    input up
+}
+open_panel() {
+    lines=$(e2e_log_lines)
+    click_at $((WX + LX + 8)) $((WY + LY + LH / 2))
+    e2e_wait_for 10 panel_line >/dev/null && e2e_wait_for 5 corner_drawn ||
+        { grim "$E2E_TMP/fail.png"; e2e_fail "the label did not open the panel again"; }
+}
+input key escape
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "Escape did not close the panel"; }
+open_panel
+click_at $((WX + LX + 8)) $((WY + LY + LH / 2))
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "a click on the label did not close the panel"; }
+open_panel
+click_at $((WX + WW - 200)) $((WY + WH - 100))
+e2e_wait_for 5 panel_closed || { grim "$E2E_TMP/fail.png"; e2e_fail "a press outside did not close the panel"; }
+[[ $(geometry) == "$before_panel" ]] || e2e_fail "the panel's clicks moved the window to $(geometry)"
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the panel changed data.json"
+
+# A second launch brings the window forward with the activation token its launcher
+# got from sway (here the input helper asks for one, as a launcher does). Another
+# window has the focus first: a Tovra on a home of its own, which sway focuses as it
+# maps.
+focused_pid() { swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .pid // empty' | head -n1; }
+focus_is() { [[ $(focused_pid) == "$1" ]]; }
+e2e_wait_for 5 focus_is "$E2E_APP_PID" || e2e_fail "the app's window does not have the focus to begin with"
+app_home=$E2E_HOME app_store=$E2E_STORE
+e2e_new_home
+other_home=$E2E_HOME
+E2E_HOME=$app_home E2E_STORE=$app_store
+# Run in a subshell, which becomes the app (its pid is the app's).
+run_tovra() {
+    local home=$1
+    shift
+    exec env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+        XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" TOVRA_TEST_LINES=1 \
+        QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= "$@" "$E2E_APP"
+}
+(run_tovra "$other_home") >"$E2E_TMP/other.log" 2>&1 &
+other_pid=$!
+E2E_PIDS+=($other_pid)
+e2e_wait_for 20 focus_is "$other_pid" || e2e_fail "the other window never took the focus (focused: $(focused_pid))"
+store_before=$(store_snapshot)
+read_geometry
+before_raise="$WX $WY $WW $WH"
+echo token >&"${WLINPUT[1]}"
+read -r -t 10 answer token <&"${WLINPUT[0]}" && [[ $answer == ok && -n $token ]] ||
+    e2e_fail "sway gave no activation token: ${answer:-no answer} $(cat "$E2E_TMP/wlinput.log")"
+(run_tovra "$E2E_HOME" XDG_ACTIVATION_TOKEN="$token") >"$E2E_TMP/second.log" 2>&1 ||
+    e2e_fail "the second launch failed: $(cat "$E2E_TMP/second.log")"
+grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second launch did not find the first: $(cat "$E2E_TMP/second.log")"
+e2e_wait_for 5 focus_is "$E2E_APP_PID" ||
+    { grim "$E2E_TMP/fail.png"; e2e_fail "the second launch did not bring the window forward (focused: $(focused_pid), the app: $E2E_APP_PID, urgent: $(swaymsg -t get_tree | jq -r ".. | objects | select(.pid? == $E2E_APP_PID) | .urgent"))"; }
+[[ $(store_snapshot) == "$store_before" ]] || e2e_fail "the second launch changed data.json"
+[[ $(geometry) == "$before_raise" ]] || e2e_fail "the second launch moved the window to $(geometry)"
+kill "$other_pid"
+
+# Typing (into the window brought forward): a new document, its title typed, the
+# save on the way out.
 input key ctrl+n
 e2e_wait_for 20 e2e_store_has '"space":"work"' || { grim "$E2E_TMP/fail.png"; e2e_fail "Ctrl+N made no document"; }
 input type wayland words
 input key ctrl+q
 e2e_wait_app_exit 10
 e2e_store_has 'wayland words' || e2e_fail "data.json does not hold the typed title: $(store_snapshot)"
-echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it and typing is saved"
+
+# The portal's chooser is given the window's export.
+[[ -x ${TOVRA_PORTAL_PARENT:-} ]] || e2e_fail "no portal parent check (TOVRA_PORTAL_PARENT)"
+mkdir -p -m 700 "$E2E_TMP/portal-run"
+XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=wayland TOVRA_EXPECTED_PARENT=wayland \
+    timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
+    e2e_fail "the portal was not given the window's export: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
+grep "parent window:" "$E2E_TMP/portal.log"
+echo "PASS: under Wayland every background drag moves the window, an edge drag resizes it, the focus panel hangs under its label, typing is saved, a second launch brings the window forward and the portal's chooser gets the window's export"

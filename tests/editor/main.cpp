@@ -11,6 +11,7 @@ int runTextChangeTests(int argc, char** argv);
 int runBlockOperationTests(int argc, char** argv);
 int runChecklistTests(int argc, char** argv);
 int runDragDropTests(int argc, char** argv);
+int runFileDropTests(int argc, char** argv);
 int runImageTests(int argc, char** argv);
 int runPictureImportTests(int argc, char** argv);
 int runBlockModelTests(int argc, char** argv);
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
             {"BlockOperationTest", runBlockOperationTests},
             {"ChecklistTest", runChecklistTests},
             {"DragDropTest", runDragDropTests},
+            {"FileDropTest", runFileDropTests},
             {"ImageTest", runImageTests},
             {"PictureImportTest", runPictureImportTests},
             {"BlockModelTest", runBlockModelTests},

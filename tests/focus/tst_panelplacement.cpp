@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tovra developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the focus panel opens: beside its anchor, inside the screen's free area,
-// never over a panel bar or a dock, nor over the anchor.
+// never over a panel bar or a dock, nor over the anchor; inside the main window,
+// under the label; and which of the two hosts shows it.
 
+#include "FocusPanelHost.h"
 #include "FocusPanelPlacement.h"
 
 #include <QTest>
@@ -13,6 +15,10 @@ class PanelPlacementTest : public QObject {
 private Q_SLOTS:
     void placesBesideTheAnchor_data();
     void placesBesideTheAnchor();
+    void placesInsideTheWindow_data();
+    void placesInsideTheWindow();
+    void picksTheHost_data();
+    void picksTheHost();
 };
 
 namespace {
@@ -85,6 +91,65 @@ void PanelPlacementTest::placesBesideTheAnchor()
     const QRect rect(placed, panel);
     QVERIFY2(available.contains(rect), "the panel leaves the free area");
     QVERIFY2(!rect.intersects(anchor), "the panel covers its anchor");
+}
+
+void PanelPlacementTest::placesInsideTheWindow_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QRect>("placed");
+
+    // The label in the top-left cluster of a window of the default size.
+    const QRect label(124, 12, 60, 28);
+    QTest::newRow("default window") << label << panel << QSize(1100, 750) << QRect(124, 46, 300, 431);
+    // A short window (cut to a small screen): the panel is cut to the room below
+    // the label and scrolls.
+    QTest::newRow("short window") << label << panel << QSize(800, 400) << QRect(124, 46, 300, 350);
+    // A narrow one: the panel moves left to stay inside, then is narrowed.
+    QTest::newRow("narrow window") << label << panel << QSize(380, 750) << QRect(76, 46, 300, 431);
+    QTest::newRow("narrower than the panel") << label << panel << QSize(200, 750) << QRect(4, 46, 192, 431);
+    // No room at all (a window not laid out yet): still a size Qt accepts.
+    QTest::newRow("no room") << label << panel << QSize(0, 0) << QRect(4, 46, 1, 1);
+}
+
+void PanelPlacementTest::placesInsideTheWindow()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, panel);
+    QFETCH(QSize, window);
+    QFETCH(QRect, placed);
+
+    const QRect rect = FocusPanelPlacement::insideWindow(anchor, panel, window);
+    QCOMPARE(rect, placed);
+    QVERIFY2(!rect.intersects(anchor), "the panel covers the label");
+    if (window.width() >= 2 * FocusPanelPlacement::screenMargin + panel.width())
+        QCOMPARE(rect.x(),
+            std::min(anchor.x(), window.width() - FocusPanelPlacement::screenMargin - panel.width()));
+}
+
+void PanelPlacementTest::picksTheHost_data()
+{
+    using namespace FocusPanelHost;
+    QTest::addColumn<Origin>("origin");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<Host>("host");
+
+    QTest::newRow("label, X11") << Origin::WindowLabel << "xcb" << Host::OwnWindow;
+    QTest::newRow("label, Wayland") << Origin::WindowLabel << "wayland" << Host::InsideMainWindow;
+    QTest::newRow("label, Wayland EGL") << Origin::WindowLabel << "wayland-egl" << Host::InsideMainWindow;
+    QTest::newRow("label, offscreen") << Origin::WindowLabel << "offscreen" << Host::OwnWindow;
+    // The tray's host decides where the tray's panel goes, on every platform.
+    QTest::newRow("tray, X11") << Origin::Tray << "xcb" << Host::OwnWindow;
+    QTest::newRow("tray, Wayland") << Origin::Tray << "wayland" << Host::OwnWindow;
+}
+
+void PanelPlacementTest::picksTheHost()
+{
+    QFETCH(FocusPanelHost::Origin, origin);
+    QFETCH(QString, platform);
+    QFETCH(FocusPanelHost::Host, host);
+    QCOMPARE(FocusPanelHost::hostFor(origin, platform), host);
 }
 
 int runPanelPlacementTests(int argc, char** argv)

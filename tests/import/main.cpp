@@ -7,6 +7,7 @@
 
 int runMarkdownBlocksTests(int argc, char** argv);
 int runHtmlBlocksTests(int argc, char** argv);
+int runMarkdownImportTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
         {
             {"MarkdownBlocksTest", runMarkdownBlocksTests},
             {"HtmlBlocksTest", runHtmlBlocksTests},
+            {"MarkdownImportTest", runMarkdownImportTests},
         });
 }

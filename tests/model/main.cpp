@@ -14,6 +14,7 @@ int runBlockTextTests(int argc, char** argv);
 int runStoreCodecTests(int argc, char** argv);
 int runStoreFileTests(int argc, char** argv);
 int runPictureSpillTests(int argc, char** argv);
+int runStoreMergeTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -36,5 +37,6 @@ int main(int argc, char** argv)
             {"StoreCodecTest", runStoreCodecTests},
             {"StoreFileTest", runStoreFileTests},
             {"PictureSpillTest", runPictureSpillTests},
+            {"StoreMergeTest", runStoreMergeTests},
         });
 }

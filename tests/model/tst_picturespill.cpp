@@ -8,6 +8,7 @@
 #include "ImageData.h"
 #include "PictureMemory.h"
 #include "PictureSpill.h"
+#include "Residency.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
 
@@ -16,34 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <linux/magic.h>
-#include <sys/statfs.h>
-#include <unistd.h>
-#include <vector>
-
 namespace {
-
-// How much of the range is in the app's memory (mapped in its page table), in kB.
-qint64 residentKiB(const QByteArray& text)
-{
-    const qsizetype page = qsizetype(::sysconf(_SC_PAGESIZE));
-    const quintptr first = quintptr(text.constData()) / quintptr(page);
-    const quintptr last = (quintptr(text.constData()) + quintptr(text.size()) - 1) / quintptr(page);
-    const int fd = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    std::vector<quint64> entries(last - first + 1);
-    const ssize_t wanted = ssize_t(entries.size() * sizeof(quint64));
-    const ssize_t n = ::pread(fd, entries.data(), size_t(wanted), off_t(first * sizeof(quint64)));
-    ::close(fd);
-    if (n != wanted)
-        return -1;
-    qint64 present = 0;
-    for (const quint64 entry : entries)
-        present += (entry >> 63) & 1;
-    return present * page / 1024;
-}
 
 // Reads every byte, so that every page is brought in.
 quint64 touch(const QByteArray& text)
@@ -60,13 +34,6 @@ QByteArray base64Of(qsizetype bytes, char seed)
     for (qsizetype i = 0; i < raw.size(); ++i)
         raw[i] = char(seed + i * 7 % 251);
     return raw.toBase64();
-}
-
-bool inMemoryFileSystem(const QString& folder)
-{
-    struct statfs info { };
-    return ::statfs(QFile::encodeName(folder).constData(), &info) == 0
-        && (info.f_type == TMPFS_MAGIC || info.f_type == RAMFS_MAGIC);
 }
 
 } // namespace

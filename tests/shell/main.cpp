@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's C++ tests: the voice lines and app commands, the undo keys, the
 // keyboard's regions, the window's fit on the screen, what its QML imports and what
-// joins it after its first frame, and the end of a drag the window manager took.
+// joins it after its first frame, the end of a drag the window manager took, and
+// the Markdown import of the window.
 // Nothing touches the real home.
 
 #include "TestClasses.h"
@@ -17,6 +18,7 @@ int runWindowFitTests(int argc, char** argv);
 int runStartupImportsTests(int argc, char** argv);
 int runFirstFrameGateTests(int argc, char** argv);
 int runSystemMoveResizeTests(int argc, char** argv);
+int runMarkdownImporterTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -34,5 +36,6 @@ int main(int argc, char** argv)
             {"StartupImportsTest", runStartupImportsTests},
             {"FirstFrameGateTest", runFirstFrameGateTests},
             {"SystemMoveResizeTest", runSystemMoveResizeTests},
+            {"MarkdownImporterTest", runMarkdownImporterTests},
         });
 }

@@ -10,10 +10,13 @@
 //   type TEXT     lowercase letters, digits and spaces
 //   key NAME...   keys pressed in turn and released in reverse (ctrl, shift,
 //                 return, escape, backspace, tab, a letter or a digit)
+//   token         an activation token from the compositor (xdg-activation), as a
+//                 launcher hands one to the program it starts: answers "ok TOKEN"
 
 #define _GNU_SOURCE
 #include "virtual-keyboard-client-protocol.h"
 #include "virtual-pointer-client-protocol.h"
+#include "xdg-activation-v1-client-protocol.h"
 
 #include <linux/input-event-codes.h>
 #include <stdio.h>
@@ -28,6 +31,7 @@
 static struct wl_seat* seat;
 static struct zwlr_virtual_pointer_manager_v1* pointerManager;
 static struct zwp_virtual_keyboard_manager_v1* keyboardManager;
+static struct xdg_activation_v1* activation;
 
 static void global(void* data, struct wl_registry* registry, uint32_t name, const char* interface,
     uint32_t version)
@@ -40,7 +44,17 @@ static void global(void* data, struct wl_registry* registry, uint32_t name, cons
         pointerManager = wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1);
     else if (!strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name))
         keyboardManager = wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1);
+    else if (!strcmp(interface, xdg_activation_v1_interface.name))
+        activation = wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1);
 }
+
+static void tokenDone(void* data, struct xdg_activation_token_v1* token, const char* value)
+{
+    (void)token;
+    snprintf(data, 512, "%s", value);
+}
+
+static const struct xdg_activation_token_v1_listener tokenListener = {tokenDone};
 
 static void globalRemove(void* data, struct wl_registry* registry, uint32_t name)
 {
@@ -155,6 +169,7 @@ int main(int argc, char** argv)
     fflush(stdout);
 
     char line[4096];
+    char tokenValue[512] = {0};
     while (fgets(line, sizeof line, stdin)) {
         line[strcspn(line, "\n")] = 0;
         int ok = 1;
@@ -203,6 +218,15 @@ int main(int argc, char** argv)
                     zwp_virtual_keyboard_v1_modifiers(keyboard, held, 0, 0, 0);
                 }
             }
+        } else if (!strcmp(line, "token") && activation) {
+            struct xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation);
+            tokenValue[0] = 0;
+            xdg_activation_token_v1_add_listener(token, &tokenListener, tokenValue);
+            xdg_activation_token_v1_commit(token);
+            if (wl_display_roundtrip(display) < 0)
+                return 1;
+            xdg_activation_token_v1_destroy(token);
+            ok = tokenValue[0] != 0;
         } else {
             ok = 0;
         }
@@ -210,7 +234,11 @@ int main(int argc, char** argv)
             fputs("wlinput: the compositor closed the connection\n", stderr);
             return 1;
         }
-        puts(ok ? "ok" : "unknown command");
+        if (ok && tokenValue[0])
+            printf("ok %s\n", tokenValue);
+        else
+            puts(ok ? "ok" : "unknown command");
+        tokenValue[0] = 0;
         fflush(stdout);
     }
     zwlr_virtual_pointer_v1_destroy(pointer);
