@@ -42,67 +42,17 @@ QHash<QUuid, qsizetype> indexById(const QList<TovraDocument>& documents)
     return index;
 }
 
-qsizetype indexOfBlock(const QList<Block>& blocks, const QUuid& id)
-{
-    for (qsizetype i = 0; i < blocks.size(); ++i) {
-        if (blocks[i].id == id)
-            return i;
-    }
-    return -1;
-}
-
-// The document as merged, with this side's edits since `then` carried onto it.
+// The document as merged, with this side's edits since `then` carried onto it: the
+// merge's own rules, `then` as the base, this side now as ours and the merged record
+// as theirs, so its conflicts look like any other.
 void carryOverDocument(TovraDocument& merged, QList<StoreMerge::Conflict>& conflicts,
     const TovraDocument& then, const TovraDocument& now)
 {
-    if (now.isPinned != then.isPinned)
-        merged.isPinned = now.isPinned;
-    if (now.isArchived != then.isArchived)
-        merged.isArchived = now.isArchived;
-    if (now.space != then.space)
-        merged.space = now.space;
-    if (now.updatedAt && (!merged.updatedAt || *now.updatedAt > *merged.updatedAt))
-        merged.updatedAt = now.updatedAt;
-
-    QHash<QUuid, const Block*> before;
-    before.reserve(then.blocks.size());
-    for (const Block& block : then.blocks)
-        before.insert(block.id, &block);
-    QList<Block>& blocks = merged.blocks;
-
-    for (qsizetype k = 0; k < now.blocks.size(); ++k) {
-        const Block& block = now.blocks[k];
-        const Block* old = before.value(block.id);
-        if (old && sameBlock(*old, block))
-            continue;
-        const qsizetype at = indexOfBlock(blocks, block.id);
-        if (at >= 0) {
-            if (!old || sameBlock(blocks[at], *old)) {
-                blocks[at] = block;
-            } else {
-                // Changed on both sides: ours stays in place, theirs follows as a new block.
-                Block theirs = blocks[at];
-                theirs.id = QUuid::createUuid();
-                blocks[at] = block;
-                blocks.insert(at + 1, theirs);
-                conflicts.append({merged.id, block.id, theirs.id});
-            }
-            continue;
-        }
-        // Added here, or changed here and gone there: after the block it follows here.
-        qsizetype after = -1;
-        for (qsizetype p = k - 1; p >= 0 && after < 0; --p)
-            after = indexOfBlock(blocks, now.blocks[p].id);
-        blocks.insert(after + 1, block);
-    }
-    // Deleted here since: gone, unless theirs changed it.
-    for (const Block& block : then.blocks) {
-        if (indexOfBlock(now.blocks, block.id) >= 0)
-            continue;
-        const qsizetype at = indexOfBlock(blocks, block.id);
-        if (at >= 0 && sameBlock(blocks[at], block))
-            blocks.removeAt(at);
-    }
+    StoreMerge::Result again = StoreMerge::merge({then}, {now}, {merged});
+    if (again.documents.size() != 1)
+        return;
+    merged = std::move(again.documents.first());
+    conflicts.append(again.conflicts);
 }
 
 } // namespace

@@ -10,11 +10,11 @@
 
 // A merge runs off the GUI thread on a copy of the list ("ours" as it was then),
 // while the user goes on typing. Before its result becomes the state, what changed
-// here since that copy is carried over onto it, block by block, with the same rules
-// as the merge: a record or block changed here only since then takes this side's
-// version; one both changed keeps ours in place and theirs right after it as a new
-// block (a conflict); one added here is kept after the block it followed; one deleted
-// here goes unless theirs changed it. Pure: values in, values out.
+// here since that copy is carried over onto it: each record edited here since is
+// merged again (StoreMerge::merge, the copy as the base, this side as ours, the
+// merged record as theirs), so a block both changed keeps ours in place and theirs
+// right after it like any conflict; a record made here since is kept, and one
+// deleted here since goes unless theirs changed it. Pure: values in, values out.
 namespace LaterEdits {
 
 // Whether two blocks hold the same thing; copies sharing their data compare at once.
