@@ -125,6 +125,21 @@
         <source>“%1” counts as spelled right until you quit, but it can&apos;t go into your word list at %2: %3.</source>
         <translation>„%1“ gilt bis zum Beenden als richtig geschrieben, kann aber nicht in deine Wortliste unter %2: %3.</translation>
     </message>
+    <message>
+        <source>Merged changes from another device</source>
+        <translation>Änderungen von einem anderen Gerät übernommen</translation>
+    </message>
+    <message>
+        <source>Both versions kept in “%1”</source>
+        <translation>Beide Fassungen in „%1“ behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Both versions kept in “%1” and %n other document(s)</source>
+        <translation>
+            <numerusform>Beide Fassungen in „%1“ und %n weiterem Dokument behalten</numerusform>
+            <numerusform>Beide Fassungen in „%1“ und %n weiteren Dokumenten behalten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AppState</name>
@@ -230,6 +245,10 @@
     <message>
         <source>Divider</source>
         <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>From another device</source>
+        <translation>Von einem anderen Gerät</translation>
     </message>
 </context>
 <context>
@@ -555,6 +574,13 @@
     <message>
         <source>Focus timer</source>
         <translation>Fokus-Timer</translation>
+    </message>
+</context>
+<context>
+    <name>MergeNotice</name>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppNotices</name>
+    <message numerus="yes">
+        <source>Both versions kept in “%1” and %n other document(s)</source>
+        <translation>
+            <numerusform>Both versions kept in “%1” and %n other document</numerusform>
+            <numerusform>Both versions kept in “%1” and %n other documents</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DocumentListModel</name>
     <message numerus="yes">
         <source>%n words</source>

@@ -14,6 +14,7 @@
 #include "GraphicsWarmUp.h"
 #include "ImportRequest.h"
 #include "MarkdownImporter.h"
+#include "MergeMarks.h"
 #include "PictureSpill.h"
 #include "PomodoroTimer.h"
 #include "QuitOnSignal.h"
@@ -84,6 +85,8 @@ TovraApp::TovraApp(int& argc, char** argv)
     [[maybe_unused]] AppNotices* const notices = AppNotices::of(m_appState.get());
     // From the first change on, whichever view makes it: undo follows the user's order.
     [[maybe_unused]] EditHistory* const history = EditHistory::of(m_appState.get());
+    // From the first merge on, whichever document the editor shows then.
+    [[maybe_unused]] MergeMarks* const marks = MergeMarks::of(m_appState.get());
     StartupTrace::mark("store-loaded");
     m_pomodoroTimer = std::make_unique<PomodoroTimer>();
     m_flowTimer = std::make_unique<FlowTimer>();

@@ -114,6 +114,25 @@ bool BlockListModel::replaceRows(int first, int count, const QList<Block>& block
     return true;
 }
 
+void BlockListModel::setMarks(const MergeMarks* marks, const QUuid& documentId)
+{
+    if (m_marks == marks && m_marksDocument == documentId)
+        return;
+    m_marks = marks;
+    m_marksDocument = documentId;
+    if (!m_blocks.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_blocks.size()) - 1), {MergeMarkRole});
+}
+
+void BlockListModel::marksChanged(const QList<QUuid>& blockIds)
+{
+    for (const QUuid& id : blockIds) {
+        const int row = rowOf(id);
+        if (row >= 0)
+            announceRoles(row, {MergeMarkRole});
+    }
+}
+
 void BlockListModel::announce(int row, const Block& before, const Block& after)
 {
     const QList<int> roles = changedRoles(before, after);
@@ -162,6 +181,8 @@ QVariant BlockListModel::data(const QModelIndex& index, int role) const
         return QVariant::fromValue(block.todos.value_or(QList<TodoItem> {}));
     case ImageRevisionRole:
         return m_imageRevisions.value(block.id);
+    case MergeMarkRole:
+        return int(m_marks ? m_marks->mark(m_marksDocument, block.id) : MergeMarks::Mark::None);
     default:
         return {};
     }
@@ -178,5 +199,6 @@ QHash<int, QByteArray> BlockListModel::roleNames() const
         {BannerTitleRole, "bannerTitle"},
         {TodosRole, "todos"},
         {ImageRevisionRole, "imageRevision"},
+        {MergeMarkRole, "mergeMark"},
     };
 }

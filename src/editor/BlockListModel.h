@@ -7,9 +7,11 @@
 
 #include "Block.h"
 #include "IdText.h"
+#include "MergeMarks.h"
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QUuid>
 
@@ -32,12 +34,18 @@ public:
         TodosRole,
         // Changes whenever the block's picture bytes do, so a picture view knows to look again.
         ImageRevisionRole,
+        // MergeMarks::Mark: one of a pair of blocks a merge kept side by side.
+        MergeMarkRole,
     };
     Q_ENUM(Role)
 
     explicit BlockListModel(QObject* parent = nullptr);
 
     void setBlocks(const QList<Block>& blocks);
+    // Where the rows' merge marks come from: the marks of that document.
+    void setMarks(const MergeMarks* marks, const QUuid& documentId);
+    // The marks of these blocks came or went.
+    void marksChanged(const QList<QUuid>& blockIds);
     // One block changed where it is (same row, same id), as after a keystroke: only
     // that row is compared and announced. False, and nothing happens, otherwise.
     bool updateRow(int row, const Block& block);
@@ -64,6 +72,8 @@ private:
 
     QList<Block> m_blocks;
     QHash<QUuid, int> m_imageRevisions;
+    QPointer<const MergeMarks> m_marks;
+    QUuid m_marksDocument;
     // The row rowOf found last: keys look up the block they type into again and again.
     mutable int m_lastRow = 0;
 };

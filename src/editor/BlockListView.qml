@@ -209,8 +209,46 @@ ListView {
         }
     }
 
+    // While another machine's version of the document comes in, the block the user
+    // looks at (the caret's, else the one at the top of the view) keeps its place on
+    // screen, whatever grew, shrank, came or went above it, until the next frame
+    // shows the new text laid out.
+    property Item heldItem: null
+    property real heldAt: 0
+    property bool holdsUntilFrame: false
+    function holdView() {
+        const focusedRow = controller.blocks.rowOfId(controller.focusedBlockID)
+        let item = focusedRow >= 0 ? list.itemAtIndex(focusedRow) : null
+        if (!item || item.y + item.height <= contentY || item.y >= contentY + height)
+            item = list.itemAt(width / 2, contentY + 1)
+        heldItem = item
+        heldAt = item ? item.y - contentY : 0
+    }
+    function keepHeldView() {
+        if (heldItem && heldItem.y - contentY !== heldAt)
+            contentY = scrolling.clamped(heldItem.y - heldAt, originY, contentHeight, height)
+    }
+    Connections {
+        target: list.heldItem
+        function onYChanged() { list.keepHeldView() }
+    }
+    Connections {
+        target: list.Window.window
+        enabled: list.holdsUntilFrame
+        function onFrameSwapped() {
+            list.holdsUntilFrame = false
+            list.heldItem = null
+        }
+    }
+
     Connections {
         target: list.controller
+        function onMergeAboutToApply() { list.holdView() }
+        function onMergeApplied() {
+            list.forceLayout()
+            list.keepHeldView()
+            list.holdsUntilFrame = list.heldItem !== null
+        }
         function onFocusRequested(blockId, cursorPosition) {
             const item = list.itemFor(blockId)
             if (item)

@@ -20,6 +20,8 @@ FocusScope {
     required property string bannerTitle
     required property var todos
     required property int imageRevision
+    // One of a pair of blocks a merge kept side by side: ours, then theirs.
+    required property int mergeMark
 
     property EditorController controller
     property ListView listView
@@ -47,8 +49,13 @@ FocusScope {
     // button (with the button's spacing); 0 for a block that never shows it.
     readonly property real textClearance: deletable && listView ? buttonsInset + listView.deleteButtonWidth + 8 : 0
 
+    // Their version of a block both sides changed says where it came from, above it.
+    // It folds away rather than vanishing, so the text being typed glides up by it.
+    property real captionHeight: mergeMark === MergeMarks.Theirs ? 20 : 0
+    Behavior on captionHeight { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+
     width: listView ? listView.width : 0
-    height: body.height + BlockLook.bottomPadding(blockType)
+    height: captionHeight + body.height + BlockLook.bottomPadding(blockType)
     opacity: controller.blockDrag.draggingBlockID === blockId ? 0.4 : 1
     // The list must not destroy the block holding the drag's press when the live
     // moves carry it out of view (past a tall picture, say): the press, and with
@@ -147,9 +154,41 @@ FocusScope {
         Component.onDestruction: finish(false)
     }
 
+    // The pair stays marked until the user edits either block: a thin amber bar at the
+    // left of each.
+    Rectangle {
+        objectName: "mergeMarkBar"
+        visible: wrapper.mergeMark !== MergeMarks.None
+        x: Math.max(wrapper.sidePadding - 12, 4)
+        y: body.y + 2
+        width: 2
+        height: Math.max(body.height - 4, 8)
+        radius: 1
+        color: FirePalette.amber
+        opacity: wrapper.mergeMark === MergeMarks.Theirs ? 0.9 : 0.55
+    }
+    Text {
+        objectName: "mergeMarkCaption"
+        visible: wrapper.captionHeight > 0
+        x: wrapper.sidePadding
+        height: wrapper.captionHeight
+        clip: true
+        verticalAlignment: Text.AlignVCenter
+        text: qsTr("From another device")
+        textFormat: Text.PlainText
+        font.pixelSize: 11
+        font.weight: Font.Medium
+        color: FirePalette.amberSoft
+        opacity: 0.85 * wrapper.captionHeight / 20
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: wrapper.mergeMark !== MergeMarks.Theirs
+    }
+
     Loader {
         id: body
         x: wrapper.sidePadding
+        y: wrapper.captionHeight
         width: wrapper.width - 2 * wrapper.sidePadding
         sourceComponent: ({
             text: textView,

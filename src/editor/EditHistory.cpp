@@ -253,6 +253,14 @@ void EditHistory::onAboutToChange(const QUuid& id)
 {
     if (m_restoring || !m_state)
         return;
+    if (m_state->isAdoptingMerge()) {
+        // Another machine's changes are no step of the user's, and the document's
+        // steps hold it as it was before them: undoing one would silently take back
+        // what the other device wrote. Its history starts again from here.
+        if (m_histories.erase(id) > 0)
+            announceIfChanged();
+        return;
+    }
     const TovraDocument* document = m_state->documentById(id);
     if (!document)
         return;
@@ -349,7 +357,8 @@ void EditHistory::onRunReplaced(const QUuid& id, const BlockRun& run)
 void EditHistory::onAboutToBeRemoved(const QUuid& id)
 {
     m_removing.reset();
-    if (m_restoring || !m_state)
+    // A document deleted on another machine is no deletion of the user's to undo.
+    if (m_restoring || !m_state || m_state->isAdoptingMerge())
         return;
     const int index = m_state->indexOfDocument(id);
     if (index < 0)

@@ -8,6 +8,7 @@
 #include "HistoryHint.h"
 #include "IdText.h"
 #include "ImageCache.h"
+#include "MergeMarks.h"
 #include "PastedBlocks.h"
 #include "PictureDecoding.h"
 
@@ -87,8 +88,11 @@ void EditorController::setAppState(AppState* appState)
 {
     if (m_appState == appState)
         return;
-    if (m_appState)
+    if (m_appState) {
         disconnect(m_appState, nullptr, this, nullptr);
+        disconnect(MergeMarks::of(m_appState), nullptr, this, nullptr);
+    }
+    m_blocks.setMarks(nullptr, m_documentId);
     if (m_history)
         disconnect(m_history, nullptr, this, nullptr);
     m_appState = appState;
@@ -102,6 +106,17 @@ void EditorController::setAppState(AppState* appState)
         connect(m_history, &EditHistory::restored, this, &EditorController::onRestored);
     }
     if (m_appState) {
+        MergeMarks* marks = MergeMarks::of(m_appState);
+        connect(
+            marks, &MergeMarks::marksChanged, this, [this](const QUuid& documentId, const QList<QUuid>& ids) {
+                if (documentId == m_documentId)
+                    m_blocks.marksChanged(ids);
+            });
+        m_blocks.setMarks(marks, m_documentId);
+        connect(m_appState, &AppState::documentAboutToChange, this, [this](const QUuid& id) {
+            if (id == m_documentId && m_appState->isAdoptingMerge())
+                Q_EMIT mergeAboutToApply();
+        });
         connect(m_appState, &AppState::documentChanged, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentInserted, this, &EditorController::onDocumentChanged);
         connect(m_appState, &AppState::documentRemoved, this, &EditorController::onDocumentChanged);
@@ -122,6 +137,8 @@ void EditorController::setDocumentIDText(const QString& id)
         return;
     m_documentId = documentId;
     Q_EMIT documentIDChanged();
+    if (m_appState)
+        m_blocks.setMarks(MergeMarks::of(m_appState), m_documentId);
     refresh();
 }
 
@@ -136,8 +153,11 @@ const TovraDocument& EditorController::document() const
 
 void EditorController::onDocumentChanged(const QUuid& id)
 {
-    if (id == m_documentId)
-        refresh();
+    if (id != m_documentId)
+        return;
+    refresh();
+    if (m_appState && m_appState->isAdoptingMerge())
+        Q_EMIT mergeApplied();
 }
 
 void EditorController::refresh()

@@ -193,6 +193,10 @@ Q_SIGNALS:
     // After an undo or redo: bring this block into view, with the caret in it at
     // cursorPosition (-1: the end) when placeCaret.
     void revealRequested(const QString& blockId, int cursorPosition, bool placeCaret);
+    // Another machine's version of the document is about to come in, and came in: the
+    // view keeps the text the user looks at where it is on screen.
+    void mergeAboutToApply();
+    void mergeApplied();
     void hoveredBlockIDChanged();
     void scrollTargetChanged();
     void changeAnimationChanged();

@@ -24,6 +24,7 @@ list(APPEND TOVRA_UI_SOURCES
     editor/EditorPictures.cpp editor/EditorPictures.h
     editor/HistoryHint.h
     editor/ImageCache.cpp editor/ImageCache.h
+    editor/MergeMarks.cpp editor/MergeMarks.h
     editor/PictureDecoder.cpp editor/PictureDecoder.h
     editor/PictureDrop.cpp editor/PictureDrop.h
     editor/PictureImport.cpp editor/PictureImport.h

@@ -65,6 +65,8 @@ const QHash<QString, QString>& table()
         {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
         {QStringLiteral("chevron.up"), QStringLiteral("expand_less")},
         {QStringLiteral("lightbulb"), QStringLiteral("lightbulb")},
+        // Changes merged in from another machine.
+        {QStringLiteral("arrow.triangle.2.circlepath"), QStringLiteral("sync")},
     };
     return ligatures;
 }

@@ -4,6 +4,7 @@
 #include "AppNotices.h"
 
 #include "AppState.h"
+#include "IdText.h"
 #include "Services.h"
 
 #include <QFileInfo>
@@ -35,6 +36,7 @@ AppNotices::AppNotices(AppState* state)
     connect(state, &AppState::documentLimitReached, this, [this] { setShowDocLimitNudge(true); });
     connect(state, &AppState::saveFailed, this, [this](const QString& message) { setLastError(message); });
     connect(state, &AppState::externalCopyKept, this, &AppNotices::noteKeptExternalCopy);
+    connect(state, &AppState::mergedFromElsewhere, this, &AppNotices::noteMerged);
 }
 
 void AppNotices::setShowDocLimitNudge(bool show)
@@ -99,4 +101,46 @@ void AppNotices::clearUnsavedWord()
         return;
     m_unsavedWordMessage.clear();
     Q_EMIT unsavedWordMessageChanged();
+}
+
+QString AppNotices::mergeNoticeText() const
+{
+    return m_mergeNoticeShown ? tr("Merged changes from another device") : QString();
+}
+
+void AppNotices::noteMerged(const QList<StoreMerge::Conflict>& conflicts)
+{
+    if (!m_state)
+        return;
+    // The documents that hold a pair, in the order the merge met them.
+    QList<QUuid> documents;
+    const StoreMerge::Conflict* first = nullptr;
+    for (const StoreMerge::Conflict& conflict : conflicts) {
+        if (documents.contains(conflict.documentId) || !m_state->documentById(conflict.documentId))
+            continue;
+        documents.append(conflict.documentId);
+        if (!first)
+            first = &conflict;
+    }
+    m_mergeConflictText.clear();
+    if (!documents.isEmpty()) {
+        const QString title = m_state->documentById(documents.first())->title();
+        m_mergeConflictText = documents.size() == 1
+            ? tr("Both versions kept in \u201c%1\u201d").arg(title)
+            : tr("Both versions kept in \u201c%1\u201d and %n other document(s)", nullptr,
+                int(documents.size() - 1))
+                  .arg(title);
+    }
+    m_mergeConflictDocumentID = first ? idText(first->documentId) : QString();
+    m_mergeConflictBlockID = first ? idText(first->ourBlockId) : QString();
+    m_mergeNoticeShown = true;
+    Q_EMIT mergeNoticeChanged();
+}
+
+void AppNotices::clearMergeNotice()
+{
+    if (!m_mergeNoticeShown)
+        return;
+    m_mergeNoticeShown = false;
+    Q_EMIT mergeNoticeChanged();
 }

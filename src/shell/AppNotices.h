@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "StoreMerge.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -36,6 +38,14 @@ class AppNotices : public QObject {
     // What to tell the user of a word "Add to Dictionary" could not save; empty when
     // there is nothing to tell.
     Q_PROPERTY(QString unsavedWordMessage READ unsavedWordMessage NOTIFY unsavedWordMessageChanged)
+    // After another machine's changes were merged in: the line that says so, where
+    // blocks both sides changed stand side by side now (empty without such), and the
+    // first of them, which "Show" opens. Cleared when the notice goes.
+    Q_PROPERTY(bool mergeNoticeShown READ mergeNoticeShown NOTIFY mergeNoticeChanged)
+    Q_PROPERTY(QString mergeNoticeText READ mergeNoticeText NOTIFY mergeNoticeChanged)
+    Q_PROPERTY(QString mergeConflictText READ mergeConflictText NOTIFY mergeNoticeChanged)
+    Q_PROPERTY(QString mergeConflictDocumentID READ mergeConflictDocumentID NOTIFY mergeNoticeChanged)
+    Q_PROPERTY(QString mergeConflictBlockID READ mergeConflictBlockID NOTIFY mergeNoticeChanged)
 
 public:
     // The notices of this state, made on first use.
@@ -61,6 +71,14 @@ public:
     // A word added to the personal word list at `path` could not be written there.
     void noteUnsavedWord(const QString& word, const QString& path, const QString& reason);
     Q_INVOKABLE void clearUnsavedWord();
+    [[nodiscard]] bool mergeNoticeShown() const { return m_mergeNoticeShown; }
+    [[nodiscard]] QString mergeNoticeText() const;
+    [[nodiscard]] QString mergeConflictText() const { return m_mergeConflictText; }
+    [[nodiscard]] QString mergeConflictDocumentID() const { return m_mergeConflictDocumentID; }
+    [[nodiscard]] QString mergeConflictBlockID() const { return m_mergeConflictBlockID; }
+    // Another machine's changes came in, with these blocks kept beside ours.
+    void noteMerged(const QList<StoreMerge::Conflict>& conflicts);
+    Q_INVOKABLE void clearMergeNotice();
 
 Q_SIGNALS:
     void showDocLimitNudgeChanged();
@@ -68,6 +86,8 @@ Q_SIGNALS:
     void lastErrorChanged();
     void keptExternalCopiesChanged();
     void unsavedWordMessageChanged();
+    // Also for a merge while the notice shows: it starts its time again.
+    void mergeNoticeChanged();
 
 private:
     explicit AppNotices(AppState* state);
@@ -78,4 +98,8 @@ private:
     std::optional<QString> m_lastError;
     QStringList m_keptExternalCopies;
     QString m_unsavedWordMessage;
+    bool m_mergeNoticeShown = false;
+    QString m_mergeConflictText;
+    QString m_mergeConflictDocumentID;
+    QString m_mergeConflictBlockID;
 };

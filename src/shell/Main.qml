@@ -138,6 +138,29 @@ Window {
         source: "qrc:/Tovra/ExportNotice.qml"
     }
 
+    // Another machine's changes came in; made once there were any.
+    Loader {
+        id: mergeNotice
+        objectName: "mergeNotice"
+        active: AppNotices.mergeNoticeShown || item !== null
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 64
+        source: "qrc:/Tovra/MergeNotice.qml"
+    }
+    Connections {
+        target: mergeNotice.item
+        function onShowConflict(documentId, blockId) {
+            if (!AppState.openDocumentById(documentId))
+                return
+            Qt.callLater(() => {
+                const editor = launchView.mainView.editor
+                if (editor && editor.documentID === documentId)
+                    editor.revealMatch(blockId, "", 0)
+            })
+        }
+    }
+
     // The quick switcher over the window, made on first use; find in the document.
     Loader {
         id: switcherLoader

@@ -30,6 +30,7 @@ list(APPEND TOVRA_QML_FILES
     shell/MainView.qml
     shell/MarkdownExportChooser.qml
     shell/MarkdownImportChooser.qml
+    shell/MergeNotice.qml
     shell/StartWritingButton.qml
     shell/UndoNotice.qml
     shell/WindowControls.qml

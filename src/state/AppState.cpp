@@ -4,11 +4,14 @@
 #include "AppState.h"
 
 #include "IdText.h"
+#include "LaterEdits.h"
 #include "StateLogging.h"
 #include "StoreFile.h"
 #include "StoreSync.h"
 #include "StoreWriter.h"
 #include "TextTrim.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +38,21 @@ QList<TovraDocument> newestFirst(const QList<TovraDocument>& documents, Space sp
     std::stable_sort(result.begin(), result.end(),
         [](const TovraDocument& a, const TovraDocument& b) { return a.createdAt > b.createdAt; });
     return result;
+}
+
+bool sameBlocks(const QList<Block>& a, const QList<Block>& b)
+{
+    // A record the merge took whole from one side shares its blocks with it.
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return true;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), LaterEdits::sameBlock);
+}
+
+// Whether a merged record is the stored one as it is, so that no one hears of it.
+bool sameRecord(const TovraDocument& a, const TovraDocument& b)
+{
+    return a.space == b.space && a.createdAt == b.createdAt && a.updatedAt == b.updatedAt
+        && a.isPinned == b.isPinned && a.isArchived == b.isArchived && sameBlocks(a.blocks, b.blocks);
 }
 }
 
@@ -446,52 +464,88 @@ void AppState::moveBlockLive(const QUuid& documentId, int from, int to)
 void AppState::adoptMergedDocuments(
     QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts)
 {
-    const auto holds = [](const QList<TovraDocument>& list, const QUuid& id) {
-        return std::any_of(list.cbegin(), list.cend(), [&id](const TovraDocument& d) { return d.id == id; });
-    };
+    // The heavy store holds thousands of sparks: every lookup here is by hash or by
+    // place, never a pass over the list per document.
+    QSet<QUuid> mergedIds;
+    mergedIds.reserve(documents.size());
+    for (const TovraDocument& document : std::as_const(documents))
+        mergedIds.insert(document.id);
+    bool changed = false;
+    // Left again before anything but the list's own changes is announced.
+    m_adoptingMerge = true;
+
     // Gone on the other side: removed as a deletion removes them.
     for (qsizetype i = m_documents.size() - 1; i >= 0; --i) {
-        if (i >= m_documents.size() || holds(documents, m_documents[i].id))
+        if (i >= m_documents.size() || mergedIds.contains(m_documents[i].id))
             continue;
         const QUuid id = m_documents[i].id;
         Q_EMIT documentAboutToBeRemoved(id);
-        m_documents.removeIf([&id](const TovraDocument& d) { return d.id == id; });
+        const qsizetype at = i < m_documents.size() && m_documents[i].id == id ? i : indexOfDocument(id);
+        if (at < 0)
+            continue;
+        m_documents.removeAt(at);
         Q_EMIT documentRemoved(id);
+        changed = true;
     }
+
+    QSet<QUuid> storedIds;
+    storedIds.reserve(m_documents.size());
+    for (const TovraDocument& document : std::as_const(m_documents))
+        storedIds.insert(document.id);
+
+    // The list takes the merged order; what is in place already costs one comparison.
     for (qsizetype at = 0; at < documents.size(); ++at) {
         TovraDocument& merged = documents[at];
         const QUuid id = merged.id;
-        const int index = indexOfDocument(id);
-        if (index < 0) {
-            m_documents.insert(std::min(at, m_documents.size()), merged);
+        if (!storedIds.contains(id)) {
+            m_documents.insert(std::min(at, m_documents.size()), std::move(merged));
+            storedIds.insert(id);
             Q_EMIT documentInserted(id);
+            changed = true;
             continue;
         }
-        const TovraDocument& stored = m_documents[index];
-        const bool same = stored.blocks.constData() == merged.blocks.constData()
-            && stored.space == merged.space && stored.updatedAt == merged.updatedAt
-            && stored.isPinned == merged.isPinned && stored.isArchived == merged.isArchived
-            && stored.createdAt == merged.createdAt;
-        if (index != at && at < m_documents.size())
+        qsizetype index = at < m_documents.size() && m_documents[at].id == id ? at : indexOfDocument(id);
+        if (index < 0)
+            continue;
+        if (index != at && at < m_documents.size()) {
+            // Where a record stands in the list shows nowhere: the views order by dates.
             m_documents.move(index, at);
-        if (same)
+            index = at;
+        }
+        if (sameRecord(m_documents[index], merged))
             continue;
         Q_EMIT documentAboutToChange(id);
-        const int stillAt = indexOfDocument(id);
+        const qsizetype stillAt
+            = index < m_documents.size() && m_documents[index].id == id ? index : indexOfDocument(id);
         if (stillAt < 0)
             continue;
-        m_documents[stillAt] = merged;
+        // Its updatedAt is the merge's, the later of the two sides: not stamped anew.
+        m_documents[stillAt] = std::move(merged);
         announceChange(id, std::nullopt, nullptr);
+        changed = true;
     }
-    Q_EMIT documentsChanged();
+    m_adoptingMerge = false;
+
+    if (changed)
+        Q_EMIT documentsChanged();
     if (!m_openDocumentID || !documentById(*m_openDocumentID)) {
         const QList<TovraDocument> remaining = currentDocuments();
         setOpenDocumentID(remaining.isEmpty() ? std::nullopt : std::optional<QUuid>(remaining.first().id));
     }
     refreshOpenDocumentTitle();
-    Q_EMIT mergedFromElsewhere(conflicts);
+    // Nothing of theirs came in: nothing to tell. The list is still written, since the
+    // file on disk may be theirs, which lacks what this side holds.
+    if (changed || !conflicts.isEmpty())
+        Q_EMIT mergedFromElsewhere(conflicts);
     m_saveTimer.stop();
     save();
+}
+
+void AppState::adoptMergedDocumentsSince(QList<TovraDocument> documents,
+    QList<StoreMerge::Conflict> conflicts, const QList<TovraDocument>& mergedOurs)
+{
+    LaterEdits::carryOver(documents, conflicts, mergedOurs, m_documents);
+    adoptMergedDocuments(std::move(documents), conflicts);
 }
 
 void AppState::debounceSave()

@@ -123,6 +123,15 @@ public:
     // stamped anew), observers hear each change as they hear an edit, the open
     // document stays open while it is there, and the list is saved at once.
     void adoptMergedDocuments(QList<TovraDocument> documents, const QList<StoreMerge::Conflict>& conflicts);
+    // The same for a merge that took `mergedOurs` as this side's list: what changed here
+    // since (the keys typed while the merge ran off this thread) is carried onto the
+    // merged list first, as the merge would have merged it, so nothing typed is undone
+    // and no caret jumps (LaterEdits). Blocks both sides changed come as conflicts.
+    void adoptMergedDocumentsSince(QList<TovraDocument> documents, QList<StoreMerge::Conflict> conflicts,
+        const QList<TovraDocument>& mergedOurs);
+    // Whether the changes being announced come from adoptMergedDocuments, not from
+    // this side's own edits: a view keeps what the user looks at where it is.
+    [[nodiscard]] bool isAdoptingMerge() const { return m_adoptingMerge; }
 
     void debounceSave();
     // Hands the list of this moment to the store's writer thread and returns at once;
@@ -175,7 +184,8 @@ Q_SIGNALS:
     // A save moved another program's version of the store to `path`.
     void externalCopyKept(const QString& path);
     // Another machine's changes were merged into the list (adoptMergedDocuments);
-    // `conflicts` names the blocks that both changed, theirs beside ours.
+    // `conflicts` names the blocks that both changed, theirs beside ours. Not emitted
+    // when the merged list held nothing new and no conflict.
     void mergedFromElsewhere(const QList<StoreMerge::Conflict>& conflicts);
     // Emitted on this thread after every write attempt, in order; tests and benchmarks
     // watch it.
@@ -206,6 +216,7 @@ private:
     std::optional<std::pair<QUuid, int>> m_contentOnlyChange;
     std::optional<std::pair<QUuid, const BlockRun*>> m_changedRun;
     int m_announcing = 0;
+    bool m_adoptingMerge = false;
     Clock m_clock;
     bool m_destroying = false;
     std::unique_ptr<StoreWriter> m_writer;

@@ -21,6 +21,7 @@ int runTextKeysTests(int argc, char** argv);
 int runTextPiecesTests(int argc, char** argv);
 int runCaretBlinkTests(int argc, char** argv);
 int runCaretTests(int argc, char** argv);
+int runMergeFollowTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -46,5 +47,6 @@ int main(int argc, char** argv)
             {"TextPiecesTest", runTextPiecesTests},
             {"CaretBlinkTest", runCaretBlinkTests},
             {"CaretTest", runCaretTests},
+            {"MergeFollowTest", runMergeFollowTests},
         });
 }

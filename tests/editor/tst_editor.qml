@@ -690,6 +690,114 @@ Item {
             compare(editor.controller.title, "Trip")
         }
 
+        // A document of a title and 40 paragraphs, the caret at 4 in paragraph 20 and
+        // that paragraph in the middle of the view.
+        function openLongWithCaret() {
+            const types = ["textLarge"]
+            const contents = ["Title"]
+            for (let i = 1; i <= 40; ++i) {
+                types.push("textSmall")
+                contents.push("paragraph " + i)
+            }
+            open(types, contents)
+            const field = fieldOf(20)
+            field.forceActiveFocus()
+            field.cursorPosition = 4
+            const list = editor.blockList
+            list.contentY = blockItem(20).y - list.height / 2
+            waitForRendering(editor)
+            return field
+        }
+        function viewY(item) {
+            return item.mapToItem(editor.blockList, 0, 0).y
+        }
+
+        // Another machine's changes to other blocks, above and below the caret: the
+        // caret stays where it was in its block, the block stays where it was on
+        // screen, and the next key lands there.
+        function test_mergedChangesKeepTheCaretAndTheView_data() {
+            return [
+                { tag: "changed below", edits: [{ op: "change", index: 30, text: "theirs" }] },
+                { tag: "inserted above", edits: [{ op: "insert", index: 3, text: "theirs" }] },
+                { tag: "removed above", edits: [{ op: "remove", index: 5 }] },
+                { tag: "changed above, taller", edits: [{ op: "change", index: 17, text: "theirs\nover\nthree lines" }] },
+                { tag: "all at once", edits: [
+                    { op: "change", index: 19, text: "theirs\nand more" },
+                    { op: "remove", index: 5 },
+                    { op: "insert", index: 2, text: "new" },
+                    { op: "insert", index: 2, text: "newer" },
+                    { op: "change", index: 35, text: "theirs" },
+                ] },
+            ]
+        }
+        function test_mergedChangesKeepTheCaretAndTheView(data) {
+            const field = openLongWithCaret()
+            const typedId = EditorTest.blockId(20)
+            const item = blockItem(20)
+            const y = viewY(item)
+            const blocksBefore = EditorTest.contents().length
+
+            EditorTest.adoptMerged(data.edits)
+            editor.blockList.forceLayout()
+
+            verify(EditorTest.contents().length !== blocksBefore || data.edits[0].op === "change")
+            const row = editor.controller.blocks.rowOfId(typedId)
+            compare(editor.blockList.itemAtIndex(row), item, "the caret's block kept its delegate")
+            verify(field.activeFocus)
+            compare(field.text, "paragraph 20")
+            compare(field.cursorPosition, 4)
+            waitForRendering(editor)
+            compare(viewY(item), y)
+            keySequenceText("X")
+            compare(EditorTest.contents()[row], "paraXgraph 20")
+            compare(field.cursorPosition, 5)
+        }
+
+        // A composition going on in the field is not broken by a merge of another block.
+        function test_mergeKeepsAnInputMethodComposition() {
+            const field = openLongWithCaret()
+            EditorTest.inputMethod("ka", "")
+            compare(field.preeditText, "ka")
+            EditorTest.adoptMerged([{ op: "change", index: 21, text: "theirs" }, { op: "insert", index: 1, text: "new" }])
+            compare(field.preeditText, "ka")
+            EditorTest.inputMethod("", "\u304b")
+            compare(EditorTest.contents()[21], "para\u304bgraph 20")
+        }
+
+        // Both sides changed the block being typed in: ours stays as typed with the
+        // caret, theirs follows it; both are marked until either is edited.
+        function test_conflictIsMarkedUntilEdited_data() {
+            return [ { tag: "edit ours", edited: 0 }, { tag: "edit theirs", edited: 1 } ]
+        }
+        function test_conflictIsMarkedUntilEdited(data) {
+            const field = openLongWithCaret()
+            EditorTest.adoptMerged([{ op: "conflict", index: 20, text: "their paragraph 20" }])
+            compare(EditorTest.contents().slice(20, 22), ["paragraph 20", "their paragraph 20"])
+            verify(field.activeFocus)
+            compare(field.cursorPosition, 4)
+            const ours = blockItem(20)
+            const theirs = blockItem(21)
+            compare(ours.mergeMark, MergeMarks.Ours)
+            compare(theirs.mergeMark, MergeMarks.Theirs)
+            verify(findNamed(ours, "mergeMarkBar").visible)
+            verify(!findNamed(ours, "mergeMarkCaption").visible)
+            verify(findNamed(theirs, "mergeMarkBar").visible)
+            tryVerify(() => findNamed(theirs, "mergeMarkCaption").visible)
+            compare(blockItem(22).mergeMark, MergeMarks.None)
+
+            if (data.edited === 1) {
+                fieldOf(21).forceActiveFocus()
+                fieldOf(21).cursorPosition = 0
+            }
+            keySequenceText("X")
+            compare(ours.mergeMark, MergeMarks.None)
+            compare(theirs.mergeMark, MergeMarks.None)
+            verify(!findNamed(ours, "mergeMarkBar").visible)
+            verify(!findNamed(theirs, "mergeMarkBar").visible)
+            // The caption folds away.
+            tryVerify(() => !findNamed(theirs, "mergeMarkCaption").visible)
+        }
+
         function keySequenceText(text) {
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QWindow>
@@ -125,6 +126,43 @@ public:
     [[nodiscard]] Q_INVOKABLE QString blockId(int index) const
     {
         return idText(m_state->openDocument()->blocks.value(index).id);
+    }
+    // Another machine's version of the open document merged in, built by hand from
+    // the document as it is: each edit is {op, index, text}, applied in order, where
+    // op is "change" (the block's text), "insert" (a new body block at index),
+    // "remove", or "conflict" (theirs of the block at index, a new block right after it).
+    Q_INVOKABLE void adoptMerged(const QVariantList& edits)
+    {
+        TovraDocument merged = *m_state->openDocument();
+        QList<StoreMerge::Conflict> conflicts;
+        for (const QVariant& value : edits) {
+            const QVariantMap edit = value.toMap();
+            const QString op = edit.value(QStringLiteral("op")).toString();
+            const int index = edit.value(QStringLiteral("index")).toInt();
+            const QString text = edit.value(QStringLiteral("text")).toString();
+            if (op == u"change") {
+                merged.blocks[index].content = text;
+            } else if (op == u"remove") {
+                merged.blocks.removeAt(index);
+            } else {
+                Block block = Block::make(BlockType::TextSmall);
+                block.content = text;
+                merged.blocks.insert(op == u"conflict" ? index + 1 : index, block);
+                if (op == u"conflict")
+                    conflicts.append({merged.id, merged.blocks[index].id, block.id});
+            }
+        }
+        merged.updatedAt = m_state->now() + 10;
+        m_state->adoptMergedDocuments({merged}, conflicts);
+    }
+    // An input method's composition in the focused field: preedit text, or a commit.
+    Q_INVOKABLE static void inputMethod(const QString& preedit, const QString& commit)
+    {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty())
+            event.setCommitString(commit);
+        if (QObject* focus = QGuiApplication::focusObject())
+            QCoreApplication::sendEvent(focus, &event);
     }
 
 private:

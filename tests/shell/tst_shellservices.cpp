@@ -5,6 +5,7 @@
 #include "AppActions.h"
 #include "AppNotices.h"
 #include "AppState.h"
+#include "IdText.h"
 #include "PomodoroTimer.h"
 #include "Services.h"
 #include "TasksPanelShown.h"
@@ -161,6 +162,50 @@ private Q_SLOTS:
         QVERIFY(!notices->showDocLimitNudge());
         Q_EMIT state.documentLimitReached();
         QVERIFY(notices->showDocLimitNudge());
+    }
+
+    // Another machine's changes came in: the notice says so, and where both versions
+    // of a block now stand; "Show" goes to the first such pair. Nothing of theirs, no notice.
+    void mergeNoticeSaysWhereBothVersionsAre()
+    {
+        QTemporaryDir dir;
+        AppState state(dir.filePath(QStringLiteral("data.json")));
+        AppNotices* notices = AppNotices::of(&state);
+        state.createDocument(Space::work);
+        state.createDocument(Space::work);
+        QList<TovraDocument> documents = state.documents();
+        documents[0].blocks[0].content = QStringLiteral("Harbour");
+        documents[1].blocks[0].content = QStringLiteral("Letters");
+        state.adoptMergedDocuments(documents, {});
+        QVERIFY(notices->mergeNoticeShown());
+        QCOMPARE(notices->mergeNoticeText(), QStringLiteral("Merged changes from another device"));
+        QVERIFY(notices->mergeConflictText().isEmpty());
+        notices->clearMergeNotice();
+
+        QSignalSpy changed(notices, &AppNotices::mergeNoticeChanged);
+        state.adoptMergedDocuments(state.documents(), {});
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!notices->mergeNoticeShown());
+
+        const auto pairIn = [&](int document) {
+            TovraDocument& record = documents[document];
+            Block theirs = Block::make(BlockType::TextSmall);
+            record.blocks.insert(2, theirs);
+            return StoreMerge::Conflict {record.id, record.blocks[1].id, theirs.id};
+        };
+        const StoreMerge::Conflict second = pairIn(1);
+        state.adoptMergedDocuments(documents, {second});
+        QCOMPARE(notices->mergeConflictText(), QStringLiteral("Both versions kept in \u201cLetters\u201d"));
+        QCOMPARE(notices->mergeConflictDocumentID(), idText(second.documentId));
+        QCOMPARE(notices->mergeConflictBlockID(), idText(second.ourBlockId));
+
+        const StoreMerge::Conflict first = pairIn(0);
+        state.adoptMergedDocuments(documents, {first, pairIn(1), second});
+        // The English plural comes from the translation the app loads.
+        QVERIFY(notices->mergeConflictText().startsWith(
+            QStringLiteral("Both versions kept in \u201cHarbour\u201d and 1 other document")));
+        QCOMPARE(notices->mergeConflictDocumentID(), idText(first.documentId));
+        QCOMPARE(changed.count(), 2);
     }
 
     void flagsNotifyOnlyOnChange_data()

@@ -232,6 +232,35 @@ private Q_SLOTS:
         QCOMPARE(reset.count(), 0);
     }
 
+    // Another machine's version merged in: an item ticked there, one added, a document
+    // of theirs with a card, one deleted there; the rows follow without a reset.
+    void followsAMergedList()
+    {
+        const TodoItem a = item("a");
+        const Block card = block(BlockType::Sticky, {}, QList {a, item("b")});
+        const TovraDocument first = document("First", {card});
+        const TovraDocument second = document("Second", {block(BlockType::Sticky, {}, QList {item("c")})});
+        Store store;
+        const auto state = store.open({first, second});
+        TaskListModel model(state.get());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        TovraDocument theirs = *state->documentById(first.id);
+        (*theirs.blocks[1].todos)[0].done = true;
+        theirs.blocks[1].todos->append(item("new"));
+        const TovraDocument added = document("Added", {block(BlockType::Sticky, {}, QList {item("x")})});
+        state->adoptMergedDocuments({theirs, added}, {});
+
+        QStringList rows;
+        for (int r = 0; r < model.rowCount(); ++r)
+            rows.append(model.data(model.index(r), TaskListModel::TextRole).toString()
+                + (model.data(model.index(r), TaskListModel::DoneRole).toBool() ? "+" : ""));
+        QCOMPARE(rows.join(u','), QStringLiteral("FIRST,a+,b,new,ADDED,x"));
+        QCOMPARE(model.pendingCount(), 3);
+        QCOMPARE(reset.count(), 0);
+    }
+
     void emptyItemsAndDuplicateIds()
     {
         const TodoItem twin = item("");
