@@ -123,6 +123,13 @@ sync_report() {
     done
 }
 
+# The names of the files machine $1's Syncthing found changed in its folder (and so
+# sent to its peer), one a line.
+st_carried() {
+    st_rest "$1" "/rest/events/disk?since=0&timeout=0" |
+        jq -r '.[] | select(.type == "LocalChangeDetected") | .data.path' | sort -u
+}
+
 # --- The machines' files ----------------------------------------------------------
 
 # Machine $1's home, data folder (the synced one) and store: HOME_$1, DATA_$1, STORE_$1.
@@ -294,21 +301,28 @@ for machine in "${MACHINES[@]}"; do
 done
 [[ -z $(find "$DATA_a" "$DATA_b" -name '*.lock') ]] || e2e_fail "a lock in a synced folder: $(folders_report)"
 
+# The texts each machine types; every check looks for one as a whole block's text.
 TEXT_A="Xanadu notes amber1 amber2 amber3 amber4"
 TEXT_B="Yonder notes birch1 birch2 birch3 birch4"
+APART_A="$TEXT_A amber5"
+APART_B="$TEXT_B birch5"
 SAME_A="Shared line from-a"
 SAME_B="Shared line from-b"
+block() { echo "\"content\":\"$1\""; }
+# Once saved, a text stays in its block's start, however much is typed after it.
 for machine in "${MACHINES[@]}"; do
-    watch_nothing_lost $machine "\"$TEXT_A\"" "\"$TEXT_B\"" "\"$SAME_A\"" "\"$SAME_B\"" &
+    watch_nothing_lost $machine "\"content\":\"$TEXT_A" "\"content\":\"$TEXT_B" \
+        "\"content\":\"$SAME_A" "\"content\":\"$SAME_B" &
     E2E_PIDS+=($!)
 done
 
 # Machine A's save reaches machine B's folder.
 open_at_end_of a Xanadu
 type_words a "Xanadu notes" amber1
-e2e_wait_for 30 store_holds b '"Xanadu notes amber1"' || e2e_fail "machine a's save did not reach b: $(folders_report)"
+e2e_wait_for 30 store_holds b "$(block "Xanadu notes amber1")" || e2e_fail "machine a's save did not reach b: $(folders_report)"
 
-# Both type at once, each in its own document.
+# Both type at once, each in its own document: each one's saves reach the other while
+# it types.
 open_at_end_of b Yonder
 type_words a "Xanadu notes amber1" amber2 amber3 amber4 &
 typing_a=$!
@@ -317,8 +331,32 @@ typing_b=$!
 E2E_PIDS+=($typing_a $typing_b)
 wait $typing_a || e2e_fail "machine a's typing was not saved: $(folders_report)"
 wait $typing_b || e2e_fail "machine b's typing was not saved: $(folders_report)"
-e2e_wait_for 60 converged "\"$TEXT_A\"" "\"$TEXT_B\"" ||
+e2e_wait_for 60 converged "$(block "$TEXT_A")" "$(block "$TEXT_B")" ||
     e2e_fail "typing in two documents did not end with both texts on both machines: $(folders_report) $(sync_report)"
+
+# Apart (a laptop offline), both type on. When they meet again, Syncthing finds the
+# store changed on both and keeps one version as a conflict copy: the apps fold it
+# in, and no conflict copy is left.
+set_peer_paused() {
+    st_rest a "/rest/config/devices/$ST_ID_b" -X PATCH -H "Content-Type: application/json" \
+        -d "{\"paused\": $1}" >/dev/null || e2e_fail "machine a's Syncthing did not take paused: $1"
+}
+apart() { ! st_connected a b && ! st_connected b a; }
+set_peer_paused true
+e2e_wait_for 30 apart || e2e_fail "the Syncthings did not part"
+type_words a "$TEXT_A" amber5 &
+typing_a=$!
+type_words b "$TEXT_B" birch5 &
+typing_b=$!
+E2E_PIDS+=($typing_a $typing_b)
+wait $typing_a || e2e_fail "machine a's typing apart was not saved: $(folders_report)"
+wait $typing_b || e2e_fail "machine b's typing apart was not saved: $(folders_report)"
+set_peer_paused false
+e2e_wait_for 30 connected || e2e_fail "the Syncthings did not meet again"
+e2e_wait_for 60 converged "$(block "$APART_A")" "$(block "$APART_B")" ||
+    e2e_fail "typing apart did not end with both texts on both machines: $(folders_report) $(sync_report)"
+[[ -n $(find "$DATA_a" "$DATA_b" -maxdepth 1 -name 'data.json.merged-*') ]] ||
+    e2e_fail "no conflict copy was folded in: $(folders_report)"
 
 # Both type at the end of the same block at once: each one's version is kept.
 open_at_end_of a "Shared line"
@@ -330,7 +368,8 @@ typing_b=$!
 E2E_PIDS+=($typing_a $typing_b)
 wait $typing_a || e2e_fail "machine a's edit of the shared block was not saved: $(folders_report)"
 wait $typing_b || e2e_fail "machine b's edit of the shared block was not saved: $(folders_report)"
-e2e_wait_for 60 converged "\"$TEXT_A\"" "\"$TEXT_B\"" "\"$SAME_A\"" "\"$SAME_B\"" ||
+ALL=("$(block "$APART_A")" "$(block "$APART_B")" "$(block "$SAME_A")" "$(block "$SAME_B")")
+e2e_wait_for 60 converged "${ALL[@]}" ||
     e2e_fail "the same block typed in on both did not end with both versions on both: $(folders_report) $(sync_report)"
 
 # The apps quit with everything in their lists; the stores still hold it all.
@@ -339,9 +378,12 @@ for machine in "${MACHINES[@]}"; do
     e2e_key ctrl+q
     e2e_wait_app_exit 20
 done
-e2e_wait_for 60 converged "\"$TEXT_A\"" "\"$TEXT_B\"" "\"$SAME_A\"" "\"$SAME_B\"" ||
-    e2e_fail "after quitting, the machines do not hold both texts: $(folders_report) $(sync_report)"
+e2e_wait_for 60 converged "${ALL[@]}" ||
+    e2e_fail "after quitting, the machines do not hold every text: $(folders_report) $(sync_report)"
 touch "$E2E_TMP/stop-watching"
 [[ ! -s $E2E_TMP/lost ]] || e2e_fail "saved text went missing: $(head -n5 "$E2E_TMP/lost")"
 [[ -z $(find "$DATA_a" "$DATA_b" -name '.data.json.tmp-*') ]] || e2e_fail "a temporary file travelled: $(folders_report)"
-echo "e2e_two_machines: OK"
+echo "e2e_two_machines: OK. Machine a's folder holds $(ls -A "$DATA_a" | tr '\n' ' ')"
+for machine in "${MACHINES[@]}"; do
+    echo "Syncthing $machine carried $(st_carried $machine | tr '\n' ' ')"
+done
