@@ -38,7 +38,10 @@ st_generate() {
 # from the log. The folder watcher reacts within a second, a rescan every ten seconds
 # catches what it missed, a pull that found the file changed under it (an app saved
 # meanwhile) is tried again after a second, not a minute, and Syncthing does not
-# lower its priority (on a loaded machine it would fall far behind the apps).
+# lower its priority (on a loaded machine it would fall far behind the apps). A
+# setting left out of the file is zero, not what a folder made in Syncthing's own
+# interface gets: without maxConflicts, Syncthing would drop the losing version of
+# a file both machines changed instead of keeping it as a conflict copy.
 st_configure() {
     local home=ST_HOME_$1 self=ST_ID_$1 peer=ST_ID_$2 folder=DATA_$1
     cat >"${!home}/config.xml" <<XML
@@ -47,6 +50,7 @@ st_configure() {
         <device id="${!self}"></device>
         <device id="${!peer}"></device>
         <pullerPauseS>1</pullerPauseS>
+        <maxConflicts>10</maxConflicts>
     </folder>
     <device id="${!self}" name="machine-$1"><address>dynamic</address></device>
     <device id="${!peer}" name="machine-$2"><address>$3</address></device>
@@ -159,9 +163,12 @@ converged() {
 # What the folders hold, for a failure's message.
 folders_report() {
     local machine
+    [[ -s $E2E_TMP/lost ]] && echo "saved text went missing: $(cat "$E2E_TMP/lost")"
     for machine in "${MACHINES[@]}"; do
         echo "machine $machine: $(ls -A "$(folder_of $machine)" | tr '\n' ' ')"
         echo "  contents: $(grep -o '"content":"[^"]*"' "$(store_of $machine)" | tr '\n' ' ')"
+        echo "  changes its Syncthing found: $(st_rest $machine "/rest/events/disk?since=0&timeout=0" |
+            jq -r '.[] | "\(.time[11:23]) \(.type[0:5]) \(.data.action) \(.data.path)"' | tr '\n' ';')"
     done
 }
 
@@ -229,13 +236,21 @@ type_words() {
 # later look at that machine's folder finds the text in one of its files (the store,
 # a conflict copy, a version kept aside). A rename between listing and reading can
 # hide a file from one look, so only two looks in a row that miss count. Writes what
-# went missing to $E2E_TMP/lost and stops when $E2E_TMP/stop-watching exists.
+# went missing to $E2E_TMP/lost and stops when $E2E_TMP/stop-watching exists. Each
+# version of the store it sees is kept in $E2E_TMP/versions-<machine> (E2E_KEEP=1
+# keeps them after the test), to tell which write lost a text.
 watch_nothing_lost() {
-    local machine=$1 folder store text missed
+    local machine=$1 folder store text missed versions=$E2E_TMP/versions-$1 seen=0
     folder=$(folder_of "$machine") store=$(store_of "$machine")
     shift
     declare -A saved=() misses=()
+    mkdir -p "$versions"
     until [[ -e $E2E_TMP/stop-watching ]]; do
+        if [[ -f $store ]] && ! cmp -s "$store" "$versions/last" 2>/dev/null; then
+            cp "$store" "$versions/last"
+            seen=$((seen + 1))
+            cp "$versions/last" "$versions/$(printf %03d $seen)-$(date +%H%M%S.%N | cut -c1-10).json"
+        fi
         for text in "$@"; do
             if [[ -z ${saved[$text]:-} ]]; then
                 grep -q -- "$text" "$store" 2>/dev/null && saved[$text]=1
@@ -246,7 +261,8 @@ watch_nothing_lost() {
             else
                 missed=$((${misses[$text]:-0} + 1))
                 misses[$text]=$missed
-                ((missed < 2)) || echo "machine $machine: $text missing from $(ls -A "$folder" | tr '\n' ' ')" >>"$E2E_TMP/lost"
+                ((missed != 2)) ||
+                    echo "$(date +%T.%N | cut -c1-12) machine $machine: $text missing from $(ls -A "$folder" | tr '\n' ' ')" >>"$E2E_TMP/lost"
             fi
         done
         sleep 0.05
@@ -311,8 +327,8 @@ SAME_B="Shared line from-b"
 block() { echo "\"content\":\"$1\""; }
 # Once saved, a text stays in its block's start, however much is typed after it.
 for machine in "${MACHINES[@]}"; do
-    watch_nothing_lost $machine "\"content\":\"$TEXT_A" "\"content\":\"$TEXT_B" \
-        "\"content\":\"$SAME_A" "\"content\":\"$SAME_B" &
+    watch_nothing_lost $machine "\"content\":\"$TEXT_A" "\"content\":\"$TEXT_B" "\"content\":\"$APART_A" \
+        "\"content\":\"$APART_B" "\"content\":\"$SAME_A" "\"content\":\"$SAME_B" &
     E2E_PIDS+=($!)
 done
 
