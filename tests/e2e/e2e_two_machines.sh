@@ -160,10 +160,15 @@ conflict_copies() { find "$(folder_of a)" "$(folder_of b)" -maxdepth 1 -name 'da
 converged() {
     cmp -s "$STORE_a" "$STORE_b" && store_holds a "$@" && [[ -z $(conflict_copies) ]] && both_in_sync
 }
-# What the folders hold, for a failure's message.
+# What the folders hold, for a failure's message; the screens go to
+# $E2E_TMP/screen-<machine>.png (E2E_KEEP=1 keeps them).
 folders_report() {
-    local machine
+    local machine display
     [[ -s $E2E_TMP/lost ]] && echo "saved text went missing: $(cat "$E2E_TMP/lost")"
+    for machine in "${MACHINES[@]}"; do
+        display=DISPLAY_$machine
+        [[ -n ${!display:-} ]] && DISPLAY=${!display} import -window root "$E2E_TMP/screen-$machine.png" 2>/dev/null
+    done
     for machine in "${MACHINES[@]}"; do
         echo "machine $machine: $(ls -A "$(folder_of $machine)" | tr '\n' ' ')"
         echo "  contents: $(grep -o '"content":"[^"]*"' "$(store_of $machine)" | tr '\n' ' ')"
