@@ -8,9 +8,11 @@
 # The store one machine writes reaches the other; both apps run on the synced folder
 # (each one's lock is its own); typing in one document on A and in another on B at
 # the same time ends with both texts in data.json on both machines and no conflict
-# copy left; the same block typed in on both ends with both versions on both. A text
-# a machine has saved is never missing from its folder's files afterwards. Skips
-# where Syncthing, curl or jq is missing, or Syncthing does not start.
+# copy left; so does typing on both while they are apart, which leaves Syncthing a
+# conflict copy to make and the apps one to fold in; the same block typed in on both
+# ends with both versions on both. A text a machine has saved is never missing from
+# its folder's files afterwards. Skips where Syncthing, curl or jq is missing, or
+# Syncthing does not start.
 source "$(dirname "$0")/lib.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -139,6 +141,7 @@ st_carried() {
 # Machine $1's home, data folder (the synced one) and store: HOME_$1, DATA_$1, STORE_$1.
 new_machine_home() {
     e2e_new_home
+    # The marker without which Syncthing takes the folder for missing.
     mkdir -p "$(dirname "$E2E_STORE")/.stfolder"
     printf -v "HOME_$1" %s "$E2E_HOME"
     printf -v "DATA_$1" %s "$(dirname "$E2E_STORE")"
