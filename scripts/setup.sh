@@ -47,6 +47,9 @@ if ((with_test_tools)); then
     # A headless Wayland compositor, its screenshots and what the Wayland test's own
     # input helper is built from.
     packages+=(sway grim jq libwayland-dev libxkbcommon-dev)
+    # Two Syncthing instances on loopback for the test of a data folder that two
+    # machines keep in sync, and the client of their REST interface.
+    packages+=(syncthing curl)
     # Checks of the installed .desktop file and AppStream metainfo, and of the
     # code's formatting.
     packages+=(desktop-file-utils appstream clang-format git)
