@@ -44,6 +44,64 @@ bool shares(const TovraDocument& a, const TovraDocument& b)
         && sameFields(a, b);
 }
 
+bool sameItems(const std::optional<QList<TodoItem>>& a, const std::optional<QList<TodoItem>>& b)
+{
+    if (a.has_value() != b.has_value())
+        return false;
+    if (!a)
+        return true;
+    if (a->size() != b->size())
+        return false;
+    for (qsizetype i = 0; i < a->size(); ++i) {
+        if ((*a)[i].id != (*b)[i].id || !StoreMerge::sameTodo((*a)[i], (*b)[i]))
+            return false;
+    }
+    return true;
+}
+
+bool sameBlock(const Block& a, const Block& b)
+{
+    return a.id == b.id && sameFields(a, b) && sameItems(a.todos, b.todos);
+}
+
+bool sharesData(const Block& a, const Block& b)
+{
+    const bool pictures = a.imageData.has_value() == b.imageData.has_value()
+        && (!a.imageData || a.imageData->identity() == b.imageData->identity());
+    const bool items = a.todos.has_value() == b.todos.has_value()
+        && (!a.todos || a.todos->constData() == b.todos->constData());
+    return pictures && items && a.content.isSharedWith(b.content)
+        && a.bannerTitle.has_value() == b.bannerTitle.has_value()
+        && (!a.bannerTitle || a.bannerTitle->constData() == b.bannerTitle->constData());
+}
+
+// A version read from a file shares nothing: its records equal to the latest
+// version's are replaced by those, so that it costs only what differs, and its
+// documents that equal the latest's are skipped as shared when bases are chosen.
+void share(QList<TovraDocument>& documents, const QList<TovraDocument>& latest)
+{
+    const QHash<QUuid, qsizetype> index = indexById(latest);
+    for (TovraDocument& document : documents) {
+        const qsizetype at = index.value(document.id, -1);
+        if (at < 0)
+            continue;
+        const TovraDocument& mine = latest[at];
+        const QList<Block>& blocks = mine.blocks;
+        bool allSame = sameFields(document, mine) && document.blocks.size() == blocks.size();
+        for (qsizetype i = 0; i < document.blocks.size(); ++i) {
+            const Block& block = std::as_const(document.blocks)[i];
+            if (i < blocks.size() && sameBlock(block, blocks[i])) {
+                if (!sharesData(block, blocks[i]))
+                    document.blocks[i] = blocks[i];
+            } else {
+                allSame = false;
+            }
+        }
+        if (allSame)
+            document = mine;
+    }
+}
+
 qsizetype records(const QList<Block>& blocks)
 {
     qsizetype count = blocks.size();
@@ -57,7 +115,8 @@ template <typename T> const T* findById(const QList<T>& items, qsizetype near, c
 {
     if (near < items.size() && items[near].id == id)
         return &items[near];
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const T& item) { return item.id == id; });
+    const auto found
+        = std::find_if(items.cbegin(), items.cend(), [&](const T& item) { return item.id == id; });
     return found == items.cend() ? nullptr : &*found;
 }
 
@@ -121,6 +180,7 @@ MergeBases::MergeBases(QList<TovraDocument> loaded)
 
 void MergeBases::read(QList<TovraDocument> documents)
 {
+    share(documents, ordered().back()->documents);
     m_read.push_back({m_next++, std::move(documents), 0});
     if (m_read.size() > recentRead)
         m_read.pop_front();

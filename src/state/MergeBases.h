@@ -61,7 +61,8 @@ public:
     // The versions held, oldest first (each once).
     [[nodiscard]] QList<QList<TovraDocument>> versions() const;
     // How many records of `version` are equal to theirs: what baseFor weighs.
-    [[nodiscard]] static qsizetype likeness(const QList<TovraDocument>& version, const QList<TovraDocument>& theirs);
+    [[nodiscard]] static qsizetype likeness(
+        const QList<TovraDocument>& version, const QList<TovraDocument>& theirs);
 
 private:
     struct Version {

@@ -12,6 +12,7 @@ int runSparkTests(int argc, char** argv);
 int runSavingTests(int argc, char** argv);
 int runStoreWriterTests(int argc, char** argv);
 int runStoreSyncTests(int argc, char** argv);
+int runMergeBasesTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
             {"SavingTest", runSavingTests},
             {"StoreWriterTest", runStoreWriterTests},
             {"StoreSyncTest", runStoreSyncTests},
+            {"MergeBasesTest", runMergeBasesTests},
         });
 }
