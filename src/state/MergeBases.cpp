@@ -64,8 +64,11 @@ bool sameBlock(const Block& a, const Block& b)
     return a.id == b.id && sameFields(a, b) && sameItems(a.todos, b.todos);
 }
 
+// The same record, seen without reading its text or picture.
 bool sharesData(const Block& a, const Block& b)
 {
+    if (a.id != b.id || a.type != b.type || a.isFullWidth != b.isFullWidth)
+        return false;
     const bool pictures = a.imageData.has_value() == b.imageData.has_value()
         && (!a.imageData || a.imageData->identity() == b.imageData->identity());
     const bool items = a.todos.has_value() == b.todos.has_value()
@@ -136,6 +139,32 @@ qsizetype blockLikeness(const Block& theirs, const Block& version)
     return count;
 }
 
+// Finds a document's blocks by id: at the same place first (versions of a list
+// rarely move them), else through an index made at the first miss.
+class BlockFinder {
+public:
+    explicit BlockFinder(const QList<Block>& blocks)
+        : m_blocks(blocks)
+    {
+    }
+    [[nodiscard]] const Block* find(qsizetype near, const QUuid& id)
+    {
+        if (near < m_blocks.size() && m_blocks[near].id == id)
+            return &m_blocks[near];
+        if (m_index.isEmpty()) {
+            m_index.reserve(m_blocks.size());
+            for (qsizetype k = m_blocks.size() - 1; k >= 0; --k)
+                m_index[m_blocks[k].id] = k;
+        }
+        const qsizetype at = m_index.value(id, -1);
+        return at < 0 ? nullptr : &m_blocks[at];
+    }
+
+private:
+    const QList<Block>& m_blocks;
+    QHash<QUuid, qsizetype> m_index;
+};
+
 qsizetype documentLikeness(const TovraDocument& theirs, const TovraDocument* version)
 {
     if (!version)
@@ -145,30 +174,34 @@ qsizetype documentLikeness(const TovraDocument& theirs, const TovraDocument* ver
     if (blocks.constData() == version->blocks.constData() && blocks.size() == version->blocks.size())
         return own + records(blocks);
     qsizetype count = own;
-    if (blocks.size() < 16 || version->blocks.size() < 16) {
-        for (qsizetype i = 0; i < blocks.size(); ++i) {
-            if (const Block* block = findById(version->blocks, i, blocks[i].id))
-                count += blockLikeness(blocks[i], *block);
-        }
-        return count;
-    }
-    QHash<QUuid, qsizetype> index;
-    const auto find = [&](qsizetype i) -> const Block* {
-        if (i < version->blocks.size() && version->blocks[i].id == blocks[i].id)
-            return &version->blocks[i];
-        if (index.isEmpty()) {
-            index.reserve(version->blocks.size());
-            for (qsizetype k = version->blocks.size() - 1; k >= 0; --k)
-                index[version->blocks[k].id] = k;
-        }
-        const qsizetype at = index.value(blocks[i].id, -1);
-        return at < 0 ? nullptr : &version->blocks[at];
-    };
+    BlockFinder finder(version->blocks);
     for (qsizetype i = 0; i < blocks.size(); ++i) {
-        if (const Block* block = find(i))
+        if (const Block* block = finder.find(i, blocks[i].id))
             count += blockLikeness(blocks[i], *block);
     }
     return count;
+}
+
+// How much more like theirs a version's document is than the latest's: only its
+// blocks that do not share their data with the latest's are compared (a picture
+// read from a file is compared byte for byte, once per version otherwise).
+qsizetype likenessGained(const TovraDocument& theirs, const TovraDocument* version,
+    const TovraDocument* latest, qsizetype latestWeight)
+{
+    if (!version || !latest)
+        return documentLikeness(theirs, version) - latestWeight;
+    qsizetype gained = (sameFields(theirs, *version) ? 1 : 0) - (sameFields(theirs, *latest) ? 1 : 0);
+    BlockFinder inVersion(version->blocks);
+    BlockFinder inLatest(latest->blocks);
+    const QList<Block>& blocks = theirs.blocks;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const Block* mine = inVersion.find(i, blocks[i].id);
+        const Block* last = inLatest.find(i, blocks[i].id);
+        if (mine && last && sharesData(*mine, *last))
+            continue;
+        gained += (mine ? blockLikeness(blocks[i], *mine) : 0) - (last ? blockLikeness(blocks[i], *last) : 0);
+    }
+    return gained;
 }
 
 } // namespace
@@ -278,8 +311,10 @@ QList<TovraDocument> MergeBases::baseFor(const QList<TovraDocument>& theirs) con
         // Their document with this id, weighed against this version's instead.
         const auto reweigh = [&](const QUuid& id, const TovraDocument* mine) {
             const qsizetype j = theirIndex.value(id, -1);
-            if (j >= 0)
-                weight += documentLikeness(theirs[j], mine) - latestWeights[j];
+            if (j < 0)
+                return;
+            const qsizetype at = latestIndex.value(id, -1);
+            weight += likenessGained(theirs[j], mine, at < 0 ? nullptr : &latest[at], latestWeights[j]);
         };
         bool aligned = documents.size() == latest.size();
         for (qsizetype i = 0; aligned && i < documents.size(); ++i)

@@ -26,7 +26,8 @@ QList<TovraDocument> startingList()
     document.blocks[0].content = QStringLiteral("x0");
     document.blocks[1].content = QStringLiteral("y0");
     Block checklist = Block::make(BlockType::TextSmall);
-    checklist.todos = QList<TodoItem>({TodoItem::make(QStringLiteral("t1")), TodoItem::make(QStringLiteral("t2"))});
+    checklist.todos
+        = QList<TodoItem>({TodoItem::make(QStringLiteral("t1")), TodoItem::make(QStringLiteral("t2"))});
     document.blocks.append(checklist);
     return {document};
 }
