@@ -206,7 +206,10 @@ void StoreSyncTest::otherProgramsChangeIsMergedAtOnce()
     QCOMPARE(merge.count(), 1);
     QCOMPARE(merge.calls()[0].ours, ours);
     QCOMPARE(merge.calls()[0].theirs, QList<QUuid>({theirs.id}));
-    QCOMPARE(merge.calls()[0].base, storeAtStart ? QList<QUuid>({mine.id}) : ours);
+    // Theirs holds nothing of the list loaded or of the one saved since: of equally
+    // alike versions the older is the base, so our document, which theirs never
+    // had, is not taken for one they deleted.
+    QCOMPARE(merge.calls()[0].base, storeAtStart ? QList<QUuid>({mine.id}) : QList<QUuid>());
     QCOMPARE(merged.count(), 1);
 
     // Saved at once, over their file: a clean merge keeps nothing aside.
