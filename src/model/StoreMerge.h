@@ -10,7 +10,7 @@
 
 // A three-way merge of two versions of the document list that grew apart from one
 // common version: this app's own list ("ours") and one another machine wrote
-// ("theirs"), both descended from the list this app last read or wrote ("base").
+// ("theirs"), both descended from a version this app read or wrote ("base").
 // Documents, blocks and checklist items are matched by id, so an edit on one side
 // and an edit of something else on the other both survive; no text is ever lost.
 namespace StoreMerge {

@@ -337,7 +337,8 @@ QList<TovraDocument> MergeBases::baseFor(const QList<TovraDocument>& theirs) con
                     reweigh(it.key(), nullptr);
             }
         }
-        // Oldest first, and only a strictly better one replaces: a tie keeps the older.
+        // A tie goes to the older: the latest gives way to an older version as alike,
+        // and of those the first met (the oldest) stays.
         if (weight > bestWeight || (weight == bestWeight && version->order < best->order)) {
             best = version;
             bestWeight = weight;

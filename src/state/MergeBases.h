@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <deque>
+#include <vector>
 
 // The versions of the document list this app read or wrote lately, from which the
 // base of a three-way merge is chosen for each version another machine made.
