@@ -35,15 +35,15 @@
 // not the one it last read or wrote, and reads as a store, is another machine's
 // version ("theirs"), merged with the state's list ("ours") against the version of
 // the lists lately read or written that is most like theirs ("base", MergeBases);
-// so are a sync engine's conflict copies beside it. Since
-// the writer alone writes the store and compares on its own thread, its own writes
-// are never taken for another's. A merge that took something of theirs is offered to
-// the GUI thread; until it is adopted (mergeAdopted), saves wait, so their file is
-// never replaced by a list that lacks it, and nothing is kept aside for a clean
-// merge. If the state changed after the snapshot the merge used, the GUI thread asks
-// for the merge again with a fresh one (remerge). A file that does not read as a
-// store (half written by a program that writes in place) is neither merged nor set
-// aside: it is looked at again when it changes.
+// so are a sync engine's conflict copies beside it. Since the writer alone writes
+// the store and compares on its own thread, its own writes are never taken for
+// another's. A merge that took something of theirs is offered to the GUI thread;
+// until it is adopted (mergeAdopted), saves wait, so their file is never replaced by
+// a list that lacks it, and nothing is kept aside for a clean merge. If the state
+// changed after the snapshot the merge used, the GUI thread asks for the merge again
+// with a fresh one (remerge). A file that does not read as a store (half written by
+// a program that writes in place) is neither merged nor set aside: it is looked at
+// again when it changes.
 class StoreWriter : public QObject {
     Q_OBJECT
 public:
