@@ -20,6 +20,15 @@
 //                    long documents as theirs (those are merged block by block)
 //   both10Conflict   the same, and both changed one more block of a long document
 //                    differently
+//   history100/…     the writer's whole check: choosing the base from a history of
+//                    100 versions (MergeBases), then the merge. The history is base
+//                    as loaded, then 35 saves 10 minutes apart, 32 versions read from
+//                    other machines' files, 32 saves in a row, each editing one more
+//                    spark (not one theirs changed); ours is the last, with the edits
+//                    of theirs10 (kind 0) or both10 (kind 2). Theirs descends from
+//                    base, so base is the one picked (base_age: how many versions are
+//                    newer) and the 99 others are weighed by what they do not share;
+//                    pick_ms is the choosing alone
 //   compareFiles     reference, measured in the same run: comparing two equal copies of
 //                    the store file's bytes (54 MB) with memcmp
 //   ...Spilled       the same merges with the pictures' text moved to the spill file
@@ -29,6 +38,7 @@
 // Run from the build folder: ./bench/tovra_bench_merge (medians of 15 repetitions).
 
 #include "AppEnvironment.h"
+#include "MergeBases.h"
 #include "PictureSpill.h"
 #include "StoreCodec.h"
 #include "StoreFile.h"
@@ -36,12 +46,14 @@
 #include "StoreMerge.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -146,6 +158,83 @@ void BM_Merge(benchmark::State& state)
     state.counters["documents"] = double(c.base.size());
 }
 
+struct History {
+    QList<TovraDocument> ours;
+    std::unique_ptr<MergeBases> bases;
+};
+
+const History& history(int kind)
+{
+    static int current = -1;
+    static History h;
+    if (kind == current)
+        return h;
+    const Case& c = fixture(kind);
+    current = kind;
+    h = {};
+    h.bases = std::make_unique<MergeBases>(c.base);
+    QList<TovraDocument> list = c.base;
+    int spark = 0;
+    const auto editSpark = [&] { edit(list, {8 + 3 * spark++, 0}, QStringLiteral(" (typed here)")); };
+    qint64 now = 0;
+    for (int i = 0; i < MergeBases::spacedWritten; ++i) {
+        editSpark();
+        h.bases->wrote(list, now += MergeBases::spacingMs);
+    }
+    for (int i = 0; i < MergeBases::recentRead; ++i) {
+        editSpark();
+        const QByteArray json = encodeDocuments(list);
+        list = decodeDocuments(json).value();
+        h.bases->read(list);
+        // The state then holds what was read.
+        list = h.bases->versions().last();
+    }
+    for (int i = 0; i < MergeBases::recentWritten; ++i) {
+        editSpark();
+        if (i == MergeBases::recentWritten - 1 && kind % spilled >= both) {
+            for (int n = 0; n < 10; ++n)
+                edit(list, editedBlock(n, 0), QStringLiteral(" (typed here)"));
+        }
+        h.bases->wrote(list, now += 1000);
+    }
+    if (h.bases->versions().size() != MergeBases::maxVersions)
+        std::abort();
+    h.ours = list;
+    PictureSpill::finishPending();
+    return h;
+}
+
+void BM_PickAndMerge(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const History& h = history(kind);
+    const Case& c = fixture(kind);
+    const QList<QList<TovraDocument>> versions = h.bases->versions();
+    qsizetype conflicts = 0;
+    qsizetype age = -1;
+    qint64 pickNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const QList<TovraDocument> base = h.bases->baseFor(c.theirs);
+        pickNs += timer.nsecsElapsed();
+        StoreMerge::Result result = StoreMerge::merge(base, h.ours, c.theirs);
+        conflicts = result.conflicts.size();
+        if (!result.tookTheirs)
+            state.SkipWithError("nothing was merged");
+        state.PauseTiming();
+        for (qsizetype i = 0; i < versions.size(); ++i) {
+            if (versions[i].constData() == base.constData())
+                age = versions.size() - 1 - i;
+        }
+        result = {};
+        state.ResumeTiming();
+    }
+    state.counters["conflicts"] = double(conflicts);
+    state.counters["base_age"] = double(age);
+    state.counters["pick_ms"] = double(pickNs) / 1e6 / double(state.iterations());
+}
+
 void BM_CompareFiles(benchmark::State& state)
 {
     const QByteArray& json = heavyJson();
@@ -167,6 +256,8 @@ BENCHMARK(BM_Merge)->Arg(theirsOnly)->Name("theirs10")->Apply(rounds);
 BENCHMARK(BM_Merge)->Arg(theirsSparks)->Name("theirs10Sparks")->Apply(rounds);
 BENCHMARK(BM_Merge)->Arg(both)->Name("both10")->Apply(rounds);
 BENCHMARK(BM_Merge)->Arg(bothWithConflict)->Name("both10Conflict")->Apply(rounds);
+BENCHMARK(BM_PickAndMerge)->Arg(theirsOnly)->Name("history100/theirs10")->Apply(rounds);
+BENCHMARK(BM_PickAndMerge)->Arg(both)->Name("history100/both10")->Apply(rounds);
 BENCHMARK(BM_CompareFiles)->Apply(rounds);
 BENCHMARK(BM_Merge)->Arg(spilled + theirsOnly)->Name("theirs10Spilled")->Apply(rounds);
 BENCHMARK(BM_Merge)->Arg(spilled + theirsSparks)->Name("theirs10SparksSpilled")->Apply(rounds);

@@ -111,6 +111,8 @@ bool samePicture(const ImageData& a, const ImageData& b)
     return same;
 }
 
+} // namespace
+
 bool samePicture(const std::optional<ImageData>& a, const std::optional<ImageData>& b)
 {
     if (a.has_value() != b.has_value())
@@ -124,6 +126,10 @@ bool sameTodo(const TodoItem& a, const TodoItem& b)
 {
     return a.done == b.done && a.text == b.text;
 }
+
+namespace {
+
+using StoreMerge::samePicture;
 
 bool sameTodos(const QList<TodoItem>& a, const QList<TodoItem>& b)
 {

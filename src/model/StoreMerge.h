@@ -10,7 +10,7 @@
 
 // A three-way merge of two versions of the document list that grew apart from one
 // common version: this app's own list ("ours") and one another machine wrote
-// ("theirs"), both descended from the list this app last read or wrote ("base").
+// ("theirs"), both descended from a version this app read or wrote ("base").
 // Documents, blocks and checklist items are matched by id, so an edit on one side
 // and an edit of something else on the other both survive; no text is ever lost.
 namespace StoreMerge {
@@ -42,5 +42,11 @@ struct Result {
 // when nothing came in). Pictures are compared without copying their bytes.
 [[nodiscard]] Result merge(
     const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs);
+
+// How the merge tells a changed record from one as it was, for callers that weigh
+// versions the way it does. Ids are not compared: they are the caller's to match.
+[[nodiscard]] bool sameTodo(const TodoItem& a, const TodoItem& b);
+// Copies of one picture are the same at once; others are compared by their text.
+[[nodiscard]] bool samePicture(const std::optional<ImageData>& a, const std::optional<ImageData>& b);
 
 } // namespace StoreMerge

@@ -34,9 +34,10 @@ StoreWriter::StoreWriter(std::optional<StoreFile::FileIdentity> known, bool unre
     : QObject(parent)
     , m_known(std::move(known))
     , m_unreadable(unreadable)
-    , m_base(std::move(base))
+    , m_bases(std::move(base))
     , m_handler(std::move(handler))
 {
+    m_clock.start();
     m_thread = std::thread([this] { run(); });
 }
 
@@ -276,13 +277,12 @@ StoreWriter::Outcome StoreWriter::perform(const Job& job, std::deque<Outcome>& m
         m_known.reset();
     }
     m_path = job.path;
-    const QList<TovraDocument> base = m_base;
     StoreFile::SaveResult result = StoreFile::saveDocuments(job.path, job.documents, m_known, &outcome.times);
     outcome.error = std::move(result.error);
     outcome.externalCopy = std::move(result.externalCopy);
     if (!outcome.error) {
         m_known = std::move(result.identity);
-        m_base = job.documents;
+        m_bases.wrote(job.documents, m_clock.elapsed());
     }
 
     // Their version came in while this save ran, or waited to be merged when the app
@@ -304,8 +304,9 @@ StoreWriter::Outcome StoreWriter::perform(const Job& job, std::deque<Outcome>& m
                 qCWarning(lcState, "Store: another program's version is kept as %s; merge it by hand",
                     qPrintable(*outcome.externalCopy));
             } else {
+                QList<TovraDocument> base = m_bases.baseFor(theirs.documents);
                 Pending pending {Pending::Source::keptAside, *outcome.externalCopy, *theirs.identity,
-                    std::move(theirs.documents), base, m_known, false, timer.nsecsElapsed(),
+                    std::move(theirs.documents), std::move(base), m_known, false, timer.nsecsElapsed(),
                     theirs.unknownKeys};
                 if (std::optional<Outcome> offered = offer(std::move(pending), {}, true))
                     more.push_back(std::move(*offered));
@@ -332,8 +333,9 @@ std::optional<StoreWriter::Outcome> StoreWriter::performCheck(const Ours& ours)
         StoreFile::LoadResult theirs = StoreFile::load(path);
         if (theirs.status == StoreFile::LoadResult::Status::loaded) {
             m_refusedStore.reset();
+            QList<TovraDocument> base = m_bases.baseFor(theirs.documents);
             Pending pending {Pending::Source::store, path, *theirs.identity, std::move(theirs.documents),
-                m_base, m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
+                std::move(base), m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
             if (std::optional<Outcome> offered = offer(std::move(pending), ours))
                 return offered;
         } else if (theirs.status == StoreFile::LoadResult::Status::unreadable) {
@@ -366,8 +368,11 @@ std::optional<StoreWriter::Outcome> StoreWriter::performCheck(const Ours& ours)
             continue;
         }
         m_refusedCopies.remove(copy);
-        Pending pending {Pending::Source::copy, copy, *theirs.identity, std::move(theirs.documents), m_base,
-            m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
+        // The same rule: a copy of a version of ours matches it exactly, and brings
+        // nothing back that we changed since.
+        QList<TovraDocument> base = m_bases.baseFor(theirs.documents);
+        Pending pending {Pending::Source::copy, copy, *theirs.identity, std::move(theirs.documents),
+            std::move(base), m_known, false, timer.nsecsElapsed(), theirs.unknownKeys};
         if (std::optional<Outcome> offered = offer(std::move(pending), ours))
             return offered;
     }
@@ -421,7 +426,7 @@ void StoreWriter::settle(const Pending& pending)
         if (m_known == pending.knownAtRead) {
             if (!pending.keepAside)
                 m_known = pending.identity;
-            m_base = pending.theirs;
+            m_bases.read(pending.theirs);
         }
         m_alreadyMerged = pending.identity;
         break;

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "MergeBases.h"
 #include "StoreFile.h"
 #include "StoreMerge.h"
 #include "TovraDocument.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -31,16 +33,17 @@
 //
 // The same thread looks at the store when its folder changes (check): a file that is
 // not the one it last read or wrote, and reads as a store, is another machine's
-// version ("theirs"), merged with the state's list ("ours") against the list last
-// read or written ("base"); so are a sync engine's conflict copies beside it. Since
-// the writer alone writes the store and compares on its own thread, its own writes
-// are never taken for another's. A merge that took something of theirs is offered to
-// the GUI thread; until it is adopted (mergeAdopted), saves wait, so their file is
-// never replaced by a list that lacks it, and nothing is kept aside for a clean
-// merge. If the state changed after the snapshot the merge used, the GUI thread asks
-// for the merge again with a fresh one (remerge). A file that does not read as a
-// store (half written by a program that writes in place) is neither merged nor set
-// aside: it is looked at again when it changes.
+// version ("theirs"), merged with the state's list ("ours") against the version of
+// the lists lately read or written that is most like theirs ("base", MergeBases);
+// so are a sync engine's conflict copies beside it. Since the writer alone writes
+// the store and compares on its own thread, its own writes are never taken for
+// another's. A merge that took something of theirs is offered to the GUI thread;
+// until it is adopted (mergeAdopted), saves wait, so their file is never replaced by
+// a list that lacks it, and nothing is kept aside for a clean merge. If the state
+// changed after the snapshot the merge used, the GUI thread asks for the merge again
+// with a fresh one (remerge). A file that does not read as a store (half written by
+// a program that writes in place) is neither merged nor set aside: it is looked at
+// again when it changes.
 class StoreWriter : public QObject {
     Q_OBJECT
 public:
@@ -166,8 +169,10 @@ private:
     std::optional<StoreFile::FileIdentity> m_known;
     bool m_unreadable = false;
     QString m_path; // of the store, as last given
-    // What the app last read or wrote: the base of the next merge.
-    QList<TovraDocument> m_base;
+    // What the app lately read or wrote: the bases of the merges.
+    // After a restart it holds only the list loaded: the file keeps one version.
+    MergeBases m_bases;
+    QElapsedTimer m_clock; // when each list was written, for thinning the history
     std::optional<Pending> m_pending;
     quint64 m_lastToken = 0;
     // Their version of the store whose merge was adopted, while it may still be in

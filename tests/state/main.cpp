@@ -13,6 +13,7 @@ int runSavingTests(int argc, char** argv);
 int runStoreWriterTests(int argc, char** argv);
 int runStoreSyncTests(int argc, char** argv);
 int runMergeAdoptTests(int argc, char** argv);
+int runMergeBasesTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
             {"StoreWriterTest", runStoreWriterTests},
             {"StoreSyncTest", runStoreSyncTests},
             {"MergeAdoptTest", runMergeAdoptTests},
+            {"MergeBasesTest", runMergeBasesTests},
         });
 }

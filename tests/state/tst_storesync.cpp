@@ -163,6 +163,7 @@ private Q_SLOTS:
     void conflictCopies();
     void unreadableConflictCopyIsLeftAlone();
     void quitWithAMergeWaiting();
+    void bothMachinesEditedBeforeTheySynced();
 };
 
 void StoreSyncTest::otherProgramsChangeIsMergedAtOnce_data()
@@ -205,7 +206,10 @@ void StoreSyncTest::otherProgramsChangeIsMergedAtOnce()
     QCOMPARE(merge.count(), 1);
     QCOMPARE(merge.calls()[0].ours, ours);
     QCOMPARE(merge.calls()[0].theirs, QList<QUuid>({theirs.id}));
-    QCOMPARE(merge.calls()[0].base, storeAtStart ? QList<QUuid>({mine.id}) : ours);
+    // Theirs holds nothing of the list loaded or of the one saved since: of equally
+    // alike versions the older is the base, so our document, which theirs never
+    // had, is not taken for one they deleted.
+    QCOMPARE(merge.calls()[0].base, storeAtStart ? QList<QUuid>({mine.id}) : QList<QUuid>());
     QCOMPARE(merged.count(), 1);
 
     // Saved at once, over their file: a clean merge keeps nothing aside.
@@ -521,6 +525,50 @@ void StoreSyncTest::quitWithAMergeWaiting()
     const QStringList external = namesLike(store, QStringLiteral("^data\\.json\\.external-"));
     QCOMPARE(external.size(), 1);
     QCOMPARE(readBytes(store.folder() + QLatin1Char('/') + external[0]), bytes);
+}
+
+void StoreSyncTest::bothMachinesEditedBeforeTheySynced()
+{
+    // Both machines start from the same list; this one edits the heading and saves,
+    // the other the body. The sync engine then puts the other's version in place
+    // and this one's beside it as a conflict copy. Their version descends from the
+    // list both started from, not from this one's save: merged against that save,
+    // their old heading would undo ours, and the copy then their body.
+    Store store;
+    TovraDocument start = document(Space::work, 100, QStringLiteral("heading as it was"));
+    start.blocks[1].content = QStringLiteral("body as it was");
+    store.write({start});
+    const auto state = store.open();
+    QTRY_VERIFY(state->storeWriter().isIdle()); // the look at start is done
+    QVERIFY(state->editBlockContent(start.id, 0, QStringLiteral("heading written here")));
+    state->flushPendingSave();
+    QTRY_VERIFY(state->storeWriter().isIdle());
+    const QByteArray ours = store.bytes();
+
+    TovraDocument elsewhere = start;
+    elsewhere.blocks[1].content = QStringLiteral("body written elsewhere");
+    elsewhere.updatedAt = 200;
+    const QString copy = store.folder() + QStringLiteral("/data.sync-conflict-20270103-041500-ABCDEF7.json");
+    QVERIFY(writeBytes(copy, ours));
+    replace(store, encodeDocuments({elsewhere}));
+
+    const auto texts = [](const TovraDocument* document) {
+        QStringList texts;
+        if (document) {
+            for (const Block& block : document->blocks)
+                texts.append(block.content.toString());
+        }
+        return texts;
+    };
+    const QStringList both {QStringLiteral("heading written here"), QStringLiteral("body written elsewhere")};
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(copy), 4 * noticeMs);
+    QTRY_VERIFY(state->storeWriter().isIdle());
+    QCOMPARE(texts(state->documentById(start.id)), both);
+    const std::optional<QList<TovraDocument>> onDisk = store.documents();
+    QVERIFY(onDisk && onDisk->size() == 1);
+    QCOMPARE(texts(&onDisk->first()), both);
+    // Nothing had to be kept aside: both merges were clean.
+    QCOMPARE(namesLike(store, QStringLiteral("external")), QStringList());
 }
 
 int runStoreSyncTests(int argc, char** argv)
