@@ -111,14 +111,14 @@ bool samePicture(const ImageData& a, const ImageData& b)
     return same;
 }
 
-} // namespace
-
 bool samePicture(const std::optional<ImageData>& a, const std::optional<ImageData>& b)
 {
     if (a.has_value() != b.has_value())
         return false;
     return !a || samePicture(*a, *b);
 }
+
+} // namespace
 
 // Records are compared by their fields; the ids of records matched by key are known to
 // agree (a repeat's own id may differ from its key), those of lists are compared apart.
@@ -128,8 +128,6 @@ bool sameTodo(const TodoItem& a, const TodoItem& b)
 }
 
 namespace {
-
-using StoreMerge::samePicture;
 
 bool sameTodos(const QList<TodoItem>& a, const QList<TodoItem>& b)
 {

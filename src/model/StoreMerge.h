@@ -43,10 +43,8 @@ struct Result {
 [[nodiscard]] Result merge(
     const QList<TovraDocument>& base, const QList<TovraDocument>& ours, const QList<TovraDocument>& theirs);
 
-// How the merge tells a changed record from one as it was, for callers that weigh
-// versions the way it does. Ids are not compared: they are the caller's to match.
+// How the merge tells a changed checklist item from one as it was, for callers that
+// weigh versions the way it does. Ids are not compared: they are the caller's to match.
 [[nodiscard]] bool sameTodo(const TodoItem& a, const TodoItem& b);
-// Copies of one picture are the same at once; others are compared by their text.
-[[nodiscard]] bool samePicture(const std::optional<ImageData>& a, const std::optional<ImageData>& b);
 
 } // namespace StoreMerge

@@ -29,11 +29,26 @@ bool sameFields(const TovraDocument& a, const TovraDocument& b)
         && a.isPinned == b.isPinned && a.isArchived == b.isArchived;
 }
 
-// A block's own fields (its checklist items are records of their own).
-bool sameFields(const Block& a, const Block& b)
+enum class Pictures {
+    // Pictures that are not copies of one are alike when their sizes are: reading
+    // them would read tens of megabytes back from the spill file at each look. A
+    // version can only gain by it where its picture changed since the version theirs
+    // descends from, and then only as much as that version has: as alike, never more
+    // (its other changes still count against it), and ties go to the older.
+    bySize,
+    byCopy, // equal only when they are copies of one
+};
+
+// A block's own fields (its checklist items are records of their own), as the merge
+// compares them but for pictures.
+bool sameFields(const Block& a, const Block& b, Pictures pictures = Pictures::bySize)
 {
-    return a.type == b.type && a.isFullWidth == b.isFullWidth && a.bannerTitle == b.bannerTitle
-        && a.content == b.content && StoreMerge::samePicture(a.imageData, b.imageData);
+    if (a.type != b.type || a.isFullWidth != b.isFullWidth || a.bannerTitle != b.bannerTitle
+        || a.content != b.content || a.imageData.has_value() != b.imageData.has_value())
+        return false;
+    if (!a.imageData || a.imageData->identity() == b.imageData->identity())
+        return true;
+    return pictures == Pictures::bySize && a.imageData->base64Size() == b.imageData->base64Size();
 }
 
 // Two versions' copies of a document that share their blocks (a version records the
@@ -61,7 +76,7 @@ bool sameItems(const std::optional<QList<TodoItem>>& a, const std::optional<QLis
 
 bool sameBlock(const Block& a, const Block& b)
 {
-    return a.id == b.id && sameFields(a, b) && sameItems(a.todos, b.todos);
+    return a.id == b.id && sameFields(a, b, Pictures::byCopy) && sameItems(a.todos, b.todos);
 }
 
 // The same record, seen without reading its text or picture.
@@ -81,27 +96,36 @@ bool sharesData(const Block& a, const Block& b)
 // A version read from a file shares nothing: its records equal to the latest
 // version's are replaced by those, so that it costs only what differs, and its
 // documents that equal the latest's are skipped as shared when bases are chosen.
+// A block with a picture stays its own unless it already shares it: its text lies in
+// the spill file, and is not read back to be compared.
 void share(QList<TovraDocument>& documents, const QList<TovraDocument>& latest)
 {
     const QHash<QUuid, qsizetype> index = indexById(latest);
-    for (TovraDocument& document : documents) {
+    for (qsizetype d = 0; d < documents.size(); ++d) {
+        const TovraDocument& document = std::as_const(documents)[d];
         const qsizetype at = index.value(document.id, -1);
-        if (at < 0)
+        if (at < 0 || shares(document, latest[at]))
             continue;
         const TovraDocument& mine = latest[at];
         const QList<Block>& blocks = mine.blocks;
         bool allSame = sameFields(document, mine) && document.blocks.size() == blocks.size();
+        QList<qsizetype> same;
         for (qsizetype i = 0; i < document.blocks.size(); ++i) {
-            const Block& block = std::as_const(document.blocks)[i];
+            const Block& block = document.blocks[i];
             if (i < blocks.size() && sameBlock(block, blocks[i])) {
                 if (!sharesData(block, blocks[i]))
-                    document.blocks[i] = blocks[i];
+                    same.append(i);
             } else {
                 allSame = false;
             }
         }
-        if (allSame)
-            document = mine;
+        if (allSame) {
+            documents[d] = mine;
+        } else if (!same.isEmpty()) {
+            QList<Block>& own = documents[d].blocks;
+            for (const qsizetype i : std::as_const(same))
+                own[i] = blocks[i];
+        }
     }
 }
 

@@ -56,7 +56,9 @@ public:
     void wrote(QList<TovraDocument> documents, qint64 nowMs);
 
     // The recorded version most like theirs: the one with the most records
-    // (documents' own fields, blocks' own fields, checklist items) equal to theirs.
+    // (documents' own fields, blocks' own fields, checklist items) equal to theirs,
+    // compared as the merge compares them but for pictures (by size, unless copies of
+    // one: see the source); of equally like ones the oldest.
     [[nodiscard]] QList<TovraDocument> baseFor(const QList<TovraDocument>& theirs) const;
 
     // The versions held, oldest first (each once).
