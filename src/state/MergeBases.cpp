@@ -228,6 +228,74 @@ qsizetype likenessGained(const TovraDocument& theirs, const TovraDocument* versi
     return gained;
 }
 
+// Whether every character of `part` appears in `whole`, in order: `whole` may be
+// `part` with text added anywhere.
+bool holdsInOrder(const QString& whole, const QString& part)
+{
+    if (part.size() > whole.size())
+        return false;
+    qsizetype at = 0;
+    for (const QChar c : part) {
+        at = whole.indexOf(c, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// Whether their block is this version's with text added: the same block in every
+// field but its text, which holds this version's text in order.
+bool extends(const Block& theirs, const Block& version)
+{
+    if (sameBlock(theirs, version))
+        return true;
+    if (theirs.type != version.type || theirs.isFullWidth != version.isFullWidth
+        || theirs.bannerTitle != version.bannerTitle
+        || theirs.imageData.has_value() != version.imageData.has_value()
+        || !sameItems(theirs.todos, version.todos))
+        return false;
+    // Pictures alike by size, as everywhere here.
+    if (theirs.imageData && theirs.imageData->base64Size() != version.imageData->base64Size())
+        return false;
+    return holdsInOrder(theirs.content.toString(), version.content.toString());
+}
+
+// Whether theirs holds all of a version: every document and block of it is in
+// theirs, as it is or with text added (theirs may have more). Such a version is one
+// theirs was made from, or from a later one.
+bool holds(const QList<TovraDocument>& theirs, const QHash<QUuid, qsizetype>& theirIndex,
+    const QList<TovraDocument>& version)
+{
+    const auto holdsDocument = [&](const TovraDocument& document, const TovraDocument& their) {
+        if (their.space != document.space || their.isPinned != document.isPinned
+            || their.isArchived != document.isArchived)
+            return false;
+        if (shares(their, document))
+            return true;
+        BlockFinder finder(their.blocks);
+        for (qsizetype i = 0; i < document.blocks.size(); ++i) {
+            const Block* block = finder.find(i, document.blocks[i].id);
+            if (!block || !extends(*block, document.blocks[i]))
+                return false;
+        }
+        return true;
+    };
+    // The documents edited on either side since (their times differ) first: where a
+    // version is not held, it is there, and the rest need not be read.
+    for (const bool edited : {true, false}) {
+        for (const TovraDocument& document : version) {
+            const qsizetype at = theirIndex.value(document.id, -1);
+            if (at < 0)
+                return false;
+            const TovraDocument& their = theirs[at];
+            if ((their.updatedAt != document.updatedAt) == edited && !holdsDocument(document, their))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 MergeBases::MergeBases(QList<TovraDocument> loaded)
@@ -285,6 +353,11 @@ QList<QList<TovraDocument>> MergeBases::versions() const
     return all;
 }
 
+bool MergeBases::heldBy(const QList<TovraDocument>& theirs, const QList<TovraDocument>& version)
+{
+    return holds(theirs, indexById(theirs), version);
+}
+
 qsizetype MergeBases::likeness(const QList<TovraDocument>& version, const QList<TovraDocument>& theirs)
 {
     const QHash<QUuid, qsizetype> index = indexById(version);
@@ -327,6 +400,8 @@ QList<TovraDocument> MergeBases::baseFor(const QList<TovraDocument>& theirs) con
 
     const Version* best = all.back();
     qsizetype bestWeight = latestTotal;
+    std::vector<qsizetype> weights; // of each version, in the order of `all`
+    weights.reserve(all.size());
     for (const Version* version : all) {
         if (version == all.back())
             break;
@@ -361,12 +436,24 @@ QList<TovraDocument> MergeBases::baseFor(const QList<TovraDocument>& theirs) con
                     reweigh(it.key(), nullptr);
             }
         }
-        // A tie goes to the older: the latest gives way to an older version as alike,
-        // and of those the first met (the oldest) stays.
+        weights.push_back(weight);
         if (weight > bestWeight || (weight == bestWeight && version->order < best->order)) {
             best = version;
             bestWeight = weight;
         }
+    }
+    weights.push_back(latestTotal);
+    // Of equally like versions, the newest that theirs holds all of, with text added
+    // at most: theirs was made from it (the user went on writing in a block on the
+    // other machine after it synced), and the older ones would make that a conflict.
+    // When none is held so, both sides changed those records: the oldest, as above.
+    for (std::size_t k = all.size(); k-- > 0;) {
+        if (weights[k] != bestWeight)
+            continue;
+        if (all[k] == best)
+            break;
+        if (holds(theirs, theirIndex, all[k]->documents))
+            return all[k]->documents;
     }
     return best->documents;
 }

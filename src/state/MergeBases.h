@@ -58,11 +58,15 @@ public:
     // The recorded version most like theirs: the one with the most records
     // (documents' own fields, blocks' own fields, checklist items) equal to theirs,
     // compared as the merge compares them but for pictures (by size, unless copies of
-    // one: see the source); of equally like ones the oldest.
+    // one: see the source); of equally like ones the newest that theirs holds all of
+    // (heldBy), else the oldest.
     [[nodiscard]] QList<TovraDocument> baseFor(const QList<TovraDocument>& theirs) const;
 
     // The versions held, oldest first (each once).
     [[nodiscard]] QList<QList<TovraDocument>> versions() const;
+    // Whether theirs holds every document and block of `version`, as it is or with
+    // text added: what breaks a tie between equally like versions.
+    [[nodiscard]] static bool heldBy(const QList<TovraDocument>& theirs, const QList<TovraDocument>& version);
     // How many records of `version` are equal to theirs: what baseFor weighs.
     [[nodiscard]] static qsizetype likeness(
         const QList<TovraDocument>& version, const QList<TovraDocument>& theirs);

@@ -83,7 +83,7 @@ class MergeBasesTest : public QObject {
 private Q_SLOTS:
     void editsOnBothMachinesSurvive_data();
     void editsOnBothMachinesSurvive();
-    void cheapPickIsTheFullComparisonsOldestBest();
+    void cheapPickIsTheFullComparisons();
     void historyStaysBounded();
 };
 
@@ -111,6 +111,14 @@ void MergeBasesTest::editsOnBothMachinesSurvive_data()
     QTest::newRow("from an earlier save of ours, edited on since")
         << QList<QStringList>({{"X=ours"}, {"X=ours again"}}) << 1 << QStringList({"Y=theirs"})
         << QStringList({"ours again", "theirs", "t1", "t2"}) << 0;
+    // The other machine went on writing in the block we wrote last: every version of
+    // ours since the start is as unlike theirs, and theirs holds our text in it.
+    QTest::newRow("going on in our block, from our last save")
+        << QList<QStringList>({{"X=ours"}}) << 1 << QStringList({"X=ours and more"})
+        << QStringList({"ours and more", "y0", "t1", "t2"}) << 0;
+    QTest::newRow("going on in our block, from the last of several saves")
+        << QList<QStringList>({{"X=o"}, {"X=ou"}, {"X=our"}}) << 3 << QStringList({"X=ours, then theirs"})
+        << QStringList({"ours, then theirs", "y0", "t1", "t2"}) << 0;
     QTest::newRow("checklist items, from the common start")
         << QList<QStringList>({{"T1.done"}}) << 0 << QStringList({"T2=theirs"})
         << QStringList({"x0", "y0", "t1 [x]", "theirs"}) << 0;
@@ -154,7 +162,7 @@ void MergeBasesTest::editsOnBothMachinesSurvive()
     QCOMPARE(texts(again.documents), merged);
 }
 
-void MergeBasesTest::cheapPickIsTheFullComparisonsOldestBest()
+void MergeBasesTest::cheapPickIsTheFullComparisons()
 {
     // A history of saves that edit, add and delete documents and blocks; theirs
     // descends from one of them, with edits of its own (some of the same records).
@@ -225,6 +233,14 @@ void MergeBasesTest::cheapPickIsTheFullComparisonsOldestBest()
             if (likeness > bestLikeness) {
                 best = i;
                 bestLikeness = likeness;
+            }
+        }
+        // Of the equally like ones, the newest that theirs holds all of, else the oldest.
+        for (qsizetype i = versions.size() - 1; i > best; --i) {
+            if (MergeBases::likeness(versions[i], theirs) == bestLikeness
+                && MergeBases::heldBy(theirs, versions[i])) {
+                best = i;
+                break;
             }
         }
         const QList<TovraDocument> base = bases.baseFor(theirs);
