@@ -299,7 +299,10 @@ e2e_store_has 'wayland words' || e2e_fail "data.json does not hold the typed tit
 # The portal's chooser is given the window's export.
 [[ -x ${TOVRA_PORTAL_PARENT:-} ]] || e2e_fail "no portal parent check (TOVRA_PORTAL_PARENT)"
 mkdir -p -m 700 "$E2E_TMP/portal-run"
+# Under the sanitizers the check's own leaks are not looked for: Qt's Wayland plugin,
+# unloaded at exit, leaves a block that no suppression can name (an unknown module).
 XDG_RUNTIME_DIR=$E2E_TMP/portal-run QT_QPA_PLATFORM=wayland TOVRA_EXPECTED_PARENT=wayland \
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
     timeout 60 dbus-run-session -- "$TOVRA_PORTAL_PARENT" >"$E2E_TMP/portal.log" 2>&1 ||
     e2e_fail "the portal was not given the window's export: $(grep -E 'FAIL|parent window|Loc' "$E2E_TMP/portal.log")"
 grep "parent window:" "$E2E_TMP/portal.log"
