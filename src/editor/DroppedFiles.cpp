@@ -62,7 +62,7 @@ QString quoted(const QStringList& paths)
 
 namespace DroppedFiles {
 
-Kind kindOf(const QUrl& url)
+Kind kindByType(const QUrl& url)
 {
     if (!url.isLocalFile())
         return Kind::NotLocal;
@@ -73,8 +73,16 @@ Kind kindOf(const QUrl& url)
         return Kind::Other;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
     if (isMarkdown(file, type))
-        return isUtf8(file.filePath()) ? Kind::Markdown : Kind::MarkdownNotUtf8;
+        return Kind::Markdown;
     return isPicture(type) ? Kind::Picture : Kind::Other;
+}
+
+Kind kindOf(const QUrl& url)
+{
+    const Kind kind = kindByType(url);
+    if (kind == Kind::Markdown && !isUtf8(url.toLocalFile()))
+        return Kind::MarkdownNotUtf8;
+    return kind;
 }
 
 QList<QUrl> urlsOf(const QObject* dragEvent)
@@ -84,10 +92,8 @@ QList<QUrl> urlsOf(const QObject* dragEvent)
 
 bool takenOutsideDocument(const QList<QUrl>& urls)
 {
-    return std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
-        const Kind kind = kindOf(url);
-        return kind == Kind::Markdown || kind == Kind::MarkdownNotUtf8;
-    });
+    return std::any_of(
+        urls.cbegin(), urls.cend(), [](const QUrl& url) { return kindByType(url) == Kind::Markdown; });
 }
 
 Sorted sort(const QList<QUrl>& urls, bool pictureHasPlace)

@@ -27,6 +27,10 @@ enum class Kind {
 };
 
 [[nodiscard]] Kind kindOf(const QUrl& url);
+// The same without reading a Markdown file through (Markdown, never MarkdownNotUtf8):
+// for the drag's enter and moves, which only ask what the drag carries; the drop
+// itself uses kindOf.
+[[nodiscard]] Kind kindByType(const QUrl& url);
 
 // The URLs a Qt Quick drag or drop event carries, read once: QML reads a list
 // property anew for every element it touches, and each read of a drag from another

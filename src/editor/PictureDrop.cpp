@@ -25,7 +25,7 @@ void PictureDrop::enter(const QList<QUrl>& urls)
 {
     m_enteredUrls = urls;
     m_carriesPictures = std::any_of(urls.cbegin(), urls.cend(),
-        [](const QUrl& url) { return DroppedFiles::kindOf(url) == DroppedFiles::Kind::Picture; });
+        [](const QUrl& url) { return DroppedFiles::kindByType(url) == DroppedFiles::Kind::Picture; });
 }
 
 void PictureDrop::enter(QObject* dragEvent)
