@@ -246,6 +246,9 @@ markdown_imported() { jq -e '[.[].blocks[].content] | index("Imported")' "$E2E_S
 e2e_wait_for 10 markdown_imported || e2e_fail "the dropped Markdown file was not imported: $(e2e_app_log_excerpt)"
 window_stayed || e2e_fail "the window moved"
 
+# The press on the drag source gave it the keyboard: Ctrl+Q goes to the app's window.
+xdotool windowactivate --sync "$E2E_WINDOW"
+e2e_wait_until_active "$E2E_WINDOW"
 e2e_key ctrl+q
 e2e_wait_app_exit 10
 echo "e2e_file_drop: ok"
